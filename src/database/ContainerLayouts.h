@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "database/Containers.h"
+#include "database/GameDatabase.h"
+
+namespace tavrin {
+
+// Where the game keeps a container inside a record, and of which kind.
+struct ContainerSlotDesc {
+    uint16_t offset;
+    ContainerKind kind;
+};
+
+using K = ContainerKind;
+
+inline constexpr ContainerSlotDesc kGlobalInfoSlots[] = {
+    {452, K::FlagVector}, {472, K::FlagVector}, {492, K::FlagVector}, {644, K::IndexList},
+    {692, K::IndexList},  {720, K::IndexList},  {732, K::IndexList},  {896, K::IndexList},
+    {908, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kForceSlots[] = {
+    {40, K::IndexList},  {52, K::IndexVector}, {68, K::IndexList},  {80, K::IndexList},
+    {92, K::IndexList},  {104, K::IndexList},  {116, K::IndexList}, {128, K::IndexMap},
+    {140, K::IndexMap},  {152, K::IndexList},  {164, K::IndexList}, {176, K::IndexList},
+    {296, K::IndexList}, {308, K::IndexList},  {320, K::IndexList}, {352, K::IndexList},
+    {364, K::IndexList}, {376, K::IndexList},  {388, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kCorpsSlots[] = {
+    {32, K::FlagVector}, {52, K::FlagVector}, {128, K::IndexList}, {140, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kBaseSlots[] = {
+    {28, K::ValueList32}, {188, K::ValueList32}, {116, K::IndexList}, {128, K::IndexList},
+    {140, K::IndexList},  {152, K::IndexList},   {164, K::IndexList}, {176, K::IndexList},
+    {200, K::IndexList},  {212, K::IndexList},   {224, K::IndexList}, {236, K::IndexList},
+    {248, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kDistrictSlots[] = {{36, K::PairVector}, {60, K::IndexList}};
+inline constexpr ContainerSlotDesc kGeneralSlots[] = {
+    {220, K::IndexVector}, {236, K::IndexVector}, {276, K::IndexList}, {288, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kOfficeSlots[] = {{52, K::IndexList}};
+inline constexpr ContainerSlotDesc kProvinceSlots[] = {
+    {8, K::IndexList}, {20, K::PairVector}, {36, K::IndexList}, {48, K::FlagVector}, {104, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kFacilitySlots[] = {{88, K::FlagVector}};
+inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{72, K::IndexList}};
+inline constexpr ContainerSlotDesc kTacticSlots[] = {{80, K::IndexVector}, {96, K::IndexVector}};
+inline constexpr ContainerSlotDesc kTechnologySlots[] = {
+    {184, K::FlagVector}, {204, K::IndexList}, {216, K::ValueList32},
+};
+inline constexpr ContainerSlotDesc kOtherForceSlots[] = {{152, K::IndexList}, {164, K::IndexList}};
+inline constexpr ContainerSlotDesc kCultureSlots[] = {{96, K::IndexList}};
+inline constexpr ContainerSlotDesc kBlock24Slots[] = {{24, K::ValueList32}};
+inline constexpr ContainerSlotDesc kBlock28Slots[] = {{32, K::IndexList}, {44, K::ValueVector32}};
+inline constexpr ContainerSlotDesc kBlock30Slots[] = {{32, K::IndexList}, {44, K::IndexList}, {148, K::IndexList}};
+inline constexpr ContainerSlotDesc kSlot36Slots[] = {{4, K::IndexList}};
+inline constexpr ContainerSlotDesc kBlock38Slots[] = {
+    {4, K::ValueList32},  {16, K::ValueList32}, {28, K::ValueList32},
+    {40, K::ValueList32}, {52, K::ValueList32}, {64, K::ValueList32},
+};
+inline constexpr ContainerSlotDesc kTileListPoolSlots[] = {{0, K::IndexVector}};
+
+// A run of records that carry containers, in the order the database constructs them.
+struct ContainerBlockDesc {
+    DbMember member;
+    uint32_t records;
+    uint32_t recordSize;
+    std::span<const ContainerSlotDesc> slots;
+};
+
+inline constexpr ContainerBlockDesc kContainerBlocks[] = {
+    {DbMember::Forces, 66, 400, kForceSlots},
+    {DbMember::Corps, 100, 152, kCorpsSlots},
+    {DbMember::Bases, 264, 352, kBaseSlots},
+    {DbMember::Districts, 568, 132, kDistrictSlots},
+    {DbMember::Generals, 2600, 504, kGeneralSlots},
+    {DbMember::Offices, 60, 64, kOfficeSlots},
+    {DbMember::Provinces, 66, 124, kProvinceSlots},
+    {DbMember::Facilities, 59, 152, kFacilitySlots},
+    {DbMember::TroopTypes, 31, 132, kTroopTypeSlots},
+    {DbMember::Tactics, 72, 144, kTacticSlots},
+    {DbMember::Technologies, 85, 228, kTechnologySlots},
+    {DbMember::OtherForces, 20, 180, kOtherForceSlots},
+    {DbMember::ScenarioBlock24, 1500, 40, kBlock24Slots},
+    {DbMember::ScenarioBlock28, 6, 64, kBlock28Slots},
+    {DbMember::ScenarioBlock30, 364, 160, kBlock30Slots},
+    {DbMember::Cultures, 32, 108, kCultureSlots},
+    {DbMember::TileListPool, 1, 12, kTileListPoolSlots},
+    {DbMember::GlobalInfo, 1, 920, kGlobalInfoSlots},
+    {DbMember::Slot36, 1, 12, kSlot36Slots},
+    {DbMember::ScenarioBlock38, 1, 80, kBlock38Slots},
+};
+
+// The container slots of a table's records (empty for tables without containers).
+std::span<const ContainerSlotDesc> TableContainerSlots(uint32_t table);
+
+}  // namespace tavrin

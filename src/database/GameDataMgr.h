@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "database/FieldValue.h"
+#include "database/GameDatabase.h"
+#include "database/LabelProviders.h"
+#include "database/StringArena.h"
+#include "database/TextPool.h"
+#include "database/Versions.h"
+
+namespace tavrin {
+
+// Holds the arena of transient wide strings.
+class CGameDataMgrBase {
+public:
+    CGameDataMgrBase() = default;
+    virtual ~CGameDataMgrBase() = default;
+
+    StringArena& Arena() { return arena_; }
+
+protected:
+    StringArena arena_;
+};
+
+// The game data manager: the database image, its text pool, versions and labels.
+class CGameDataMgr : public CGameDataMgrBase {
+public:
+    CGameDataMgr();
+    ~CGameDataMgr() override;
+    CGameDataMgr(const CGameDataMgr&) = delete;
+    CGameDataMgr& operator=(const CGameDataMgr&) = delete;
+
+    GameDatabase& Database() { return *database_; }
+    const GameDatabase& Database() const { return *database_; }
+    TextPool& Pool() { return *pool_; }
+    const TextPool& Pool() const { return *pool_; }
+
+    uint32_t VersionIndex() const { return versionIndex_; }
+    uint32_t GameLanguage() const { return gameLanguage_; }
+    bool EditionIsExpansion() const { return VersionIsExpansion(versionIndex_); }
+    void SetVersion(uint32_t version);
+
+    uint32_t RecordCount(uint32_t table) const;
+    uint8_t* GetRecord(uint32_t table, uint32_t index);
+    const uint8_t* GetRecord(uint32_t table, uint32_t index) const;
+    bool IsRecordValid(uint32_t table, uint32_t index, const uint8_t* record = nullptr) const;
+
+    // Field access by identifier; out-of-range tables and indices answer 0.
+    int32_t GetFieldValue(uint32_t table, uint32_t index, uint32_t field);
+    int32_t GetFieldText(uint32_t table, uint32_t index, uint32_t field, const uint8_t* record,
+                         const char16_t*& text);
+    int SetFieldValue(uint32_t table, uint32_t index, uint32_t field, const FieldValue& value);
+
+    StrArrayInfoBase* GetLabelProvider(uint32_t slot);
+    void LabelText(const char16_t*& text, uint32_t value, uint32_t slot);
+
+    // Leaves a non-null text as it is; otherwise the decimal digits of value.
+    void NumberText(uint32_t value, const char16_t*& text);
+    void NumberTextOrBlank(uint32_t value, const char16_t*& text);
+    void CorpsLabel(uint32_t corps, const char16_t*& text);
+    // "%d:%s" of a general's index and name, in one buffer that the next call overwrites.
+    const char16_t* IndexLabel(uint32_t general);
+
+private:
+    void BuildLabelProviders();
+
+    uint32_t gameLanguage_ = kLanguageNone;
+    uint32_t versionIndex_ = kNoVersion;
+    std::unique_ptr<GameDatabase> database_;
+    std::unique_ptr<TextPool> pool_;
+    std::array<std::unique_ptr<StrArrayInfoBase>, kLabelSlotCount> providers_;
+    bool providersBuilt_ = false;
+};
+
+inline constexpr char16_t kEmptyText[] = u"";
+
+}  // namespace tavrin
