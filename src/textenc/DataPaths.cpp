@@ -1,0 +1,44 @@
+#include "textenc/DataPaths.h"
+
+#include "textenc/CodeTableLayout.h"
+
+#include <system_error>
+
+namespace tavrin::textenc {
+
+std::vector<std::filesystem::path> DataDirectories() {
+    std::vector<std::filesystem::path> dirs;
+    const std::filesystem::path exeDir = ExecutableDirectory();
+    if (!exeDir.empty()) {
+        dirs.push_back(exeDir);
+        dirs.push_back((exeDir / TAVRIN_DATADIR_FROM_BINDIR).lexically_normal());
+    }
+    const std::filesystem::path installed(TAVRIN_INSTALL_FULL_DATADIR);
+    if (dirs.empty() || dirs.back() != installed) {
+        dirs.push_back(installed);
+    }
+    return dirs;
+}
+
+std::filesystem::path FindDataFile(std::string_view name) {
+    for (const std::filesystem::path& dir : DataDirectories()) {
+        std::error_code ec;
+        std::filesystem::path candidate = dir / name;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+std::filesystem::path DefaultTableDirectory() {
+    for (int mode = 0; mode < kFileModeCount; ++mode) {
+        const std::filesystem::path file = FindDataFile(kModes[static_cast<std::size_t>(mode)].fileName);
+        if (!file.empty()) {
+            return file.parent_path();
+        }
+    }
+    return ExecutableDirectory();
+}
+
+}  // namespace tavrin::textenc

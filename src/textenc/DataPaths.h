@@ -1,0 +1,23 @@
+// Where the program's data files (code tables and others) are found.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace tavrin::textenc {
+
+// The folder of the running executable; empty if it cannot be found.
+std::filesystem::path ExecutableDirectory();
+
+// The folders searched for data files, in order: beside the executable, then the install's
+// share/tavrin-editor (relative to the executable, then at the configured install prefix).
+std::vector<std::filesystem::path> DataDirectories();
+
+// The first of DataDirectories() holding a regular file of that name; empty if none does.
+std::filesystem::path FindDataFile(std::string_view name);
+
+// The first data folder holding any code-table file, else the executable's folder.
+std::filesystem::path DefaultTableDirectory();
+
+}  // namespace tavrin::textenc

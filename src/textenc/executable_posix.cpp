@@ -1,0 +1,16 @@
+#include "textenc/DataPaths.h"
+
+#include <system_error>
+
+namespace tavrin::textenc {
+
+std::filesystem::path ExecutableDirectory() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return {};
+    }
+    return exe.parent_path();
+}
+
+}  // namespace tavrin::textenc

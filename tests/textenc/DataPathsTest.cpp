@@ -1,0 +1,26 @@
+#include "textenc/CodeTableSet.h"
+#include "textenc/DataPaths.h"
+
+#include "TableFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrin::textenc {
+namespace {
+
+// The test program runs from the folder the build puts the executables and tables in.
+TEST(TextencDataPaths, LookBesideTheExecutableFirst) {
+    const std::filesystem::path bin = test::GeneratedTableDirectory();
+    EXPECT_TRUE(std::filesystem::equivalent(ExecutableDirectory(), bin));
+    const auto dirs = DataDirectories();
+    ASSERT_GE(dirs.size(), 2u);
+    EXPECT_TRUE(std::filesystem::equivalent(dirs.front(), bin));
+    EXPECT_EQ(dirs[1].filename(), "tavrin-editor");
+    EXPECT_TRUE(std::filesystem::equivalent(FindDataFile("JIS2GBK.tbl"), bin / "JIS2GBK.tbl"));
+    EXPECT_TRUE(FindDataFile("no-such-data-file.dat").empty());
+    EXPECT_TRUE(std::filesystem::equivalent(DefaultTableDirectory(), bin));
+    EXPECT_TRUE(std::filesystem::equivalent(CodeTableSet::Shared().TableDirectory(), bin));
+}
+
+}  // namespace
+}  // namespace tavrin::textenc
