@@ -39,19 +39,19 @@ bool CGameDataMgr::IsRecordValid(uint32_t table, uint32_t index, const uint8_t* 
 int32_t CGameDataMgr::GetFieldValue(uint32_t table, uint32_t index, uint32_t field) {
     const uint8_t* record = GetRecord(table, index);
     if (record == nullptr) return 0;
-    return RecordAccessorFor(table).get(*this, record, index, field);
+    return ReadField(*this, table, record, index, field);
 }
 
 int32_t CGameDataMgr::GetFieldText(uint32_t table, uint32_t index, uint32_t field, const uint8_t* record,
                                    const char16_t*& text) {
     if (GetRecord(table, index) == nullptr) return 0;
     if (record == nullptr) record = GetRecord(table, index);
-    return RecordAccessorFor(table).text(*this, record, index, field, text);
+    return ReadFieldText(*this, table, record, index, field, text);
 }
 
 int CGameDataMgr::SetFieldValue(uint32_t table, uint32_t index, uint32_t field, const FieldValue& value) {
     if (GetRecord(table, index) == nullptr) return 0;
-    return RecordAccessorFor(table).set(*this, index, field, value);
+    return WriteField(*this, table, index, field, value);
 }
 
 StrArrayInfoBase* CGameDataMgr::GetLabelProvider(uint32_t slot) {

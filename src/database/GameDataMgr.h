@@ -64,6 +64,14 @@ public:
     // "%d:%s" of a general's index and name, in one buffer that the next call overwrites.
     const char16_t* IndexLabel(uint32_t general);
 
+    // Edits that keep several tables' cross-references consistent; checks come before any change.
+    bool AddCorps(uint32_t force, uint32_t general, uint32_t base);
+    void DeleteCorps(uint32_t corps);
+    bool AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base);
+    void DeleteBuilding(uint32_t building);
+    bool AssignForceList(uint32_t general, uint32_t kind, uint32_t force);
+    bool AssignBaseList(uint32_t general, uint32_t kind, uint32_t base);
+
 private:
     void BuildLabelProviders();
 

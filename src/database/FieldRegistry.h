@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "database/FieldTable.h"
+
+namespace tavrin {
+
+// The field table of each record family.
+extern const TableFields kGlobalInfoTable;
+extern const TableFields kForceTable;
+extern const TableFields kCorpsTable;
+extern const TableFields kBaseTable;
+extern const TableFields kDistrictTable;
+extern const TableFields kRegionTable;
+extern const TableFields kProvinceTable;
+extern const TableFields kBuildingTable;
+extern const TableFields kMapTileTable;
+extern const TableFields kGeneralTable;
+extern const TableFields kRenameTable;
+extern const TableFields kItemTable;
+extern const TableFields kCastleTypeTable;
+extern const TableFields kOfficeTable;
+extern const TableFields kCourtRankTable;
+extern const TableFields kFacilityTable;
+extern const TableFields kTroopTypeTable;
+extern const TableFields kTacticTable;
+extern const TableFields kTechnologyTable;
+extern const TableFields kOtherForceTable;
+extern const TableFields kCultureTable;
+
+// Owner lists that records are moved between.
+inline constexpr uint16_t kForceCorpsList = 68;
+inline constexpr uint16_t kForceItemList = 152;
+inline constexpr uint16_t kForceOfficeList = 164;
+inline constexpr uint16_t kForceCourtRankList = 176;
+inline constexpr uint16_t kCorpsBaseList = 128;
+inline constexpr uint16_t kGeneralItemList = 288;
+inline constexpr uint16_t kDistrictBuildingList = 60;
+
+}  // namespace tavrin

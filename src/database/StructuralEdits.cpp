@@ -1,0 +1,391 @@
+#include "database/GameDataMgr.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "database/ByteAccess.h"
+#include "database/Containers.h"
+#include "database/FieldRegistry.h"
+#include "database/TableId.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr uint32_t kNone16 = 0xFFFFu;
+constexpr uint32_t kNone32 = 0xFFFFFFFFu;
+
+// A word of a record and the value an edit writes into it.
+struct WordValue {
+    uint16_t offset;
+    uint32_t value;
+};
+
+// GlobalInfo
+constexpr uint16_t kCurrentDate = 528;
+constexpr std::array<uint16_t, 2> kGlobalCorpsWords = {544, 760};
+constexpr uint16_t kGlobalCorpsList = 732;
+
+// Force
+constexpr uint16_t kForceCorpsVector = 52;
+constexpr std::array<uint16_t, 4> kForcePeopleLists = {80, 92, 104, 116};
+constexpr size_t kMostCorpsOfAForceTakingAnother = 8;
+
+// Corps
+constexpr uint16_t kCorpsCommander = 4;
+constexpr uint16_t kCorpsForce = 8;
+constexpr uint16_t kCorpsPolicyFlags = 32;
+constexpr uint16_t kCorpsCharList = 140;
+constexpr uint32_t kEditableCorps = 80;  // corps 80 to 99 are never created or disbanded here
+
+constexpr WordValue kCorpsResetWords[] = {
+    {kCorpsCommander, kNone16}, {kCorpsForce, kNone16}, {16, kNone32}, {20, kNone32},
+    {24, kNone16},              {28, kNone16},          {72, 0},       {76, 0},
+};
+
+// A corps date is year, month and day, followed by a word of its own.
+constexpr size_t kDateBytes = 12;
+constexpr std::array<uint16_t, 3> kCorpsDates = {112, 96, 80};
+constexpr std::array<uint32_t, 4> kResetDate = {0, 1, 1, 0};
+
+// Base
+constexpr uint16_t kBaseCorps = 264;
+constexpr uint16_t kBaseLord = 268;
+constexpr uint16_t kBaseBuilding = 272;
+constexpr std::array<uint16_t, 4> kBasePeopleLists = {212, 224, 236, 248};
+
+// General
+constexpr uint16_t kGeneralCorps = 324;
+
+// MapTile
+constexpr uint16_t kTileBuilding = 8;
+constexpr uint16_t kTileDistrict = 12;
+
+// Facility
+constexpr uint16_t kFacilityDurability = 112;
+constexpr uint16_t kFacilitySizeX = 132;
+constexpr uint16_t kFacilitySizeY = 136;
+constexpr uint32_t kLargestFacility = 3;
+
+// Building
+constexpr uint16_t kBuildingKind = 4;
+constexpr uint16_t kBuildingPosition = 8;
+constexpr uint16_t kBuildingDurability = 12;
+
+constexpr WordValue kPlacedBuildingWords[] = {{16, 0}, {20, 0}, {24, 2}, {28, 0}};
+constexpr WordValue kRemovedBuildingWords[] = {
+    {kBuildingKind, kNone16}, {kBuildingPosition, kNone32}, {kBuildingDurability, 0}, {16, 0}, {20, 0},
+    {24, kNone32},            {28, 0},
+};
+
+// The four people lists of a force or a base, by list kind.
+struct PeopleLists {
+    uint32_t table;
+    std::array<uint16_t, 4> offsets;
+};
+constexpr PeopleLists kForcePeople = {kForce, kForcePeopleLists};
+constexpr PeopleLists kBasePeople = {kBase, kBasePeopleLists};
+
+void StoreWords(uint8_t* record, std::span<const WordValue> words) {
+    for (const WordValue& w : words) StoreU32(record + w.offset, w.value);
+}
+
+void RemoveFromList(GameDatabase& db, const uint8_t* slot, uint32_t value) {
+    if (IndexList* list = db.ListAt(slot)) list->RemoveFirst(value);
+}
+
+void InsertIntoList(GameDatabase& db, const uint8_t* slot, uint32_t value) {
+    if (IndexList* list = db.ListAt(slot)) list->SortedInsert(value);
+}
+
+void ClearList(GameDatabase& db, const uint8_t* slot) {
+    if (IndexList* list = db.ListAt(slot)) list->Clear();
+}
+
+size_t ListSize(const GameDatabase& db, const uint8_t* slot) {
+    const IndexList* list = db.ListAt(slot);
+    return list != nullptr ? list->Size() : 0;
+}
+
+void ClearWordIfItHolds(uint8_t* word, uint32_t value) {
+    if (LoadU32(word) == value) StoreU32(word, kNone16);
+}
+
+std::optional<uint32_t> FirstFreeRecord(const CGameDataMgr& mgr, uint32_t table, uint32_t limit) {
+    for (uint32_t i = 0; i < limit; ++i) {
+        if (!mgr.IsRecordValid(table, i)) return i;
+    }
+    return std::nullopt;
+}
+
+// --- corps ---
+
+void StoreResetDate(uint8_t* date) {
+    for (size_t i = 0; i < kResetDate.size(); ++i) StoreU32(date + 4 * i, kResetDate[i]);
+}
+
+void ResetCorps(CGameDataMgr& mgr, uint32_t corps) {
+    GameDatabase& db = mgr.Database();
+    uint8_t* record = mgr.GetRecord(kCorps, corps);
+    StoreWords(record, kCorpsResetWords);
+    ClearList(db, record + kCorpsBaseList);
+    ClearList(db, record + kCorpsCharList);
+    if (FlagVector* flags = db.SlotAs<FlagVector>(record + kCorpsPolicyFlags)) {
+        std::fill(flags->Values().begin(), flags->Values().end(), uint8_t{0});
+    }
+    for (uint16_t date : kCorpsDates) StoreResetDate(record + date);
+}
+
+void StampCorpsDates(CGameDataMgr& mgr, uint32_t corps) {
+    const uint8_t* today = mgr.GetRecord(kGlobalInfo, 0) + kCurrentDate;
+    uint8_t* record = mgr.GetRecord(kCorps, corps);
+    for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, kDateBytes);
+}
+
+void TakeBaseFromEveryCorps(CGameDataMgr& mgr, uint32_t base) {
+    for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
+        RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + kCorpsBaseList, base);
+    }
+}
+
+void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t general, uint32_t base) {
+    uint8_t* record = mgr.GetRecord(kCorps, corps);
+    StoreU32(record + kCorpsForce, force);
+    StoreU32(record + kCorpsCommander, general);
+    InsertIntoList(mgr.Database(), record + kCorpsBaseList, base);
+
+    uint8_t* baseRecord = mgr.GetRecord(kBase, base);
+    StoreU32(baseRecord + kBaseCorps, corps);
+    StoreU32(baseRecord + kBaseLord, general);
+
+    StoreU32(mgr.GetRecord(kGeneral, general) + kGeneralCorps, corps);
+}
+
+void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
+    uint8_t* record = mgr.GetRecord(kForce, force);
+    InsertIntoList(mgr.Database(), record + kForceCorpsList, corps);
+    if (IndexVector* places = mgr.Database().SlotAs<IndexVector>(record + kForceCorpsVector)) {
+        auto free = std::find(places->Values().begin(), places->Values().end(), kNone16);
+        if (free != places->Values().end()) *free = corps;
+    }
+}
+
+void ForgetCorpsInGlobalInfo(CGameDataMgr& mgr, uint32_t corps) {
+    uint8_t* global = mgr.GetRecord(kGlobalInfo, 0);
+    for (uint16_t word : kGlobalCorpsWords) ClearWordIfItHolds(global + word, corps);
+    RemoveFromList(mgr.Database(), global + kGlobalCorpsList, corps);
+}
+
+void ReleaseBasesOfCorps(CGameDataMgr& mgr, uint32_t corps) {
+    for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
+        uint8_t* base = mgr.GetRecord(kBase, b);
+        if (LoadU32(base + kBaseCorps) != corps) continue;
+        StoreU32(base + kBaseCorps, kNone16);
+        StoreU32(base + kBaseLord, kNone16);
+    }
+}
+
+void ReleaseGeneralsOfCorps(CGameDataMgr& mgr, uint32_t corps) {
+    for (uint32_t g = 0; g < mgr.RecordCount(kGeneral); ++g) {
+        ClearWordIfItHolds(mgr.GetRecord(kGeneral, g) + kGeneralCorps, corps);
+    }
+}
+
+// Frees the corps' places and moves the taken places to the front, keeping their order and the length.
+void CompactCorpsPlaces(std::vector<uint32_t>& places, uint32_t corps) {
+    auto taken = std::remove_if(places.begin(), places.end(),
+                                [corps](uint32_t v) { return v == corps || v == kNone16; });
+    std::fill(taken, places.end(), kNone16);
+}
+
+void RemoveCorpsFromForces(CGameDataMgr& mgr, uint32_t corps) {
+    GameDatabase& db = mgr.Database();
+    for (uint32_t f = 0; f < mgr.RecordCount(kForce); ++f) {
+        uint8_t* force = mgr.GetRecord(kForce, f);
+        RemoveFromList(db, force + kForceCorpsList, corps);
+        if (IndexVector* places = db.SlotAs<IndexVector>(force + kForceCorpsVector)) {
+            CompactCorpsPlaces(places->Values(), corps);
+        }
+    }
+}
+
+// --- buildings ---
+
+// The tiles a building covers, inclusive: its centre tile with (size - 1) / 2 tiles before it
+// and size / 2 tiles after it, across and down.
+struct TileRect {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+TileRect FootprintAround(uint32_t x, uint32_t y, uint32_t size) {
+    const int32_t before = static_cast<int32_t>((size - 1) / 2);
+    const int32_t after = static_cast<int32_t>(size / 2);
+    const int32_t cx = static_cast<int32_t>(x);
+    const int32_t cy = static_cast<int32_t>(y);
+    return {cx - before, cy - before, cx + after, cy + after};
+}
+
+bool LiesOnMap(const TileRect& r) {
+    return r.left >= 0 && r.top >= 0 && r.right < static_cast<int32_t>(kMapWidth) &&
+           r.bottom < static_cast<int32_t>(kMapHeight);
+}
+
+TileRect ClippedToMap(const TileRect& r) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, static_cast<int32_t>(kMapWidth) - 1),
+            std::min(r.bottom, static_cast<int32_t>(kMapHeight) - 1)};
+}
+
+uint32_t TileIndex(uint32_t x, uint32_t y) { return y * kMapWidth + x; }
+
+template <class Visit>
+bool AllTiles(CGameDataMgr& mgr, const TileRect& r, Visit visit) {
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+        for (int32_t x = r.left; x <= r.right; ++x) {
+            if (!visit(mgr.GetRecord(kMapTile, TileIndex(static_cast<uint32_t>(x), static_cast<uint32_t>(y))))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The tiles a facility covers across and down, when both are equal and 1 to 3.
+std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
+    const uint32_t across = LoadU32(facility + kFacilitySizeX);
+    const uint32_t down = LoadU32(facility + kFacilitySizeY);
+    if (across != down || across < 1 || across > kLargestFacility) return std::nullopt;
+    return across;
+}
+
+bool FootprintIsFree(CGameDataMgr& mgr, const TileRect& footprint, uint32_t district) {
+    return AllTiles(mgr, footprint, [&](const uint8_t* tile) {
+        return !mgr.IsRecordValid(kBuilding, LoadU32(tile + kTileBuilding)) &&
+               LoadU32(tile + kTileDistrict) == district;
+    });
+}
+
+void PlaceBuilding(CGameDataMgr& mgr, uint32_t building, uint32_t facility, uint32_t position) {
+    uint8_t* record = mgr.GetRecord(kBuilding, building);
+    StoreU32(record + kBuildingKind, facility);
+    StoreU32(record + kBuildingPosition, position);
+    StoreU32(record + kBuildingDurability, LoadU32(mgr.GetRecord(kFacility, facility) + kFacilityDurability));
+    StoreWords(record, kPlacedBuildingWords);
+}
+
+void CoverFootprint(CGameDataMgr& mgr, const TileRect& footprint, uint32_t building) {
+    AllTiles(mgr, footprint, [building](uint8_t* tile) {
+        StoreU32(tile + kTileBuilding, building);
+        return true;
+    });
+}
+
+void DetachBuildingFromBases(CGameDataMgr& mgr, uint32_t building) {
+    for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
+        ClearWordIfItHolds(mgr.GetRecord(kBase, b) + kBaseBuilding, building);
+    }
+}
+
+// Clears every tile naming the building within the largest footprint around its centre, so
+// that no tile keeps it whatever its facility's size is now.
+void UncoverFootprint(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
+    const TileRect around = FootprintAround(position % kMapWidth, position / kMapWidth, kLargestFacility);
+    AllTiles(mgr, ClippedToMap(around), [building](uint8_t* tile) {
+        ClearWordIfItHolds(tile + kTileBuilding, building);
+        return true;
+    });
+}
+
+void RemoveFromDistrictOfTile(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
+    const uint32_t district = LoadU32(mgr.GetRecord(kMapTile, position) + kTileDistrict);
+    if (!mgr.IsRecordValid(kDistrict, district)) return;
+    RemoveFromList(mgr.Database(), mgr.GetRecord(kDistrict, district) + kDistrictBuildingList, building);
+}
+
+// --- people lists ---
+
+bool AssignPeopleList(CGameDataMgr& mgr, const PeopleLists& lists, uint32_t general, uint32_t kind,
+                      uint32_t owner) {
+    if (kind >= lists.offsets.size() || general >= mgr.RecordCount(kGeneral)) return false;
+    GameDatabase& db = mgr.Database();
+    const uint32_t owners = mgr.RecordCount(lists.table);
+    for (uint32_t o = 0; o < owners; ++o) {
+        const uint8_t* record = mgr.GetRecord(lists.table, o);
+        for (uint16_t offset : lists.offsets) RemoveFromList(db, record + offset, general);
+    }
+    if (owner < owners) InsertIntoList(db, mgr.GetRecord(lists.table, owner) + lists.offsets[kind], general);
+    return true;
+}
+
+}  // namespace
+
+bool CGameDataMgr::AddCorps(uint32_t force, uint32_t general, uint32_t base) {
+    if (!IsRecordValid(kForce, force) || !IsRecordValid(kGeneral, general) || !IsRecordValid(kBase, base)) {
+        return false;
+    }
+    const std::optional<uint32_t> corps = FirstFreeRecord(*this, kCorps, kEditableCorps);
+    if (!corps) return false;
+    if (ListSize(Database(), GetRecord(kForce, force) + kForceCorpsList) > kMostCorpsOfAForceTakingAnother) {
+        return false;
+    }
+    TakeBaseFromEveryCorps(*this, base);
+    ResetCorps(*this, *corps);
+    StampCorpsDates(*this, *corps);
+    FoundCorps(*this, *corps, force, general, base);
+    JoinForce(*this, force, *corps);
+    return true;
+}
+
+void CGameDataMgr::DeleteCorps(uint32_t corps) {
+    if (corps >= kEditableCorps || !IsRecordValid(kCorps, corps)) return;
+    ResetCorps(*this, corps);
+    ForgetCorpsInGlobalInfo(*this, corps);
+    ReleaseBasesOfCorps(*this, corps);
+    ReleaseGeneralsOfCorps(*this, corps);
+    RemoveCorpsFromForces(*this, corps);
+}
+
+bool CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base) {
+    if (!IsRecordValid(kFacility, facility) || x >= kMapWidth || y >= kMapHeight) return false;
+    const std::optional<uint32_t> size = FacilitySize(GetRecord(kFacility, facility));
+    if (!size) return false;
+    const TileRect footprint = FootprintAround(x, y, *size);
+    if (!LiesOnMap(footprint)) return false;
+    const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + kTileDistrict);
+    if (!IsRecordValid(kDistrict, district) || !FootprintIsFree(*this, footprint, district)) return false;
+    const std::optional<uint32_t> building = FirstFreeRecord(*this, kBuilding, RecordCount(kBuilding));
+    if (!building) return false;
+
+    PlaceBuilding(*this, *building, facility, TileIndex(x, y));
+    CoverFootprint(*this, footprint, *building);
+    InsertIntoList(Database(), GetRecord(kDistrict, district) + kDistrictBuildingList, *building);
+    if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + kBaseBuilding, *building);
+    return true;
+}
+
+void CGameDataMgr::DeleteBuilding(uint32_t building) {
+    if (!IsRecordValid(kBuilding, building)) return;
+    uint8_t* record = GetRecord(kBuilding, building);
+    const uint32_t position = LoadU32(record + kBuildingPosition);
+    DetachBuildingFromBases(*this, building);
+    StoreWords(record, kRemovedBuildingWords);
+    if (position >= RecordCount(kMapTile)) return;
+    UncoverFootprint(*this, building, position);
+    RemoveFromDistrictOfTile(*this, building, position);
+}
+
+bool CGameDataMgr::AssignForceList(uint32_t general, uint32_t kind, uint32_t force) {
+    return AssignPeopleList(*this, kForcePeople, general, kind, force);
+}
+
+bool CGameDataMgr::AssignBaseList(uint32_t general, uint32_t kind, uint32_t base) {
+    return AssignPeopleList(*this, kBasePeople, general, kind, base);
+}
+
+}  // namespace tavrin
