@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "LwPlatform.h"
+
+namespace zorvlw {
+
+struct EncodedStream {
+    int32_t result;       // LW_OK or LW_NOT_SHORTER
+    uint32_t streamSize;  // bytes written to the stream buffer on LW_OK
+};
+
+// Codes data (size > 0) as an LW bit stream, literals by the given ranks, into a
+// buffer of capacity bytes; a stream that would fill it answers LW_NOT_SHORTER.
+// Not reentrant: the coder state is static.
+EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::array<uint8_t, 256>& rankOf,
+                             uint8_t* stream, uint32_t capacity, const ProgressNotifier& progress);
+
+}  // namespace zorvlw
