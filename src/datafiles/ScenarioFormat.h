@@ -1,0 +1,463 @@
+#pragma once
+
+// The scenario file: its header and the table stream of its payload, declared once as tables
+// that both the reader and the writer walk.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "database/ContainerLayouts.h"
+#include "database/GameDatabase.h"
+#include "database/TextPool.h"
+
+namespace tavrin::scenario {
+
+// ---- File layout -------------------------------------------------------------------------
+
+inline constexpr uint32_t kBaseKindWord = 32;
+inline constexpr uint32_t kExpansionKindWord = 50;
+
+inline constexpr uint32_t kHeaderOffset = 4;
+inline constexpr uint32_t kHeaderSize = 603;
+inline constexpr uint32_t kSaveMarkOffset = 10;  // "S" in a scenario, anything else in a save file
+inline constexpr uint8_t kScenarioMark = 'S';
+inline constexpr std::string_view kScenarioMagic = "TAVRINSCENARIOVERSION00";
+
+inline constexpr uint32_t kContainerOffset = kHeaderOffset + kHeaderSize;
+inline constexpr uint32_t kLwMagic = 0x1A43574C;
+inline constexpr uint32_t kLiteralTableOffset = kContainerOffset + 12;
+inline constexpr uint32_t kLiteralTableSize = 256;
+inline constexpr uint32_t kPayloadOffset = kLiteralTableOffset + kLiteralTableSize;
+
+// The largest payload the reader allocates and the writer produces.
+inline constexpr uint32_t kMaxPayloadSize = 64u << 20;
+
+static_assert(kContainerOffset == 607 && kPayloadOffset == 875);
+static_assert(kScenarioMagic[kSaveMarkOffset - kHeaderOffset] == kScenarioMark);
+
+// Results of LoadScenario; the caller keeps 2 or 3 as the file kind of the document.
+enum ScenarioResult : int {
+    kBaseScenario = 2,
+    kExpansionScenario = 3,
+    kBaseSaveFile = 4,
+    kExpansionSaveFile = 5,
+    kNotAScenario = 6,
+};
+
+constexpr bool IsExpansionKindWord(uint32_t word) { return word >= kExpansionKindWord; }
+
+// ---- Field encodings ---------------------------------------------------------------------
+
+enum class Enc : uint8_t {
+    I32,        // 4 bytes <-> the 32-bit word
+    U16,        // 2 bytes, zero-extended into the 32-bit word; written as its low 16 bits
+    I16,        // 2 bytes <-> the 16-bit field
+    U8,         // 1 byte, zero-extended into the 32-bit word; written as its low 8 bits
+    Byte,       // 1 byte <-> the byte field
+    U8Widened,  // 1 byte into the 32-bit word, upper 24 bits set when the byte has a bit of 0x50
+    Raw,        // n bytes unchanged
+    Text,       // n bytes of game text, also converted into the record's text pool slot
+    L16,        // count, then 16-bit values of an IndexList
+    L32,        // count, then 32-bit values of a list of 32-bit values
+    V16,        // count, then 16-bit values of an IndexVector
+    V32,        // count, then 32-bit values of a vector of 32-bit values
+    VP,         // count, then pairs of a 16-bit index and a 32-bit value of a PairVector
+    B,          // count, then one byte per flag of a FlagVector (1 = set)
+    M,          // count, then pairs of a 16-bit key and a 32-bit value of an IndexMap
+    K,          // 32-bit kind, then 4 value bytes for kind 6 and 2 otherwise; value at offset, kind at arg
+    Flags7,     // one byte whose bits 0 to 6 are the bytes at offset to offset + 6
+    TileList,   // count, then the 16-bit values of the tile's run of the tile list pool
+    Constant,   // a 32-bit word ignored on reading and written as the item's value
+};
+
+enum class Presence : uint8_t {
+    Always,
+    ExpansionOnly,             // base files: the field takes the item's value (bytes cleared, lists emptied)
+    ExpansionOnlyResetOnSave,  // the same; saving a base file also stores the value into the record
+};
+
+// Fields of a record that live outside it (0: the field is in the record).
+inline constexpr DbMember kInRecord = DbMember{0};
+
+struct FieldItem {
+    Enc enc;
+    uint16_t offset;
+    uint16_t arg = 1;  // repeats at a stride of 4 (numbers), byte count (Raw, Text), kind word offset (K)
+    TextSegment segment = TextSegment::Count;
+    Presence presence = Presence::Always;
+    uint32_t value = 0;  // base-edition value of an expansion-only field; the word of a Constant
+    DbMember side = kInRecord;  // a field outside the record: at offset + index * sideStride of this member
+    uint16_t sideStride = 0;
+};
+
+constexpr FieldItem I32(uint16_t offset, uint16_t repeat = 1) { return {Enc::I32, offset, repeat}; }
+constexpr FieldItem U16(uint16_t offset, uint16_t repeat = 1) { return {Enc::U16, offset, repeat}; }
+constexpr FieldItem I16(uint16_t offset) { return {Enc::I16, offset}; }
+constexpr FieldItem U8(uint16_t offset) { return {Enc::U8, offset}; }
+constexpr FieldItem Byte(uint16_t offset) { return {Enc::Byte, offset}; }
+constexpr FieldItem U8Widened(uint16_t offset) { return {Enc::U8Widened, offset}; }
+constexpr FieldItem Raw(uint16_t offset, uint16_t bytes) { return {Enc::Raw, offset, bytes}; }
+constexpr FieldItem Text(uint16_t offset, uint16_t bytes, TextSegment segment) {
+    return {Enc::Text, offset, bytes, segment};
+}
+constexpr FieldItem L16(uint16_t offset) { return {Enc::L16, offset}; }
+constexpr FieldItem L32(uint16_t offset) { return {Enc::L32, offset}; }
+constexpr FieldItem V16(uint16_t offset) { return {Enc::V16, offset}; }
+constexpr FieldItem V32(uint16_t offset) { return {Enc::V32, offset}; }
+constexpr FieldItem VP(uint16_t offset) { return {Enc::VP, offset}; }
+constexpr FieldItem B(uint16_t offset) { return {Enc::B, offset}; }
+constexpr FieldItem M(uint16_t offset) { return {Enc::M, offset}; }
+constexpr FieldItem K(uint16_t valueOffset, uint16_t kindOffset) { return {Enc::K, valueOffset, kindOffset}; }
+constexpr FieldItem Flags7(uint16_t offset) { return {Enc::Flags7, offset}; }
+constexpr FieldItem TileList() { return {Enc::TileList, 0}; }
+constexpr FieldItem Constant(uint32_t word) {
+    FieldItem item{Enc::Constant, 0};
+    item.value = word;
+    return item;
+}
+
+constexpr FieldItem Expansion(FieldItem item, uint32_t baseValue = 0) {
+    item.presence = Presence::ExpansionOnly;
+    item.value = baseValue;
+    return item;
+}
+constexpr FieldItem ExpansionResetOnSave(FieldItem item, uint32_t baseValue) {
+    item.presence = Presence::ExpansionOnlyResetOnSave;
+    item.value = baseValue;
+    return item;
+}
+constexpr FieldItem InMember(FieldItem item, DbMember member, uint16_t stride) {
+    item.side = member;
+    item.sideStride = stride;
+    return item;
+}
+
+// The kind of the value that K stores in 4 bytes instead of 2.
+inline constexpr uint32_t kWideKind = 6;
+
+// ---- Record encodings, in stream order -----------------------------------------------------
+
+using TS = TextSegment;
+
+inline constexpr FieldItem kBlock23Fields[] = {
+    Raw(0, 4304), Constant(0), Constant(0), Constant(0x00CA1420),
+};
+inline constexpr FieldItem kTroopTypeFields[] = {
+    Text(4, 11, TS::TroopTypeName), Raw(15, 19), Text(34, 37, TS::TroopTypeDescription), L16(72), I32(84, 12),
+};
+inline constexpr FieldItem kTacticFields[] = {
+    Text(4, 11, TS::TacticName), Raw(15, 21), Text(36, 43, TS::TacticDescription), V16(80), V16(96),
+    Raw(112, 16), Raw(128, 8), I32(136), I16(140),
+};
+inline constexpr FieldItem kTechnologyFields[] = {
+    Text(4, 11, TS::TechnologyName), Raw(15, 21), Text(36, 41, TS::TechnologyDescription),
+    I32(80), I32(88), U16(84), I32(92), I32(96), L32(216), Raw(100, 40), I32(140), I16(144),
+    Expansion(Byte(146), 0), Raw(148, 36), B(184), L16(204),
+};
+inline constexpr FieldItem kCastleTypeFields[] = {
+    Text(4, 11, TS::CastleTypeName), Raw(15, 21), Text(36, 49, TS::CastleTypeDescription),
+    I32(88), I32(92), I32(96), U16(100),
+};
+inline constexpr FieldItem kRenameFields[] = {
+    Text(4, 11, TS::RenameFamilyName), Text(15, 11, TS::RenameGivenName), Raw(26, 19), Raw(45, 19),
+    I32(64), U16(72), U16(68), U16(76), U16(80), U16(84), I32(88), I32(92), I32(96), Byte(100), Byte(101),
+};
+inline constexpr FieldItem kBlock21Fields[] = {Raw(0, 10)};
+inline constexpr FieldItem kBaseNameFields[] = {
+    Text(0, 13, TS::BaseName), InMember(Raw(0, 29), DbMember::BaseNameTexts, 29),
+};
+inline constexpr FieldItem kDistrictFields[] = {
+    Text(4, 11, TS::DistrictName), Raw(15, 21), L16(60), VP(36), U16(52), U16(56),
+};
+inline constexpr FieldItem kBlock28Fields[] = {
+    Text(4, 9, TS::Block28Name), Raw(13, 19), L16(32), V32(44), U16(60),
+};
+inline constexpr FieldItem kBlock30Fields[] = {
+    U16(28), L16(32), L16(44), I32(60), I32(64), I32(68, 16), U8(132), U16(136), I32(56),
+    U16(4), U16(8), U16(12), U8(16),
+};
+inline constexpr FieldItem kBlock22Fields[] = {Raw(0, 9)};
+inline constexpr FieldItem kFacilityFields[] = {
+    Text(4, 15, TS::FacilityName), Raw(19, 27), Text(46, 39, TS::FacilityDescription),
+    I32(112), I32(108), I32(116, 6), B(88), U16(140), ExpansionResetOnSave(U16(144), 0xFFFF),
+    Byte(148), Byte(149),
+};
+inline constexpr FieldItem kItemFields[] = {
+    Text(4, 15, TS::ItemName), Raw(19, 33), Expansion(Text(52, 153, TS::ItemDescription)),
+    U16(208), U16(212), I32(216), I32(220), I32(224), Byte(228),
+};
+inline constexpr FieldItem kCourtRankFields[] = {
+    Text(4, 15, TS::CourtRankName), Raw(19, 27), U16(48), U16(52), I32(56),
+};
+inline constexpr FieldItem kProvinceFields[] = {
+    L16(8), VP(20), B(48), L16(36), U16(4), Byte(69), Byte(68), I32(100),
+    Text(70, 11, TS::ProvinceName), Raw(81, 19),
+};
+inline constexpr FieldItem kRegionFields[] = {
+    Text(4, 7, TS::RegionName), Raw(11, 19), I32(32), I32(36), I32(40),
+};
+inline constexpr FieldItem kOfficeFields[] = {
+    Text(4, 13, TS::OfficeName), Raw(17, 23), U16(40), U16(44), I32(48), L16(52),
+};
+inline constexpr FieldItem kBuildingFields[] = {
+    U16(4), I32(8), U16(12), U16(16), U8Widened(20), I32(24), I32(28), U16(32),
+};
+inline constexpr FieldItem kGeneralFields[] = {
+    Text(4, 11, TS::GeneralFamilyName), Text(15, 11, TS::GeneralGivenName), Raw(26, 19), Raw(45, 19),
+    Text(64, 153, TS::GeneralBiography), V16(220), V16(236), L16(276), L16(288), U16(300, 9),
+    I32(356, 5), K(376, 384), I32(388, 13), I32(440, 7), I32(468),
+    Expansion(I32(472)), Expansion(I32(476)), Byte(480),
+};
+inline constexpr FieldItem kForceFields[] = {
+    Text(4, 13, TS::ForceName), Raw(17, 22), L16(40), V16(52), L16(68), L16(80), L16(104), L16(92),
+    L16(116), M(128), M(140), L16(152), L16(164), L16(176), U16(188), I32(192, 6),
+    Expansion(Raw(216, 16)), U16(232, 4), I32(248), U16(252), U8(256), U8(260), U8(264), U16(268),
+    U8(272), U8(276), U8(280), U16(284), Byte(348), U16(288), U16(292), L16(296),
+    Expansion(L16(308)), Expansion(L16(320)), Expansion(U16(332), 0xFFFF), Expansion(Raw(336, 8)),
+    Expansion(I32(344)),
+};
+inline constexpr FieldItem kCorpsFields[] = {
+    U16(4), U16(8), L16(128), I32(16), I32(20), U16(24), U16(28), B(32), B(52), L16(140), I32(72),
+    I32(76), U16(80), U8(84), U8(88), U8(92), U16(96), U8(100), U8(104), U8(108), U16(112), U8(116),
+    U8(120), U8(124), U16(12),
+};
+// The word at 292 comes twice: the reader keeps the second, the writer writes it into both.
+inline constexpr FieldItem kBaseFields[] = {
+    K(4, 12), K(16, 24), L32(28), I32(40), I32(44), Raw(52, 16), I32(68), Raw(72, 16), I32(88),
+    U16(92), U8(96), U8(100), U8(104), L16(116), L16(128), L16(140), L16(152), L16(164), L16(176),
+    L32(188), L16(200), L16(212), L16(224), L16(236), L16(248), U16(260, 5), I32(280, 4), Byte(329),
+    I32(292), U16(296), U8(300), U8(304), U8(308), U16(312), U16(316), U16(320), I32(324), Byte(328),
+};
+inline constexpr FieldItem kBlock25Fields[] = {
+    I32(4), U16(8), U8(12), U8(16), U8(20), U16(24), I32(28), U16(32), I32(36), I32(40),
+    Raw(44, 13), Raw(57, 13), Raw(70, 13),
+};
+inline constexpr FieldItem kBlock20BaseFields[] = {Raw(0, 224)};
+inline constexpr FieldItem kBlock20ExpansionFields[] = {Raw(0, 225)};
+inline constexpr FieldItem kBlock34BaseFields[] = {Raw(0, 112)};
+inline constexpr FieldItem kBlock34ExpansionFields[] = {Raw(0, 76)};
+inline constexpr FieldItem kBlock34TailFields[] = {Raw(0, 58246)};
+inline constexpr FieldItem kCultureFields[] = {
+    Text(4, 9, TS::CultureName), Raw(13, 19), Text(32, 41, TS::CultureDescription), I32(76, 4),
+    Byte(92), Byte(93), L16(96),
+};
+inline constexpr FieldItem kMapTileFields[] = {
+    U16(4), U16(8), U16(12), Byte(16), Flags7(17), TileList(),
+};
+inline constexpr FieldItem kGlobalInfoFields[] = {
+    Text(4, 23, TS::ScenarioName), Text(27, 425, TS::ScenarioDescription), B(452), B(472), B(492),
+    U16(512), U8(516), U8(520), U8(524), U16(528), U8(532), U8(536), U8(540), U16(544), U16(548),
+    U16(552), Byte(556), I32(560, 6), InMember(I32(4), DbMember::ScenarioBlock39, 0), I32(584),
+    Expansion(I32(588), 0), Expansion(U16(592), 0xFFFF), Expansion(U16(596), 0), Expansion(U8(600), 1),
+    Expansion(U8(604), 1), Expansion(U8(608), 0), Expansion(U16(612), 0), Expansion(U8(616), 1),
+    Expansion(U8(620), 1), Expansion(U8(624), 0),
+    U16(628), U8(632), U8(636), U8(640), L16(644), U16(656), U8(660), U8(664), U8(668), U16(672),
+    U16(676), U8(680), U8(684), U8(688), L16(692), U16(704), U8(708), U8(712), U8(716), L16(720),
+    InMember(I32(8), DbMember::ScenarioBlock39, 0), L16(732), I32(744, 4), U16(760), Raw(764, 112),
+    I32(876), U16(880), U8(884), U8(888), U8(892), L16(896),
+};
+// Member 37: eight reserved bytes, three words at 8, 12 and 16, a byte at 20.
+inline constexpr FieldItem kBlock37Fields[] = {
+    I32(8), I32(12), Byte(20), Constant(0), Constant(0xDADA1144), I32(16),
+};
+inline constexpr FieldItem kBlock39Fields[] = {I32(0)};
+inline constexpr FieldItem kOtherForceFields[] = {
+    Text(28, 11, TS::OtherForceName), Raw(39, 27), Text(66, 41, TS::OtherForceDescription), I32(108),
+    I32(112), K(116, 124), U16(128, 5), I32(148), L16(152), L16(164), U16(4, 3), Byte(16),
+};
+inline constexpr FieldItem kBlock29Fields[] = {Text(0, 9, TS::Block29Name), I32(12)};
+inline constexpr FieldItem kBlock24Fields[] = {Raw(4, 16), I32(20), L32(24), U16(36)};
+inline constexpr FieldItem kBlock38Fields[] = {L32(4), L32(16), L32(28), L32(40), L32(52), L32(64)};
+
+// ---- Blocks of the table stream, in stream order -----------------------------------------
+
+enum class Edition : uint8_t { Both, BaseOnly, ExpansionOnly };
+
+// Work of the engines that belongs to a block rather than to one field.
+enum class BlockStep : uint8_t {
+    None,
+    RenameFullName,   // after each record: the rename's full-name slot
+    GeneralFullName,  // after each record: the full-name slot, and the words 356..372 copied to 336..352
+    TileListStart,    // before the first tile: the tile list pool emptied, index entry 0 set to 0
+};
+
+struct BlockDesc {
+    uint32_t tag;  // 0: no tag of its own
+    Edition edition;
+    bool counted;  // a count word, checked against the records, follows the tag
+    uint32_t baseRecords;
+    uint32_t expansionRecords;
+    DbMember member;
+    uint32_t offset;  // of record 0 in the member
+    uint32_t stride;
+    std::span<const FieldItem> fields;
+    BlockStep step = BlockStep::None;
+};
+
+constexpr BlockDesc Counted(uint32_t tag, uint32_t baseRecords, uint32_t expansionRecords, DbMember member,
+                            uint32_t stride, std::span<const FieldItem> fields, BlockStep step = BlockStep::None) {
+    return {tag, Edition::Both, true, baseRecords, expansionRecords, member, 0, stride, fields, step};
+}
+constexpr BlockDesc Single(uint32_t tag, Edition edition, DbMember member, uint32_t offset, uint32_t size,
+                           std::span<const FieldItem> fields) {
+    return {tag, edition, false, 1, 1, member, offset, size, fields};
+}
+constexpr BlockDesc TagOnly(uint32_t tag, Edition edition) {
+    return {tag, edition, false, 0, 0, DbMember::ScenarioHeader, 0, 0, {}};
+}
+
+inline constexpr uint32_t kTileCount = kMapWidth * kMapHeight;
+
+inline constexpr BlockDesc kBlocks[] = {
+    Single(1, Edition::Both, DbMember::ScenarioBlock23, 0, 4304, kBlock23Fields),
+    Counted(2, 27, 31, DbMember::TroopTypes, 132, kTroopTypeFields),
+    Counted(3, 72, 72, DbMember::Tactics, 144, kTacticFields),
+    Counted(4, 85, 85, DbMember::Technologies, 228, kTechnologyFields),
+    Counted(5, 11, 11, DbMember::CastleTypes, 104, kCastleTypeFields),
+    Counted(6, 128, 142, DbMember::Renames, 104, kRenameFields, BlockStep::RenameFullName),
+    Counted(7, 54, 54, DbMember::ScenarioBlock21, 10, kBlock21Fields),
+    Counted(8, 264, 264, DbMember::BaseNames, 13, kBaseNameFields),
+    Counted(9, 568, 568, DbMember::Districts, 132, kDistrictFields),
+    Counted(10, 6, 6, DbMember::ScenarioBlock28, 64, kBlock28Fields),
+    Counted(11, 364, 364, DbMember::ScenarioBlock30, 160, kBlock30Fields),
+    Counted(12, 122, 122, DbMember::ScenarioBlock22, 9, kBlock22Fields),
+    Counted(13, 51, 59, DbMember::Facilities, 152, kFacilityFields),
+    Counted(14, 353, 453, DbMember::Items, 232, kItemFields),
+    Counted(15, 250, 250, DbMember::CourtRanks, 60, kCourtRankFields),
+    Counted(16, 66, 66, DbMember::Provinces, 124, kProvinceFields),
+    Counted(17, 12, 12, DbMember::Regions, 44, kRegionFields),
+    Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
+    Counted(19, 8192, 8192, DbMember::Buildings, 36, kBuildingFields),
+    Counted(20, 2370, 2600, DbMember::Generals, 504, kGeneralFields, BlockStep::GeneralFullName),
+    Counted(21, 66, 66, DbMember::Forces, 400, kForceFields),
+    Counted(22, 100, 100, DbMember::Corps, 152, kCorpsFields),
+    Counted(23, 264, 264, DbMember::Bases, 352, kBaseFields),
+    Counted(24, 120, 120, DbMember::ScenarioBlock25, 84, kBlock25Fields),
+    {25, Edition::BaseOnly, true, 700, 700, DbMember::ScenarioBlock20, 0, 224, kBlock20BaseFields},
+    {25, Edition::ExpansionOnly, true, 700, 700, DbMember::ScenarioBlock20, 700 * 224, 225, kBlock20ExpansionFields},
+    Single(26, Edition::BaseOnly, DbMember::ScenarioBlock34, 0, 112, kBlock34BaseFields),
+    Single(26, Edition::ExpansionOnly, DbMember::ScenarioBlock34, 112, 76, kBlock34ExpansionFields),
+    {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, 108, kCultureFields},
+    TagOnly(37, Edition::ExpansionOnly),
+    TagOnly(27, Edition::BaseOnly),
+    {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, 36, kMapTileFields,
+     BlockStep::TileListStart},
+    Single(28, Edition::Both, DbMember::GlobalInfo, 0, 920, kGlobalInfoFields),
+    Single(29, Edition::Both, DbMember::ScenarioBlock37, 0, 21, kBlock37Fields),
+    Single(30, Edition::Both, DbMember::ScenarioBlock39, 0, 12, kBlock39Fields),
+    Counted(31, 20, 20, DbMember::OtherForces, 180, kOtherForceFields),
+    {32, Edition::Both, true, 4, 4, DbMember::ScenarioBlock29, 4, 20, kBlock29Fields},
+    Counted(33, 1500, 1500, DbMember::ScenarioBlock24, 40, kBlock24Fields),
+    Single(34, Edition::Both, DbMember::ScenarioBlock38, 0, 80, kBlock38Fields),
+    TagOnly(35, Edition::BaseOnly),
+    Single(35, Edition::ExpansionOnly, DbMember::ScenarioBlock34, 112 + 76, 58246, kBlock34TailFields),
+    TagOnly(36, Edition::ExpansionOnly),
+};
+
+constexpr bool BlockInEdition(const BlockDesc& block, bool expansion) {
+    return block.edition == Edition::Both || (block.edition == Edition::ExpansionOnly) == expansion;
+}
+constexpr uint32_t BlockRecords(const BlockDesc& block, bool expansion) {
+    return expansion ? block.expansionRecords : block.baseRecords;
+}
+constexpr bool FieldInEdition(const FieldItem& item, bool expansion) {
+    return expansion || item.presence == Presence::Always;
+}
+
+// ---- Compile-time checks of the tables against the database image ------------------------
+
+namespace detail {
+
+constexpr bool IsContainer(Enc e) {
+    return e == Enc::L16 || e == Enc::L32 || e == Enc::V16 || e == Enc::V32 || e == Enc::VP || e == Enc::B ||
+           e == Enc::M;
+}
+
+constexpr ContainerKind ContainerOf(Enc e) {
+    switch (e) {
+        case Enc::L16: return ContainerKind::IndexList;
+        case Enc::L32: return ContainerKind::ValueList32;
+        case Enc::V16: return ContainerKind::IndexVector;
+        case Enc::V32: return ContainerKind::ValueVector32;
+        case Enc::VP: return ContainerKind::PairVector;
+        case Enc::B: return ContainerKind::FlagVector;
+        default: return ContainerKind::IndexMap;
+    }
+}
+
+// The first byte past what the item stores.
+constexpr uint32_t ItemEnd(const FieldItem& f) {
+    switch (f.enc) {
+        case Enc::I32:
+        case Enc::U16:
+        case Enc::U8: return f.offset + 4u * f.arg;
+        case Enc::I16: return f.offset + 2u;
+        case Enc::Byte: return f.offset + 1u;
+        case Enc::U8Widened: return f.offset + 4u;
+        case Enc::Raw:
+        case Enc::Text: return f.offset + f.arg;
+        case Enc::K: return f.offset + 8u > f.arg + 4u ? f.offset + 8u : f.arg + 4u;
+        case Enc::Flags7: return f.offset + 7u;
+        case Enc::TileList:
+        case Enc::Constant: return 0;
+        default: return f.offset + 4u;  // the container's handle word
+    }
+}
+
+constexpr bool HasContainerSlot(DbMember member, const FieldItem& f) {
+    for (const ContainerBlockDesc& block : kContainerBlocks) {
+        if (block.member != member) continue;
+        for (const ContainerSlotDesc& slot : block.slots) {
+            if (slot.offset == f.offset) return slot.kind == ContainerOf(f.enc);
+        }
+    }
+    return false;
+}
+
+constexpr bool ItemFits(const BlockDesc& b, const FieldItem& f) {
+    const uint32_t records = b.baseRecords > b.expansionRecords ? b.baseRecords : b.expansionRecords;
+    if (f.side != kInRecord) {
+        const uint32_t end = (records - 1) * f.sideStride + ItemEnd(f);
+        return f.enc != Enc::Text && !IsContainer(f.enc) && end <= DbMemberSize(f.side);
+    }
+    if (ItemEnd(f) > b.stride) return false;
+    if (b.offset + (records - 1) * b.stride + ItemEnd(f) > DbMemberSize(b.member)) return false;
+    if (IsContainer(f.enc) && (b.offset != 0 || !HasContainerSlot(b.member, f))) return false;
+    if (f.enc == Enc::Text) {
+        const TextSegmentInfo& s = SegmentInfo(f.segment);
+        if (s.stride != f.arg || s.slots < records) return false;
+    }
+    return true;
+}
+
+constexpr bool BlocksFitTheImage() {
+    for (const BlockDesc& b : kBlocks) {
+        for (const FieldItem& f : b.fields) {
+            if (!ItemFits(b, f)) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool TagsCountUp() {
+    uint32_t expected = 1;
+    for (bool expansion : {false, true}) {
+        expected = 1;
+        for (const BlockDesc& b : kBlocks) {
+            if (!BlockInEdition(b, expansion) || b.tag == 0 || b.tag > 35) continue;
+            if (b.tag != expected) return false;
+            ++expected;
+        }
+        if (expected != 36) return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::BlocksFitTheImage(), "a record encoding does not fit the database image");
+static_assert(detail::TagsCountUp(), "block tags must count 1 to 35 in each edition");
+
+}  // namespace tavrin::scenario
