@@ -69,7 +69,7 @@ struct ContainerBlockDesc {
     DbMember member;
     uint32_t records;
     uint32_t recordSize;
-    std::span<const ContainerSlotDesc> slots;
+    std::span<const ContainerSlotDesc> layout;
 };
 
 inline constexpr ContainerBlockDesc kContainerBlocks[] = {

@@ -33,7 +33,7 @@ DbMember TableMember(uint32_t table) { return kTableMembers[table]; }
 std::span<const ContainerSlotDesc> TableContainerSlots(uint32_t table) {
     if (!TableHasRecords(table)) return {};
     for (const ContainerBlockDesc& block : kContainerBlocks) {
-        if (block.member == kTableMembers[table]) return block.slots;
+        if (block.member == kTableMembers[table]) return block.layout;
     }
     return {};
 }
@@ -45,7 +45,7 @@ void GameDatabase::ConstructContainers() {
         uint8_t* base = Member(block.member);
         for (uint32_t r = 0; r < block.records; ++r) {
             uint8_t* record = base + r * block.recordSize;
-            for (const ContainerSlotDesc& slot : block.slots) {
+            for (const ContainerSlotDesc& slot : block.layout) {
                 StoreU32(record + slot.offset, containers_.Create(slot.kind));
             }
         }

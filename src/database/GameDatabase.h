@@ -70,11 +70,14 @@ inline constexpr std::array<uint32_t, kDbMemberCount> kDbMemberSizes = {
     264 * 29,     4,           16,
 };
 
-constexpr uint32_t DbMemberOffset(DbMember m) {
-    uint32_t offset = 0;
-    for (size_t i = 0; i + 1 < static_cast<size_t>(m); ++i) offset += kDbMemberSizes[i];
-    return offset;
-}
+// Offset of member i + 1; the last entry is the size of all members.
+inline constexpr std::array<uint32_t, kDbMemberCount + 1> kDbMemberOffsets = [] {
+    std::array<uint32_t, kDbMemberCount + 1> offsets{};
+    for (size_t i = 0; i < kDbMemberCount; ++i) offsets[i + 1] = offsets[i] + kDbMemberSizes[i];
+    return offsets;
+}();
+
+constexpr uint32_t DbMemberOffset(DbMember m) { return kDbMemberOffsets[static_cast<size_t>(m) - 1]; }
 constexpr uint32_t DbMemberSize(DbMember m) { return kDbMemberSizes[static_cast<size_t>(m) - 1]; }
 
 inline constexpr uint32_t kDatabaseBytes = DbMemberOffset(DbMember::ChangeStamp) + 16;

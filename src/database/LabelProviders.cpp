@@ -104,18 +104,18 @@ std::unique_ptr<StrArrayInfoBase> MakePoolProvider(TextPool& pool, TextSegment s
     const TextSegmentInfo& s = SegmentInfo(segment);
     const char16_t* start = pool.Data() + s.start;
     switch (s.stride) {
-        case 7: return PoolProviderOfStride<7>(start, s.slots);
-        case 9: return PoolProviderOfStride<9>(start, s.slots);
-        case 11: return PoolProviderOfStride<11>(start, s.slots);
-        case 13: return PoolProviderOfStride<13>(start, s.slots);
-        case 15: return PoolProviderOfStride<15>(start, s.slots);
-        case 21: return PoolProviderOfStride<21>(start, s.slots);
-        case 37: return PoolProviderOfStride<37>(start, s.slots);
-        case 39: return PoolProviderOfStride<39>(start, s.slots);
-        case 41: return PoolProviderOfStride<41>(start, s.slots);
-        case 43: return PoolProviderOfStride<43>(start, s.slots);
-        case 49: return PoolProviderOfStride<49>(start, s.slots);
-        case 153: return PoolProviderOfStride<153>(start, s.slots);
+        case 7: return PoolProviderOfStride<7>(start, s.slotCount);
+        case 9: return PoolProviderOfStride<9>(start, s.slotCount);
+        case 11: return PoolProviderOfStride<11>(start, s.slotCount);
+        case 13: return PoolProviderOfStride<13>(start, s.slotCount);
+        case 15: return PoolProviderOfStride<15>(start, s.slotCount);
+        case 21: return PoolProviderOfStride<21>(start, s.slotCount);
+        case 37: return PoolProviderOfStride<37>(start, s.slotCount);
+        case 39: return PoolProviderOfStride<39>(start, s.slotCount);
+        case 41: return PoolProviderOfStride<41>(start, s.slotCount);
+        case 43: return PoolProviderOfStride<43>(start, s.slotCount);
+        case 49: return PoolProviderOfStride<49>(start, s.slotCount);
+        case 153: return PoolProviderOfStride<153>(start, s.slotCount);
         default: return nullptr;
     }
 }

@@ -8,12 +8,12 @@ TextPool::TextPool() : units_(new char16_t[kTextPoolUnits]()) {}
 
 char16_t* TextPool::Slot(TextSegment segment, uint32_t i) {
     const TextSegmentInfo& s = SegmentInfo(segment);
-    return i < s.slots ? units_.get() + s.start + i * s.stride : nullptr;
+    return i < s.slotCount ? units_.get() + s.start + i * s.stride : nullptr;
 }
 
 const char16_t* TextPool::Slot(TextSegment segment, uint32_t i) const {
     const TextSegmentInfo& s = SegmentInfo(segment);
-    return i < s.slots ? units_.get() + s.start + i * s.stride : nullptr;
+    return i < s.slotCount ? units_.get() + s.start + i * s.stride : nullptr;
 }
 
 void TextPool::SetSlot(TextSegment segment, uint32_t i, const char16_t* text) {

@@ -47,7 +47,7 @@ enum class TextSegment : uint8_t {
 
 struct TextSegmentInfo {
     uint32_t start;   // in UTF-16 units from the start of the pool
-    uint32_t slots;
+    uint32_t slotCount;
     uint32_t stride;  // units per slot, terminator included
 };
 
@@ -94,7 +94,7 @@ constexpr bool TextSegmentsAreContiguous() {
     uint32_t next = 0;
     for (const auto& s : kTextSegments) {
         if (s.start != next) return false;
-        next = s.start + s.slots * s.stride;
+        next = s.start + s.slotCount * s.stride;
     }
     return next == kTextPoolUnits;
 }

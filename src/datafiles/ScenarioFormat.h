@@ -409,7 +409,7 @@ constexpr uint32_t ItemEnd(const FieldItem& f) {
 constexpr bool HasContainerSlot(DbMember member, const FieldItem& f) {
     for (const ContainerBlockDesc& block : kContainerBlocks) {
         if (block.member != member) continue;
-        for (const ContainerSlotDesc& slot : block.slots) {
+        for (const ContainerSlotDesc& slot : block.layout) {
             if (slot.offset == f.offset) return slot.kind == ContainerOf(f.enc);
         }
     }
@@ -427,7 +427,7 @@ constexpr bool ItemFits(const BlockDesc& b, const FieldItem& f) {
     if (IsContainer(f.enc) && (b.offset != 0 || !HasContainerSlot(b.member, f))) return false;
     if (f.enc == Enc::Text) {
         const TextSegmentInfo& s = SegmentInfo(f.segment);
-        if (s.stride != f.arg || s.slots < records) return false;
+        if (s.stride != f.arg || s.slotCount < records) return false;
     }
     return true;
 }

@@ -42,7 +42,7 @@ constexpr ImportCategory kImportCategories[kImportCategoryCount] = {
 
 constexpr size_t MostContainerSlots() {
     size_t most = 0;
-    for (const ContainerBlockDesc& block : kContainerBlocks) most = std::max(most, block.slots.size());
+    for (const ContainerBlockDesc& block : kContainerBlocks) most = std::max(most, block.layout.size());
     return most;
 }
 constexpr size_t kMostSlots = MostContainerSlots();
@@ -66,7 +66,7 @@ void CopyRecord(GameDatabase& to, const GameDatabase& from, uint32_t table, uint
 void CopySlots(TextPool& to, const TextPool& from, TextSegment segment, uint32_t count) {
     if (segment == TS::Count || count == 0) return;
     const TextSegmentInfo& s = SegmentInfo(segment);
-    const uint32_t slots = std::min(count, s.slots);
+    const uint32_t slots = std::min(count, s.slotCount);
     std::copy_n(from.Slot(segment, 0), slots * s.stride, to.Slot(segment, 0));
 }
 

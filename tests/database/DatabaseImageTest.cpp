@@ -147,7 +147,7 @@ TEST_F(DatabaseImageTest, EveryContainerSlotHoldsItsOwnContainer) {
             block.records == 1 ? std::vector<uint32_t>{0} : std::vector<uint32_t>{0, block.records - 1};
         for (uint32_t r : records) {
             const uint8_t* record = db.Member(block.member) + r * block.recordSize;
-            for (const ContainerSlotDesc& slot : block.slots) {
+            for (const ContainerSlotDesc& slot : block.layout) {
                 const uint32_t handle = LoadU32(record + slot.offset);
                 const Container* c = db.Containers().Get(handle);
                 ASSERT_NE(c, nullptr);

@@ -118,7 +118,7 @@ void FillRandomly(CGameDataMgr& mgr, uint32_t seed) {
     std::vector<std::pair<uint8_t*, uint32_t>> handles;
     for (const ContainerBlockDesc& block : kContainerBlocks) {
         for (uint32_t r = 0; r < block.records; ++r) {
-            for (const ContainerSlotDesc& slot : block.slots) {
+            for (const ContainerSlotDesc& slot : block.layout) {
                 uint8_t* at = db.Member(block.member) + r * block.recordSize + slot.offset;
                 handles.emplace_back(at, LoadU32(at));
             }

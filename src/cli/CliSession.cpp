@@ -1,0 +1,50 @@
+#include "cli/CliSession.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "datafiles/ScenarioFormat.h"
+#include "datafiles/ScenarioReader.h"
+
+namespace tavrin::cli {
+
+using namespace scenario;
+
+std::optional<uint32_t> ParseLanguage(std::string_view text) {
+    if (text == "zh") return kLanguageChinese;
+    if (text == "ja") return kLanguageJapanese;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> ParseUnsigned(std::string_view text) {
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> ParseSigned(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<uint32_t> ParseTable(std::string_view text) {
+    if (const auto number = ParseUnsigned(text); number && *number < kTableCount) return number;
+    const uint32_t table = TableFromName(text);
+    if (table < kTableCount) return table;
+    return std::nullopt;
+}
+
+bool IsScenarioResult(int result) { return result == kBaseScenario || result == kExpansionScenario; }
+
+int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
+    const int result = LoadScenario(mgr, file, language);
+    if (IsScenarioResult(result)) mgr.SetVersion(RepresentativeFileVersion(result == kExpansionScenario, language));
+    return result;
+}
+
+void PrintError(const std::string& message) { std::cerr << "tavrin-cli: " << message << '\n'; }
+
+}  // namespace tavrin::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "database/GameDataMgr.h"
+
+namespace tavrin::cli {
+
+// "zh" = 1, "ja" = 2; nullopt for anything else.
+std::optional<uint32_t> ParseLanguage(std::string_view text);
+// A TableId number or name (General, Force, ...), or nullopt.
+std::optional<uint32_t> ParseTable(std::string_view text);
+std::optional<uint32_t> ParseUnsigned(std::string_view text);
+std::optional<int32_t> ParseSigned(std::string_view text);
+
+// Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the language.
+int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
+bool IsScenarioResult(int result);
+
+void PrintError(const std::string& message);
+
+}  // namespace tavrin::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrin::cli {
+
+// Options shared by the commands that read scenario files.
+struct FileOptions {
+    uint32_t language = 1;  // default game language of files
+    uint32_t uiCharset = 0;
+};
+
+struct SampleArgs {
+    std::string out;
+    bool expansion = true;
+    uint64_t seed = 1;
+};
+struct DumpArgs {
+    std::string file;
+    uint32_t table = 0;
+    bool csv = false;
+    bool all = false;
+};
+struct FieldArgs {
+    std::string file;
+    uint32_t table = 0;
+    uint32_t index = 0;
+    uint32_t field = 0;
+    std::string value;
+    bool text = false;
+    std::string out;
+};
+struct ImportArgs {
+    std::string file;
+    std::string source;
+    std::vector<uint32_t> tables;
+    std::string out;
+};
+
+int RunSample(const FileOptions& options, const SampleArgs& args);
+int RunInfo(const FileOptions& options, const std::string& file);
+int RunDump(const FileOptions& options, const DumpArgs& args);
+int RunGet(const FileOptions& options, const FieldArgs& args);
+int RunSet(const FileOptions& options, const FieldArgs& args);
+int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out);
+int RunImport(const FileOptions& options, const ImportArgs& args);
+int RunLw(bool encode, const std::string& in, const std::string& out);
+
+}  // namespace tavrin::cli

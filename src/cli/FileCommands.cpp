@@ -1,0 +1,161 @@
+#include <iostream>
+#include <memory>
+
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/ExitCodes.h"
+#include "cli/TableDump.h"
+#include "datafiles/ScenarioFormat.h"
+#include "datafiles/ScenarioImport.h"
+#include "datafiles/ScenarioReader.h"
+#include "datafiles/ScenarioWriter.h"
+#include "samplegen/SampleScenario.h"
+#include "textenc/GameTextCodec.h"
+#include "textenc/Utf.h"
+
+namespace tavrin::cli {
+
+using namespace scenario;
+
+namespace {
+
+// A scenario opened for a command; the manager is large, so it lives on the heap.
+struct Opened {
+    std::unique_ptr<CGameDataMgr> mgr = std::make_unique<CGameDataMgr>();
+    int result = kNotAScenario;
+};
+
+// Opens a file that must be a scenario, saying on stderr why it is not one.
+Opened OpenForCommand(const FileOptions& options, const std::string& file) {
+    textenc::SetInterfaceCharset(options.uiCharset);
+    Opened opened;
+    opened.result = OpenScenario(*opened.mgr, file, options.language);
+    if (opened.result == kBaseSaveFile || opened.result == kExpansionSaveFile) {
+        PrintError(file + ": a save file; only scenario files can be read");
+    } else if (!IsScenarioResult(opened.result)) {
+        PrintError(file + ": cannot be opened or is not a valid scenario file");
+    }
+    return opened;
+}
+
+int Save(Opened& opened, const std::string& file, uint32_t language) {
+    if (SaveScenario(*opened.mgr, file, static_cast<uint32_t>(opened.result), language) == 1) return kDone;
+    PrintError(file + ": could not be written");
+    return kFileError;
+}
+
+// A signed value, or an unsigned one up to 0xFFFFFFFF taken as its 32 bits.
+std::optional<int32_t> ParseNumber(const std::string& text) {
+    if (const auto value = ParseSigned(text)) return value;
+    if (const auto value = ParseUnsigned(text)) return static_cast<int32_t>(*value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunSample(const FileOptions& options, const SampleArgs& args) {
+    auto mgr = std::make_unique<CGameDataMgr>();
+    if (GenerateSampleScenario(*mgr, SampleOptions{args.expansion, options.language, args.seed}).status !=
+        SampleStatus::Generated) {
+        PrintError("the sample's names cannot be written in the game's encoding (are the code tables there?)");
+        return kFileError;
+    }
+    const uint32_t kind = args.expansion ? kExpansionScenario : kBaseScenario;
+    if (SaveScenario(*mgr, args.out, kind, options.language) == 1) return kDone;
+    PrintError(args.out + ": could not be written");
+    return kFileError;
+}
+
+int RunInfo(const FileOptions& options, const std::string& file) {
+    textenc::SetInterfaceCharset(options.uiCharset);
+    auto mgr = std::make_unique<CGameDataMgr>();
+    const int result = OpenScenario(*mgr, file, options.language);
+    const uint32_t kindWord = LoadU32(mgr->Database().Member(DbMember::ScenarioFileKind));
+    nlohmann::json counts = nlohmann::json::object();
+    if (IsScenarioResult(result)) {
+        for (uint32_t t = 0; t < kTableCount; ++t) {
+            uint32_t inUse = 0;
+            for (uint32_t i = 0; i < mgr->RecordCount(t); ++i) inUse += mgr->IsRecordValid(t, i) ? 1 : 0;
+            counts[std::string(kTables[t].name)] = inUse;
+        }
+    }
+    const nlohmann::json info = {{"result", result},
+                                 {"kind_word", kindWord},
+                                 {"edition", IsExpansionKindWord(kindWord) ? "expansion" : "base"},
+                                 {"counts", std::move(counts)}};
+    std::cout << info.dump() << '\n';
+    return kDone;
+}
+
+int RunDump(const FileOptions& options, const DumpArgs& args) {
+    Opened opened = OpenForCommand(options, args.file);
+    if (!IsScenarioResult(opened.result)) return kFileError;
+    const DumpOptions dump{args.table, args.all};
+    if (args.csv) {
+        DumpTableCsv(*opened.mgr, dump, std::cout);
+    } else {
+        std::cout << DumpTableJson(*opened.mgr, dump).dump() << '\n';
+    }
+    return kDone;
+}
+
+int RunGet(const FileOptions& options, const FieldArgs& args) {
+    Opened opened = OpenForCommand(options, args.file);
+    if (!IsScenarioResult(opened.result)) return kFileError;
+    CGameDataMgr& mgr = *opened.mgr;
+    const int32_t value = mgr.GetFieldValue(args.table, args.index, args.field);
+    const char16_t* text = nullptr;
+    mgr.GetFieldText(args.table, args.index, args.field, nullptr, text);
+    std::cout << value << '\t' << textenc::Utf16ToUtf8(text != nullptr ? text : u"") << '\n';
+    return kDone;
+}
+
+int RunSet(const FileOptions& options, const FieldArgs& args) {
+    const std::u16string text = textenc::Utf8ToUtf16(args.value);
+    const std::optional<int32_t> number = ParseNumber(args.value);
+    if (!args.text && !number) {
+        PrintError("VALUE must be a number (or a text with --text)");
+        return kUsage;
+    }
+    const FieldValue value = args.text ? FieldValue(std::u16string_view(text)) : FieldValue(*number);
+    Opened opened = OpenForCommand(options, args.file);
+    if (!IsScenarioResult(opened.result)) return kFileError;
+    if (opened.mgr->SetFieldValue(args.table, args.index, args.field, value) != 1) {
+        PrintError("the field refused the value");
+        return kRefused;
+    }
+    return Save(opened, args.out.empty() ? args.file : args.out, options.language);
+}
+
+int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out) {
+    Opened opened = OpenForCommand(options, file);
+    if (!IsScenarioResult(opened.result)) return kFileError;
+    return Save(opened, out, options.language);
+}
+
+int RunImport(const FileOptions& options, const ImportArgs& args) {
+    ImportSelection selection{};
+    for (uint32_t category : args.tables) {
+        if (category >= kImportCategoryCount) {
+            PrintError("--tables takes import categories 0 to 12");
+            return kUsage;
+        }
+        selection[category] = true;
+    }
+    Opened opened = OpenForCommand(options, args.file);
+    if (!IsScenarioResult(opened.result)) return kFileError;
+    Opened source = OpenForCommand(options, args.source);
+    if (source.result == kNotAScenario) return kFileError;
+    if (!IsScenarioResult(source.result) || source.mgr->EditionIsExpansion() != opened.mgr->EditionIsExpansion()) {
+        PrintError(args.source + ": a save file or a scenario of the other edition cannot be imported");
+        return kRefused;
+    }
+    source.mgr.reset();
+    if (!ImportScenario(*opened.mgr, args.source, selection)) {
+        PrintError(args.source + ": import failed");
+        return kRefused;
+    }
+    return Save(opened, args.out.empty() ? args.file : args.out, options.language);
+}
+
+}  // namespace tavrin::cli

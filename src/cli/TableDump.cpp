@@ -1,0 +1,82 @@
+#include "cli/TableDump.h"
+
+#include <string>
+#include <vector>
+
+#include "database/Pages.h"
+#include "textenc/Utf.h"
+
+namespace tavrin::cli {
+
+namespace {
+
+std::string Utf8(const char16_t* text) { return textenc::Utf16ToUtf8(text != nullptr ? text : u""); }
+
+std::vector<uint32_t> RecordsToDump(CGameDataMgr& mgr, const DumpOptions& options) {
+    std::vector<uint32_t> records;
+    const uint32_t count = mgr.RecordCount(options.table);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (options.allRecords || mgr.IsRecordValid(options.table, i)) records.push_back(i);
+    }
+    return records;
+}
+
+template <class Visit>
+void ForEachCell(CGameDataMgr& mgr, uint32_t table, uint32_t index, Visit visit) {
+    mgr.Arena().Reset();
+    for (uint32_t id = 0; id < ColumnCount(table); ++id) {
+        const int32_t value = mgr.GetFieldValue(table, index, id);
+        const char16_t* text = nullptr;
+        mgr.GetFieldText(table, index, id, nullptr, text);
+        visit(value, Utf8(text));
+    }
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+nlohmann::json DumpTableJson(CGameDataMgr& mgr, const DumpOptions& options) {
+    const uint32_t table = options.table;
+    nlohmann::json columns = nlohmann::json::array();
+    for (uint32_t id = 0; id < ColumnCount(table); ++id) {
+        columns.push_back({{"id", id}, {"caption", Utf8(ColumnCaption(table, id))}});
+    }
+    nlohmann::json records = nlohmann::json::array();
+    for (uint32_t index : RecordsToDump(mgr, options)) {
+        nlohmann::json values = nlohmann::json::array();
+        nlohmann::json texts = nlohmann::json::array();
+        ForEachCell(mgr, table, index, [&](int32_t value, std::string text) {
+            values.push_back(value);
+            texts.push_back(std::move(text));
+        });
+        records.push_back({{"index", index}, {"values", std::move(values)}, {"texts", std::move(texts)}});
+    }
+    return {{"table", std::string(kTables[table].name)},
+            {"table_id", table},
+            {"edition", mgr.EditionIsExpansion() ? "expansion" : "base"},
+            {"columns", std::move(columns)},
+            {"records", std::move(records)}};
+}
+
+void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& out) {
+    const uint32_t table = options.table;
+    out << "index";
+    for (uint32_t id = 0; id < ColumnCount(table); ++id) out << ',' << CsvField(Utf8(ColumnCaption(table, id)));
+    out << "\r\n";
+    for (uint32_t index : RecordsToDump(mgr, options)) {
+        out << index;
+        ForEachCell(mgr, table, index, [&](int32_t, const std::string& text) { out << ',' << CsvField(text); });
+        out << "\r\n";
+    }
+}
+
+}  // namespace tavrin::cli

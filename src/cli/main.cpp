@@ -1,0 +1,125 @@
+// tavrin-cli: scenario files, the LW codec and the game's memory from the command line.
+#include <CLI/CLI.hpp>
+
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/ExitCodes.h"
+
+using namespace tavrin::cli;
+
+namespace {
+
+// Adds --lang and --ui-charset, validated into options.
+void AddFileOptions(CLI::App& command, std::string& lang, uint32_t& uiCharset) {
+    command.add_option("--lang", lang, "default game language of files")->check(CLI::IsMember({"zh", "ja"}));
+    command.add_option("--ui-charset", uiCharset, "interface character set")->check(CLI::Range(0, 4));
+}
+
+CLI::Validator TableValidator() {
+    return CLI::Validator(
+        [](std::string& text) { return ParseTable(text) ? std::string() : "not a table number or name: " + text; },
+        "TABLE");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"TavrinEditor command-line tool"};
+    app.require_subcommand(1);
+    std::string lang = "zh";
+    uint32_t uiCharset = 0;
+    int exitCode = kDone;
+
+    SampleArgs sample;
+    std::string edition = "expansion";
+    CLI::App* sampleCmd = app.add_subcommand("sample", "write a generated sample scenario");
+    sampleCmd->add_option("OUT", sample.out)->required();
+    sampleCmd->add_option("--edition", edition)->check(CLI::IsMember({"base", "expansion"}));
+    sampleCmd->add_option("--lang", lang)->check(CLI::IsMember({"zh", "ja"}));
+    sampleCmd->add_option("--seed", sample.seed);
+
+    std::string infoFile;
+    CLI::App* infoCmd = app.add_subcommand("info", "what a file is, as JSON");
+    infoCmd->add_option("FILE", infoFile)->required();
+    AddFileOptions(*infoCmd, lang, uiCharset);
+
+    DumpArgs dump;
+    std::string dumpTable;
+    std::string format = "json";
+    CLI::App* dumpCmd = app.add_subcommand("dump", "a table's page as JSON or CSV");
+    dumpCmd->add_option("FILE", dump.file)->required();
+    dumpCmd->add_option("TABLE", dumpTable)->required()->check(TableValidator());
+    AddFileOptions(*dumpCmd, lang, uiCharset);
+    dumpCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
+    dumpCmd->add_flag("--all", dump.all, "records not in use too");
+
+    FieldArgs field;
+    std::string fieldTable;
+    CLI::App* getCmd = app.add_subcommand("get", "one field: VALUE<TAB>TEXT");
+    CLI::App* setCmd = app.add_subcommand("set", "store one field and save the file");
+    for (CLI::App* command : {getCmd, setCmd}) {
+        command->add_option("FILE", field.file)->required();
+        command->add_option("TABLE", fieldTable)->required()->check(TableValidator());
+        command->add_option("INDEX", field.index)->required();
+        command->add_option("FIELD", field.field)->required();
+        AddFileOptions(*command, lang, uiCharset);
+    }
+    setCmd->add_option("VALUE", field.value)->required();
+    setCmd->add_flag("--text", field.text, "VALUE is a text");
+    setCmd->add_option("-o", field.out, "write to this file instead");
+
+    std::string roundtripFile, roundtripOut;
+    CLI::App* roundtripCmd = app.add_subcommand("roundtrip", "read a scenario and write it again");
+    roundtripCmd->add_option("FILE", roundtripFile)->required();
+    roundtripCmd->add_option("OUT", roundtripOut)->required();
+    AddFileOptions(*roundtripCmd, lang, uiCharset);
+
+    ImportArgs import;
+    CLI::App* importCmd = app.add_subcommand("import", "copy catalogue tables from another scenario");
+    importCmd->add_option("FILE", import.file)->required();
+    importCmd->add_option("SOURCE", import.source)->required();
+    importCmd->add_option("--tables", import.tables)->required()->delimiter(',');
+    importCmd->add_option("-o", import.out, "write to this file instead");
+    AddFileOptions(*importCmd, lang, uiCharset);
+
+    std::string lwIn, lwOut;
+    CLI::App* lwCmd = app.add_subcommand("lw", "LW containers");
+    lwCmd->require_subcommand(1);
+    CLI::App* lwEncode = lwCmd->add_subcommand("encode", "compress a file into an LW container");
+    CLI::App* lwDecode = lwCmd->add_subcommand("decode", "expand an LW container");
+    for (CLI::App* command : {lwEncode, lwDecode}) {
+        command->add_option("IN", lwIn)->required();
+        command->add_option("OUT", lwOut)->required();
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return e.get_exit_code() == 0 ? kDone : kUsage;
+    }
+
+    const FileOptions options{*ParseLanguage(lang), uiCharset};
+    if (!fieldTable.empty()) field.table = *ParseTable(fieldTable);
+    if (*sampleCmd) {
+        sample.expansion = edition == "expansion";
+        exitCode = RunSample(options, sample);
+    } else if (*infoCmd) {
+        exitCode = RunInfo(options, infoFile);
+    } else if (*dumpCmd) {
+        dump.table = *ParseTable(dumpTable);
+        dump.csv = format == "csv";
+        exitCode = RunDump(options, dump);
+    } else if (*getCmd) {
+        exitCode = RunGet(options, field);
+    } else if (*setCmd) {
+        exitCode = RunSet(options, field);
+    } else if (*roundtripCmd) {
+        exitCode = RunRoundtrip(options, roundtripFile, roundtripOut);
+    } else if (*importCmd) {
+        exitCode = RunImport(options, import);
+    } else if (*lwCmd) {
+        exitCode = RunLw(lwEncode->parsed(), lwIn, lwOut);
+    }
+    return exitCode;
+}

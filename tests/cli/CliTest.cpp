@@ -1,0 +1,179 @@
+// Runs the built tavrin-cli (beside this test) and checks its output, files and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "lwcodec/zorvlw.h"
+#include "textenc/DataPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tavrin-cli-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    CliRun Cli(const std::string& args) const {
+        const std::string command =
+            (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string() + " " + args + " 2>/dev/null";
+        CliRun run{0, {}};
+        FILE* pipe = ::popen(command.c_str(), "r");
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    std::string Sample(const std::string& name, const std::string& edition, const std::string& lang) const {
+        EXPECT_EQ(Cli("sample " + Path(name) + " --edition " + edition + " --lang " + lang + " --seed 11").exitCode, 0);
+        return Path(name);
+    }
+
+    fs::path dir_;
+};
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The header bytes before the LW container, and the decoded payload.
+struct ScenarioParts {
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> payload;
+};
+
+ScenarioParts Decode(const std::string& path) {
+    constexpr size_t kContainerOffset = 607;
+    const std::vector<uint8_t> file = ReadFile(path);
+    ScenarioParts parts;
+    if (file.size() <= kContainerOffset) return parts;
+    parts.header.assign(file.begin(), file.begin() + kContainerOffset);
+    void* data = nullptr;
+    uint32_t size = 0;
+    if (LW_MemoryDecode(file.data() + kContainerOffset, static_cast<uint32_t>(file.size() - kContainerOffset), &data,
+                        &size, nullptr, 0) == LW_OK) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        parts.payload.assign(bytes, bytes + size);
+        LW_Free(data);
+    }
+    return parts;
+}
+
+}  // namespace
+
+TEST_F(CliTest, RoundTripKeepsHeaderAndPayloadInBothEditionsAndLanguages) {
+    for (const std::string edition : {"base", "expansion"}) {
+        for (const std::string lang : {"zh", "ja"}) {
+            const std::string original = Sample(edition + lang + ".tvd", edition, lang);
+            const std::string copy = Path(edition + lang + "-copy.tvd");
+            ASSERT_EQ(Cli("roundtrip " + original + " " + copy + " --lang " + lang).exitCode, 0);
+            const ScenarioParts a = Decode(original);
+            const ScenarioParts b = Decode(copy);
+            ASSERT_FALSE(a.payload.empty()) << edition << " " << lang;
+            EXPECT_EQ(a.header, b.header) << edition << " " << lang;
+            EXPECT_TRUE(a.payload == b.payload) << edition << " " << lang;
+        }
+    }
+}
+
+TEST_F(CliTest, SamplesAreDeterministicPerSeed) {
+    const std::string a = Sample("a.tvd", "expansion", "ja");
+    const std::string b = Sample("b.tvd", "expansion", "ja");
+    EXPECT_TRUE(ReadFile(a) == ReadFile(b));
+    ASSERT_EQ(Cli("sample " + Path("c.tvd") + " --edition expansion --lang ja --seed 12").exitCode, 0);
+    EXPECT_FALSE(ReadFile(a) == ReadFile(Path("c.tvd")));
+}
+
+TEST_F(CliTest, InfoAnswersEveryFileWithExitZero) {
+    const std::string scenario = Sample("s.tvd", "base", "zh");
+    CliRun info = Cli("info " + scenario);
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("\"result\":2"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("\"edition\":\"base\""), std::string::npos);
+    EXPECT_NE(info.out.find("\"General\":2370"), std::string::npos) << info.out;
+
+    std::ofstream(Path("junk.tvd")) << "not a scenario";
+    info = Cli("info " + Path("junk.tvd"));
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("\"result\":6"), std::string::npos) << info.out;
+
+    std::vector<uint8_t> save = ReadFile(scenario);
+    save[10] = 'X';
+    std::ofstream(Path("save.tvd"), std::ios::binary).write(reinterpret_cast<const char*>(save.data()), 20);
+    info = Cli("info " + Path("save.tvd"));
+    EXPECT_NE(info.out.find("\"result\":4"), std::string::npos) << info.out;
+}
+
+TEST_F(CliTest, ExitCodes) {
+    const std::string expansion = Sample("e.tvd", "expansion", "zh");
+    const std::string base = Sample("b.tvd", "base", "zh");
+    std::ofstream(Path("junk.tvd")) << "junk";
+    struct Case {
+        std::string args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"dump " + expansion + " NoSuchTable", 1},
+        {"dump " + Path("junk.tvd") + " Force", 2},
+        {"get " + Path("missing.tvd") + " Force 0 1", 2},
+        {"set " + expansion + " Force 0 4 3 -o " + Path("x.tvd"), 3},
+        {"set " + expansion + " Force 0 4 x", 1},
+        {"import " + expansion + " " + base + " --tables 0", 3},
+        {"import " + expansion + " " + expansion + " --tables 13", 1},
+        {"set " + expansion + " Force 0 4 2 -o " + Path("ok.tvd"), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Cli(c.args).exitCode, c.exitCode) << c.args;
+    EXPECT_FALSE(fs::exists(Path("x.tvd")));
+}
+
+TEST_F(CliTest, SetThenGetShowsTheNewValueAndText) {
+    const std::string file = Sample("s.tvd", "expansion", "zh");
+    ASSERT_EQ(Cli("set " + file + " Force 0 4 2 -o " + Path("grade.tvd")).exitCode, 0);
+    EXPECT_EQ(Cli("get " + Path("grade.tvd") + " Force 0 4").out, "2\t最高位\n");
+    ASSERT_EQ(Cli("set " + file + " 1 0 1 新名 --text -o " + Path("name.tvd")).exitCode, 0);
+    EXPECT_EQ(Cli("get " + Path("name.tvd") + " Force 0 1").out, "0\t新名\n");
+}
+
+TEST_F(CliTest, DumpJsonListsThePageColumnsAndRecordsInUse) {
+    const std::string file = Sample("s.tvd", "expansion", "ja");
+    const CliRun dump = Cli("dump " + file + " Region --lang ja");
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(dump.out.rfind("{\"columns\":[{\"caption\":\"序号\",\"id\":0}", 0), 0u) << dump.out.substr(0, 80);
+    EXPECT_NE(dump.out.find("\"table\":\"Region\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"table_id\":8"), std::string::npos);
+    const CliRun csv = Cli("dump " + file + " 8 --lang ja --format csv");
+    EXPECT_EQ(csv.out.rfind("index,序号,地方,読み,天候,lp24,lp28\r\n", 0), 0u) << csv.out.substr(0, 80);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
+}
+
+TEST_F(CliTest, LwEncodeAndDecodeGiveTheBytesBack) {
+    std::ofstream text(Path("text.txt"));
+    for (int i = 0; i < 20000; ++i) text << "record " << i % 97 << " of the table\n";
+    text.close();
+    ASSERT_EQ(Cli("lw encode " + Path("text.txt") + " " + Path("text.lw")).exitCode, 0);
+    ASSERT_EQ(Cli("lw decode " + Path("text.lw") + " " + Path("back.txt")).exitCode, 0);
+    EXPECT_TRUE(ReadFile(Path("text.txt")) == ReadFile(Path("back.txt")));
+    EXPECT_EQ(Cli("lw decode " + Path("text.txt") + " " + Path("x")).exitCode, 3);
+    EXPECT_EQ(Cli("lw decode " + Path("missing") + " " + Path("x")).exitCode, 4);
+}

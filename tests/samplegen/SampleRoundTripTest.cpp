@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "SampleChecks.h"
+#include "database/GameDataMgr.h"
+#include "datafiles/ScenarioReader.h"
+#include "datafiles/ScenarioWriter.h"
+#include "samplegen/SampleScenario.h"
+#include "textenc/CodeTableSet.h"
+#include "textenc/DataPaths.h"
+
+using namespace tavrin;
+
+namespace {
+
+struct RoundTripCase {
+    const char* name;
+    bool expansion;
+    uint32_t language;
+    uint64_t seed;
+};
+
+constexpr RoundTripCase kCases[] = {
+    {"BaseChinese", false, kLanguageChinese, 21},
+    {"BaseJapanese", false, kLanguageJapanese, 22},
+    {"ExpansionChinese", true, kLanguageChinese, 23},
+    {"ExpansionJapanese", true, kLanguageJapanese, 24},
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+std::string UniqueSuffix() { return std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+// A folder of its own under the system's temp folder, removed with the object.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("tavrin-samplegen-" + name + "-" + UniqueSuffix())) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::filesystem::path operator/(const char* file) const { return path_ / file; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class SampleRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {
+protected:
+    static void SetUpTestSuite() { textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory()); }
+};
+
+}  // namespace
+
+// Saved as a scenario file and read back, the sample is what it was, byte for byte; only the
+// literal table of the file's compressed-data header is the writer's own.
+TEST_P(SampleRoundTripTest, SurvivesSavingAndLoading) {
+    const RoundTripCase& c = GetParam();
+    CGameDataMgr generated;
+    ASSERT_EQ(GenerateSampleScenario(generated, {c.expansion, c.language, c.seed}).status, SampleStatus::Generated);
+    const ScratchFolder folder(c.name);
+    const std::filesystem::path file = folder / "sceda01.tvd";
+    const int fileKind = c.expansion ? 3 : 2;
+    ASSERT_EQ(SaveScenario(generated, file, fileKind, c.language), 1);
+
+    CGameDataMgr loaded;
+    ASSERT_EQ(LoadScenario(loaded, file, c.language), fileKind);
+    loaded.SetVersion(RepresentativeFileVersion(c.expansion, c.language));
+    EXPECT_EQ(samplecheck::FirstDifference(generated, loaded, true), "");
+    EXPECT_TRUE(samplecheck::CheckScenario(loaded).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, SampleRoundTripTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
