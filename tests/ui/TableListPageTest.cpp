@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RegionTable.h"
+#include "database/Pages.h"
+#include "ui/ColumnWidths.h"
+#include "ui/TableListPage.h"
+
+using namespace tavrin;
+using namespace tavrin::ui;
+
+namespace {
+
+class TableListPageTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::FillRegions(mgr); }
+
+    std::u16string Text(const TableListPage& page, uint32_t position, uint32_t column) {
+        return page.TextAt(position, column);
+    }
+    static std::u16string Digits(int32_t value) {
+        const std::string digits = std::to_string(value);
+        return std::u16string(digits.begin(), digits.end());
+    }
+
+    CGameDataMgr mgr;
+};
+
+}  // namespace
+
+TEST_F(TableListPageTest, ColumnsTakeThePageCaptionsOrUnknown) {
+    TableListPage page;
+    const int32_t fields[] = {3, 1, 0};
+    page.AddColumns(kRegion, fields);
+    const int32_t more[] = {99, -1};
+    page.AddColumns(kRegion, more);
+    ASSERT_EQ(page.ColumnCount(), 5u);
+    const std::u16string captions[] = {u"天候", u"地方", u"序号", u"未知", u"未知"};
+    for (uint32_t c = 0; c < 5; ++c) EXPECT_EQ(std::u16string(page.Columns()[c].caption), captions[c]);
+    EXPECT_EQ(page.Columns()[3].field, 99);
+}
+
+TEST_F(TableListPageTest, FillLaysOutKeysTextsAndStatesPerRow) {
+    TableListPage page = test::RegionPage(mgr, {0, 1, 3, 4, 5});
+    const uint32_t n = 5;
+    const uint32_t records = mgr.RecordCount(kRegion);
+    ASSERT_EQ(page.RowCount(), records);
+    ASSERT_EQ(page.RowKeys().size(), (n + 1) * records + 1);
+    EXPECT_EQ(page.RowKeys()[0], 5);
+    EXPECT_EQ(page.CellTexts().size(), n * records);
+    EXPECT_EQ(page.SortStates().size(), n);
+
+    const std::u16string weather[] = {u"晴", u"曇", u"雨", u"雪"};
+    for (uint32_t r = 0; r < records; ++r) {
+        const test::RegionRow& row = test::kRegionRows[r];
+        const int32_t* keys = page.RowKeys().data() + 1 + r * (n + 1);
+        EXPECT_EQ(keys[0], static_cast<int32_t>(r));
+        EXPECT_EQ(keys[2], row.weather);
+        EXPECT_EQ(keys[3], row.lp24);
+        EXPECT_EQ(keys[4], row.lp28);
+        EXPECT_EQ(keys[n], static_cast<int32_t>(r)) << "record index";
+        const char16_t* const* texts = page.CellTexts().data() + r * n;
+        EXPECT_EQ(std::u16string(texts[0]), Digits(r));
+        EXPECT_EQ(std::u16string(texts[1]), row.name);
+        EXPECT_EQ(std::u16string(texts[2]), weather[row.weather]);
+        EXPECT_EQ(std::u16string(texts[3]), row.lp24 == -1 ? u"" : Digits(row.lp24));
+        EXPECT_EQ(std::u16string(texts[4]), Digits(row.lp28));
+        EXPECT_EQ(page.RowAt(r), r);
+    }
+    for (uint32_t s : page.SortStates()) EXPECT_EQ(s, 0u);
+}
+
+TEST_F(TableListPageTest, RecordsNotInUseAreNoRows) {
+    // A district is in use when its byte 4 is set.
+    for (uint32_t k : {2u, 5u, 7u}) mgr.GetRecord(kDistrict, k)[4] = 1;
+    TableListPage page;
+    const int32_t fields[] = {0, 4};
+    page.AddColumns(kDistrict, fields);
+    std::vector<int> widths(2, 0);
+    page.Fill(mgr, kDistrict, widths, 6);
+    ASSERT_EQ(page.RowCount(), 3u);
+    EXPECT_EQ(page.RecordIndexAt(0), 2u);
+    EXPECT_EQ(page.RecordIndexAt(1), 5u);
+    EXPECT_EQ(page.RecordIndexAt(2), 7u);
+    EXPECT_EQ(Text(page, 2, 0), u"7");
+    EXPECT_EQ(page.RowKeys().size(), 3u * mgr.RecordCount(kDistrict) + 1) << "sized for every record";
+}
+
+TEST_F(TableListPageTest, NoColumnsFillsNothing) {
+    TableListPage page;
+    std::vector<int> widths;
+    page.Fill(mgr, kRegion, widths, 6);
+    EXPECT_EQ(page.RowCount(), 0u);
+    EXPECT_TRUE(page.RowKeys().empty());
+    EXPECT_EQ(page.Page(), kNoPage);
+}
+
+TEST_F(TableListPageTest, FillWidensToTheWidestCellAndNeverNarrows) {
+    TableListPage page;
+    const int32_t fields[] = {1, 5, 4};
+    page.AddColumns(kRegion, fields);
+    std::vector<int> widths = {kColumnPadding, 500, kColumnPadding};
+    page.Fill(mgr, kRegion, widths, 7);
+    EXPECT_EQ(widths[0], 4 * 7 + kColumnPadding) << "two CJK characters";
+    EXPECT_EQ(widths[1], 500) << "wider than any cell already";
+    EXPECT_EQ(widths[2], 2 * 7 + kColumnPadding);
+}
+
+// With header lengths ignored, eleven columns start at the padding and grow only to their cells;
+// ten columns start at their header text.
+TEST_F(TableListPageTest, ElevenColumnsIgnoreTheHeaderTenFitIt) {
+    const int headerWidth = 200;
+    for (size_t count : {10u, 11u}) {
+        const std::vector<int32_t> fields(count, static_cast<int32_t>(test::kNameField));
+        TableListPage page;
+        page.AddColumns(kRegion, fields);
+        std::vector<int> widths(count, InitialColumnWidth(headerWidth, false, count));
+        page.Fill(mgr, kRegion, widths, 6);
+        const int expected = count == 10 ? headerWidth + kColumnPadding : 4 * 6 + kColumnPadding;
+        for (int w : widths) EXPECT_EQ(w, expected) << count << " columns";
+    }
+}
+
+TEST_F(TableListPageTest, RefreshRowRereadsOneRowAndWidens) {
+    TableListPage page = test::RegionPage(mgr, {0, 4});
+    page.SortByColumn(1);
+    const uint32_t position = 9;  // record 3 (lp24 90) after the ascending sort
+    ASSERT_EQ(page.RecordIndexAt(position), 3u);
+    ASSERT_EQ(mgr.SetFieldValue(kRegion, 3, test::kLp24Field, 1234567890), 1);
+    std::vector<int> widths = {40, 40};
+    EXPECT_TRUE(page.RefreshRow(mgr, position, widths, 6));
+    EXPECT_EQ(page.KeyAt(position, 1), 1234567890);
+    EXPECT_EQ(Text(page, position, 1), u"1234567890");
+    EXPECT_EQ(widths[1], 10 * 6 + kColumnPadding);
+    EXPECT_EQ(widths[0], 40);
+    EXPECT_EQ(page.RecordIndexAt(position), 3u) << "the row keeps its place";
+    EXPECT_EQ(Text(page, 0, 1), u"0") << "other rows untouched";
+}
+
+TEST_F(TableListPageTest, RefreshRowRefusesMissingRowsAndRecordsOutOfUse) {
+    mgr.GetRecord(kDistrict, 4)[4] = 1;
+    TableListPage page;
+    const int32_t fields[] = {0, 4};
+    page.AddColumns(kDistrict, fields);
+    std::vector<int> widths(2, 0);
+    EXPECT_FALSE(page.RefreshRow(mgr, 0, widths, 6)) << "nothing filled";
+    page.Fill(mgr, kDistrict, widths, 6);
+    EXPECT_FALSE(page.RefreshRow(mgr, 1, widths, 6)) << "beyond the list";
+    mgr.GetRecord(kDistrict, 4)[4] = 0;
+    EXPECT_FALSE(page.RefreshRow(mgr, 0, widths, 6));
+    EXPECT_EQ(page.RecordIndexAt(0), 4u);
+}
+
+TEST_F(TableListPageTest, AddingColumnsDropsRowsFilledBefore) {
+    TableListPage page = test::RegionPage(mgr, {0, 4});
+    const int32_t more[] = {1};
+    page.AddColumns(kRegion, more);
+    EXPECT_EQ(page.ColumnCount(), 3u);
+    EXPECT_EQ(page.RowCount(), 0u);
+    EXPECT_TRUE(page.SortStates().empty());
+    page.Clear();
+    EXPECT_EQ(page.ColumnCount(), 0u);
+}
