@@ -29,9 +29,9 @@ constexpr uint16_t kBaseUndiscovered = 248;
 constexpr uint16_t kForceYouths = 80;
 constexpr uint16_t kForcePrincesses = 116;
 
-// The most generals the plan hands out (20 forces with 8 corps of 8, princesses, youths, ronin and
-// the undiscovered) stays well below the base edition's 2370.
-static_assert(20 + 60 * (kMostMembers + 1) + 20 * 3 + 50 + 40 < 2370);
+// The most generals the plan hands out (60 corps of a commander and retainers, a princess and two
+// youths for each of 20 forces, ronin and the undiscovered) stays well below the base edition's 2370.
+static_assert(60 * (kMostMembers + 1) + 20 * 3 + 50 + 40 < 2370);
 
 struct Person {
     uint32_t state = kUnborn;

@@ -69,11 +69,11 @@ SampleWorld::SampleWorld(CGameDataMgr& manager, const SampleOptions& options)
     for (uint32_t t = 0; t < kTableCount; ++t) inUse[t].assign(mgr.RecordCount(t), false);
 }
 
-void PutDate(uint8_t* record, uint16_t offset, const GameDate& date, uint32_t word) {
+void PutDate(uint8_t* record, uint16_t offset, const GameDate& date) {
     Put(record, offset, date.year);
     Put(record, offset + 4, date.month);
     Put(record, offset + 8, date.day);
-    Put(record, offset + 12, word);
+    Put(record, offset + 12, 0);
 }
 
 Bytes12 DateBytes(const GameDate& date) {

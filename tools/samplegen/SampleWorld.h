@@ -81,8 +81,8 @@ struct SampleWorld {
 inline void Put(uint8_t* record, uint16_t offset, uint32_t value) { StoreU32(record + offset, value); }
 inline uint32_t Get(const uint8_t* record, uint16_t offset) { return LoadU32(record + offset); }
 
-// A date as the records keep it: year, month and day words, then the word of its own.
-void PutDate(uint8_t* record, uint16_t offset, const GameDate& date, uint32_t word = 0);
+// A date as the records keep it: year, month and day words, then 0 in the word of its own.
+void PutDate(uint8_t* record, uint16_t offset, const GameDate& date);
 Bytes12 DateBytes(const GameDate& date);
 
 // The container in a record's slot (every slot of a constructed database has one).

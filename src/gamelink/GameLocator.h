@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gamelink/ProcessAccess.h"
+
+namespace tavrin {
+
+struct GameSearch {
+    std::vector<uint32_t> games;        // processes of the game, the one to attach to first
+    std::vector<AttachResult> refused;  // processes that may be the game but could not be opened
+};
+
+// Windows: the process of the game's main window. Linux: every process the user may inspect whose
+// image at 0x400000 shows a known game version, in process id order.
+GameSearch FindGameProcesses();
+
+}  // namespace tavrin

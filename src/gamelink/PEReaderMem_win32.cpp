@@ -1,0 +1,97 @@
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gamelink/PEReaderMem.h"
+
+namespace tavrin {
+
+namespace {
+
+// PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION
+constexpr DWORD kProcessAccess = 0x438;
+
+HANDLE AsHandle(intptr_t process) { return reinterpret_cast<HANDLE>(process); }
+LPVOID RemoteAddress(uint32_t address) { return reinterpret_cast<LPVOID>(static_cast<uintptr_t>(address)); }
+
+AttachResult Refusal(uint32_t processId, DWORD error) {
+    AttachResult result;
+    result.processId = processId;
+    result.systemError = static_cast<int>(error);
+    switch (error) {
+        case ERROR_INVALID_PARAMETER: result.status = AttachStatus::NoSuchProcess; break;
+        case ERROR_ACCESS_DENIED:
+            result.status = AttachStatus::AccessDenied;
+            result.remedy = AccessRemedy::RunAsAdministrator;
+            break;
+        default: result.status = AttachStatus::Failed; break;
+    }
+    return result;
+}
+
+bool StillActive(HANDLE process) {
+    DWORD code = 0;
+    return !::GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+}
+
+}  // namespace
+
+AttachResult CPEReader_Mem::OpenByProcessId(uint32_t processId) {
+    Close();
+    Reset();
+    const HANDLE process = ::OpenProcess(kProcessAccess, FALSE, processId);
+    if (process == nullptr) return Refusal(processId, ::GetLastError());
+    if (!StillActive(process)) {
+        ::CloseHandle(process);
+        return AttachResult{AttachStatus::ProcessExited, processId};
+    }
+    process_ = ProcessHandle{reinterpret_cast<intptr_t>(process), -1, processId, 0};
+    return AttachResult{AttachStatus::Attached, processId};
+}
+
+int CPEReader_Mem::Close() {
+    if (!process_) return 0;
+    const bool closed = ::CloseHandle(AsHandle(process_->process)) != FALSE;
+    process_.reset();
+    return closed ? 1 : -1;
+}
+
+bool CPEReader_Mem::HasExited() const { return !process_ || !StillActive(AsHandle(process_->process)); }
+
+bool CPEReader_Mem::Unprotect(uint32_t address, size_t size) {
+    if (!process_) return false;
+    DWORD previous = 0;
+    if (!::VirtualProtectEx(AsHandle(process_->process), RemoteAddress(address), size, PAGE_READWRITE, &previous)) {
+        return false;
+    }
+    savedProtection_ = previous;
+    return true;
+}
+
+bool CPEReader_Mem::Reprotect(uint32_t address, size_t size) {
+    if (!process_) return false;
+    DWORD replaced = 0;
+    if (!::VirtualProtectEx(AsHandle(process_->process), RemoteAddress(address), size, savedProtection_, &replaced)) {
+        return false;
+    }
+    savedProtection_ = replaced;
+    return true;
+}
+
+bool CPEReader_Mem::ReadAt(uint32_t address, void* buffer, size_t size) {
+    if (!process_ || buffer == nullptr) return false;
+    std::vector<uint8_t> bytes(size);
+    if (!::ReadProcessMemory(AsHandle(process_->process), RemoteAddress(address), bytes.data(), size, nullptr)) {
+        return false;
+    }
+    std::memcpy(buffer, bytes.data(), size);
+    return true;
+}
+
+bool CPEReader_Mem::WriteAt(uint32_t address, const void* buffer, size_t size) {
+    if (!process_ || buffer == nullptr) return false;
+    return ::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(address), buffer, size, nullptr) != FALSE;
+}
+
+}  // namespace tavrin

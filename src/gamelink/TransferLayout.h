@@ -1,0 +1,339 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "database/FieldTable.h"
+#include "database/TableId.h"
+#include "database/TextPool.h"
+
+namespace tavrin {
+
+// Where the game keeps its tables and how each game record maps onto a record of the image.
+// The transfer reads and writes the game by these tables alone; the game simulator lays out
+// its memory by them.
+
+// The absolute address holding the pointer to the game's root object, per detected version.
+struct RootPointer {
+    uint32_t version;
+    uint32_t address;
+};
+inline constexpr RootPointer kRootPointers[] = {
+    {5, 0x1076A10}, {6, 0x1077A10}, {7, 0x1079A10}, {8, 0x1073AF0}, {9, 0x1074AF0},
+};
+
+constexpr uint32_t RootPointerAddress(uint32_t version) {
+    for (const RootPointer& r : kRootPointers) {
+        if (r.version == version) return r.address;
+    }
+    return 0;
+}
+
+// How a table's address is found from the root object.
+enum class TableLookup : uint8_t {
+    None,      // not transferred
+    Direct,    // the word at root + offset is the address of the table's record 0
+    Indirect,  // the word at root + offset + 4 points to the word holding that address
+};
+
+// Bytes copied as they are (offsets are record offsets, the same in game and image).
+struct RawRange {
+    uint16_t offset;
+    uint16_t length;
+};
+
+// A 32-bit word holding a game pointer to a record of `target`, and that record's index in the image.
+struct PointerField {
+    uint16_t offset;
+    uint8_t target;
+};
+
+// The game's containers inside records.
+enum class GameContainer : uint8_t {
+    RecordList,    // list of record pointers, read into the image's IndexList; not written back
+    ValueList,     // list of 32-bit values, read as they are; not written back
+    RecordVector,  // vector of record pointers, read into the image's IndexVector; not written back
+    BitVector,     // read into the image's FlagVector; written when the bit counts agree
+    TaggedRef,     // 12 bytes copied into the image; kind 3 makes the value a Base pointer
+};
+
+inline constexpr uint8_t kNoTarget = 0xFF;
+
+struct ContainerField {
+    uint16_t offset;
+    GameContainer kind;
+    uint8_t target = kNoTarget;  // the table a record list's or vector's pointers point into
+};
+
+// A fixed-width game string decoded into a text pool slot (record i uses slot i).
+struct StringField {
+    uint16_t offset;
+    uint16_t width;
+    TextSegment segment;
+};
+
+struct TableTransfer {
+    TableLookup lookup = TableLookup::None;
+    uint16_t lookupOffset = 0;
+    // Game offset minus image offset: the image keeps only part of some game records.
+    uint16_t imageBias = 0;
+    std::span<const RawRange> ranges;
+    std::span<const PointerField> pointers;
+    std::span<const ContainerField> containers;
+    std::span<const StringField> strings;
+    FullName displayName = FullName::None;  // composed from the family and given names
+};
+
+// Layouts of the game's container objects, in bytes from the container's start.
+namespace game_layout {
+
+// Lists: a sentinel head node; its next is the node of the first element, and so on for count nodes.
+inline constexpr uint32_t kListHead = 4;
+inline constexpr uint32_t kListCount = 8;
+inline constexpr uint32_t kListBytes = 12;
+inline constexpr uint32_t kNodeNext = 0;
+inline constexpr uint32_t kNodePrevious = 4;
+inline constexpr uint32_t kNodeElement = 8;
+inline constexpr uint32_t kNodeBytes = 12;
+
+// Vectors: 32-bit elements from first up to end.
+inline constexpr uint32_t kVectorFirst = 4;
+inline constexpr uint32_t kVectorEnd = 8;
+inline constexpr uint32_t kVectorBytes = 12;
+
+// Bit vectors: bit i is bit i % 32 of the 32-bit storage word i / 32.
+inline constexpr uint32_t kBitCount = 0;
+inline constexpr uint32_t kBitStorageStart = 8;
+inline constexpr uint32_t kBitStorageEnd = 12;
+inline constexpr uint32_t kBitVectorBytes = 16;
+
+// Tagged references: value, a second word, kind.
+inline constexpr uint32_t kTaggedValue = 0;
+inline constexpr uint32_t kTaggedKind = 8;
+inline constexpr uint32_t kTaggedBytes = 12;
+inline constexpr uint32_t kTaggedBaseKind = 3;
+inline constexpr uint8_t kTaggedTarget = kBase;
+
+}  // namespace game_layout
+
+// The 16 bytes of the global record (the current date and the word after it) that show whether
+// the game has moved on since the tables were read.
+inline constexpr uint32_t kChangeStampOffset = 528;
+inline constexpr uint32_t kChangeStampBytes = 16;
+
+namespace transfer_tables {
+
+using C = GameContainer;
+using L = TableLookup;
+using S = TextSegment;
+
+inline constexpr RawRange kGlobalInfoRanges[] = {{0, 452}, {512, 132}, {656, 36}, {704, 16}};
+inline constexpr PointerField kGlobalInfoPointers[] = {{544, kCorps}, {548, kForce}, {552, kBase}, {592, kForce}, {672, kGeneral}};
+inline constexpr ContainerField kGlobalInfoContainers[] = {
+    {452, C::BitVector}, {644, C::RecordList, kForce}, {692, C::RecordList, kBase}, {720, C::RecordList, kBase},
+};
+inline constexpr StringField kGlobalInfoStrings[] = {{4, 23, S::ScenarioName}, {27, 425, S::ScenarioDescription}};
+
+inline constexpr RawRange kForceRanges[] = {{0, 40}, {188, 108}, {332, 17}};
+inline constexpr PointerField kForcePointers[] = {
+    {188, kGeneral}, {232, kForce}, {236, kForce}, {240, kBase}, {244, kBase}, {284, kBase}, {332, kCulture},
+};
+inline constexpr ContainerField kForceContainers[] = {
+    {40, C::RecordList, kTechnology}, {52, C::RecordVector, kCorps}, {68, C::RecordList, kCorps},
+    {80, C::RecordList, kGeneral},    {92, C::RecordList, kGeneral}, {104, C::RecordList, kGeneral},
+    {116, C::RecordList, kGeneral},   {308, C::RecordList, kBuilding}, {320, C::RecordList, kCulture},
+};
+inline constexpr StringField kForceStrings[] = {{4, 13, S::ForceName}};
+
+inline constexpr RawRange kCorpsRanges[] = {{0, 32}, {72, 56}};
+inline constexpr PointerField kCorpsPointers[] = {{4, kGeneral}, {8, kForce}, {24, kBase}, {28, kBase}};
+inline constexpr ContainerField kCorpsContainers[] = {
+    {32, C::BitVector}, {52, C::BitVector}, {128, C::RecordList, kBase}, {140, C::RecordList, kGeneral},
+};
+
+inline constexpr RawRange kBaseRanges[] = {{0, 4}, {40, 68}, {108, 8}, {260, 92}};
+inline constexpr PointerField kBasePointers[] = {
+    {260, kBaseName}, {264, kCorps}, {268, kGeneral}, {272, kBuilding},
+    {276, kDistrict}, {312, kGeneral}, {316, kGeneral}, {320, kGeneral},
+};
+inline constexpr ContainerField kBaseContainers[] = {
+    {4, C::TaggedRef},   {16, C::TaggedRef}, {212, C::RecordList, kGeneral}, {224, C::RecordList, kGeneral},
+    {236, C::RecordList, kGeneral}, {248, C::RecordList, kGeneral},
+};
+
+inline constexpr RawRange kDistrictRanges[] = {{0, 36}, {52, 8}};
+inline constexpr PointerField kDistrictPointers[] = {{52, kProvince}, {56, kBuilding}};
+inline constexpr StringField kDistrictStrings[] = {{4, 11, S::DistrictName}};
+
+inline constexpr RawRange kGeneralRanges[] = {{0, 220}, {252, 24}, {300, 76}, {388, 116}};
+inline constexpr PointerField kGeneralPointers[] = {
+    {300, kGeneral}, {304, kGeneral}, {308, kGeneral}, {312, kProvince}, {316, kCourtRank},
+    {320, kOffice},  {324, kCorps},   {328, kForce},   {332, kForce},
+};
+inline constexpr ContainerField kGeneralContainers[] = {
+    {220, C::RecordVector, kGeneral}, {236, C::RecordVector, kGeneral}, {376, C::TaggedRef},
+};
+inline constexpr StringField kGeneralStrings[] = {
+    {4, 11, S::GeneralFamilyName}, {15, 11, S::GeneralGivenName}, {64, 153, S::GeneralBiography},
+};
+
+inline constexpr RawRange kRenameRanges[] = {{0, 104}};
+inline constexpr PointerField kRenamePointers[] = {{68, kBase}, {72, kGeneral}, {76, kGeneral}, {80, kRename}, {84, kRename}};
+inline constexpr StringField kRenameStrings[] = {{4, 11, S::RenameFamilyName}, {15, 11, S::RenameGivenName}};
+
+inline constexpr RawRange kItemRanges[] = {{0, 232}};
+inline constexpr PointerField kItemPointers[] = {{208, kForce}, {212, kGeneral}};
+inline constexpr StringField kItemStrings[] = {{4, 15, S::ItemName}, {52, 153, S::ItemDescription}};
+
+inline constexpr RawRange kRegionRanges[] = {{0, 44}};
+inline constexpr StringField kRegionStrings[] = {{4, 7, S::RegionName}};
+
+inline constexpr RawRange kCastleTypeRanges[] = {{0, 104}};
+inline constexpr PointerField kCastleTypePointers[] = {{100, kTechnology}};
+inline constexpr StringField kCastleTypeStrings[] = {{4, 11, S::CastleTypeName}, {36, 49, S::CastleTypeDescription}};
+
+inline constexpr RawRange kOfficeRanges[] = {{0, 52}};
+inline constexpr PointerField kOfficePointers[] = {{40, kForce}, {44, kGeneral}};
+inline constexpr ContainerField kOfficeContainers[] = {{52, C::RecordList, kProvince}};
+inline constexpr StringField kOfficeStrings[] = {{4, 13, S::OfficeName}};
+
+inline constexpr RawRange kProvinceRanges[] = {{4, 4}, {68, 36}};
+inline constexpr PointerField kProvincePointers[] = {{4, kRegion}};
+inline constexpr ContainerField kProvinceContainers[] = {{36, C::RecordList, kBase}, {48, C::BitVector}};
+inline constexpr StringField kProvinceStrings[] = {{70, 11, S::ProvinceName}};
+
+inline constexpr RawRange kCourtRankRanges[] = {{0, 60}};
+inline constexpr PointerField kCourtRankPointers[] = {{48, kForce}, {52, kGeneral}};
+inline constexpr StringField kCourtRankStrings[] = {{4, 15, S::CourtRankName}};
+
+inline constexpr RawRange kFacilityRanges[] = {{0, 88}, {108, 44}};
+inline constexpr PointerField kFacilityPointers[] = {{140, kTechnology}, {144, kCulture}};
+inline constexpr ContainerField kFacilityContainers[] = {{88, C::BitVector}};
+inline constexpr StringField kFacilityStrings[] = {{4, 15, S::FacilityName}, {46, 39, S::FacilityDescription}};
+
+inline constexpr RawRange kTroopTypeRanges[] = {{0, 72}, {84, 48}};
+inline constexpr ContainerField kTroopTypeContainers[] = {{72, C::RecordList, kTactic}};
+inline constexpr StringField kTroopTypeStrings[] = {{4, 11, S::TroopTypeName}, {34, 37, S::TroopTypeDescription}};
+
+inline constexpr RawRange kTacticRanges[] = {{0, 80}, {112, 32}};
+inline constexpr ContainerField kTacticContainers[] = {{80, C::RecordVector, kTroopType}, {96, C::RecordVector, kTroopType}};
+inline constexpr StringField kTacticStrings[] = {{4, 11, S::TacticName}, {36, 43, S::TacticDescription}};
+
+inline constexpr RawRange kTechnologyRanges[] = {{0, 184}};
+inline constexpr PointerField kTechnologyPointers[] = {{84, kTechnology}};
+inline constexpr ContainerField kTechnologyContainers[] = {{184, C::BitVector}, {216, C::ValueList}};
+inline constexpr StringField kTechnologyStrings[] = {{4, 11, S::TechnologyName}, {36, 41, S::TechnologyDescription}};
+
+inline constexpr RawRange kBuildingRanges[] = {{0, 36}};
+inline constexpr PointerField kBuildingPointers[] = {{4, kFacility}, {8, kMapTile}};
+
+// The image keeps only the 13-byte name at offset 4 of each game record.
+inline constexpr RawRange kBaseNameRanges[] = {{4, 13}};
+inline constexpr StringField kBaseNameStrings[] = {{4, 13, S::BaseName}};
+
+inline constexpr RawRange kCultureRanges[] = {{0, 96}};
+inline constexpr ContainerField kCultureContainers[] = {{96, C::RecordList, kCulture}};
+inline constexpr StringField kCultureStrings[] = {{4, 9, S::CultureName}, {32, 41, S::CultureDescription}};
+
+}  // namespace transfer_tables
+
+// Indexed by TableId.
+inline constexpr std::array<TableTransfer, kTableCount> kTableTransfers = [] {
+    using namespace transfer_tables;
+    std::array<TableTransfer, kTableCount> t{};
+    t[kGlobalInfo] = {L::Direct, 780, 0, kGlobalInfoRanges, kGlobalInfoPointers, kGlobalInfoContainers, kGlobalInfoStrings};
+    t[kForce] = {L::Indirect, 344, 0, kForceRanges, kForcePointers, kForceContainers, kForceStrings};
+    t[kCorps] = {L::Indirect, 360, 0, kCorpsRanges, kCorpsPointers, kCorpsContainers, {}};
+    t[kBase] = {L::Indirect, 376, 0, kBaseRanges, kBasePointers, kBaseContainers, {}};
+    t[kDistrict] = {L::Indirect, 408, 0, kDistrictRanges, kDistrictPointers, {}, kDistrictStrings};
+    t[kGeneral] = {L::Indirect, 312, 0, kGeneralRanges, kGeneralPointers, kGeneralContainers, kGeneralStrings,
+                   FullName::General};
+    t[kRename] = {L::Indirect, 568, 0, kRenameRanges, kRenamePointers, {}, kRenameStrings, FullName::Rename};
+    t[kItem] = {L::Indirect, 488, 0, kItemRanges, kItemPointers, {}, kItemStrings};
+    t[kRegion] = {L::Indirect, 536, 0, kRegionRanges, {}, {}, kRegionStrings};
+    t[kCastleType] = {L::Indirect, 552, 0, kCastleTypeRanges, kCastleTypePointers, {}, kCastleTypeStrings};
+    t[kOffice] = {L::Indirect, 584, 0, kOfficeRanges, kOfficePointers, kOfficeContainers, kOfficeStrings};
+    t[kProvince] = {L::Indirect, 520, 0, kProvinceRanges, kProvincePointers, kProvinceContainers, kProvinceStrings};
+    t[kCourtRank] = {L::Indirect, 504, 0, kCourtRankRanges, kCourtRankPointers, {}, kCourtRankStrings};
+    t[kFacility] = {L::Indirect, 456, 0, kFacilityRanges, kFacilityPointers, kFacilityContainers, kFacilityStrings};
+    t[kTroopType] = {L::Indirect, 600, 0, kTroopTypeRanges, {}, kTroopTypeContainers, kTroopTypeStrings};
+    t[kTactic] = {L::Indirect, 616, 0, kTacticRanges, {}, kTacticContainers, kTacticStrings};
+    t[kTechnology] = {L::Indirect, 664, 0, kTechnologyRanges, kTechnologyPointers, kTechnologyContainers,
+                      kTechnologyStrings};
+    t[kBuilding] = {L::Indirect, 296, 0, kBuildingRanges, kBuildingPointers, {}, {}};
+    t[kBaseName] = {L::Indirect, 392, 4, kBaseNameRanges, {}, {}, kBaseNameStrings};
+    t[kCulture] = {L::Indirect, 744, 0, kCultureRanges, {}, kCultureContainers, kCultureStrings};
+    return t;
+}();
+
+// The order in which tables are read and written; OtherForce and MapTile are never transferred.
+inline constexpr std::array<uint32_t, 20> kTransferOrder = {0, 14, 15, 16, 9, 6, 20, 4, 13, 7,
+                                                            12, 11, 8, 10, 17, 5, 1, 2, 3, 21};
+
+// The raw range that holds the bytes [offset, offset + size) of a table's record, or -1.
+constexpr int RangeHolding(const TableTransfer& t, uint32_t offset, uint32_t size) {
+    for (size_t i = 0; i < t.ranges.size(); ++i) {
+        if (offset >= t.ranges[i].offset && offset + size <= uint32_t{t.ranges[i].offset} + t.ranges[i].length) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+namespace transfer_checks {
+
+constexpr bool RangesFitRecords() {
+    for (uint32_t table = 0; table < kTableCount; ++table) {
+        for (const RawRange& r : kTableTransfers[table].ranges) {
+            if (r.length == 0 || r.offset + r.length > kTables[table].gameRecordSize) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool FieldsLieInRanges() {
+    for (const TableTransfer& t : kTableTransfers) {
+        for (const PointerField& p : t.pointers) {
+            if (RangeHolding(t, p.offset, 4) < 0 || p.target >= kTableCount) return false;
+        }
+        for (const StringField& s : t.strings) {
+            if (RangeHolding(t, s.offset, s.width) < 0 || SegmentInfo(s.segment).stride != s.width) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool ContainersFitRecords() {
+    for (uint32_t table = 0; table < kTableCount; ++table) {
+        for (const ContainerField& c : kTableTransfers[table].containers) {
+            const bool listed = c.kind == GameContainer::RecordList || c.kind == GameContainer::RecordVector;
+            if (listed != (c.target < kTableCount)) return false;
+            const uint32_t bytes = c.kind == GameContainer::TaggedRef ? game_layout::kTaggedBytes
+                                   : c.kind == GameContainer::BitVector ? game_layout::kBitVectorBytes
+                                                                        : game_layout::kListBytes;
+            if (c.offset + bytes > kTables[table].gameRecordSize) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool OrderCoversTransferredTables() {
+    std::array<int, kTableCount> seen{};
+    for (uint32_t table : kTransferOrder) ++seen[table];
+    for (uint32_t table = 0; table < kTableCount; ++table) {
+        const bool transferred = kTableTransfers[table].lookup != TableLookup::None;
+        if (seen[table] != (transferred ? 1 : 0)) return false;
+    }
+    return true;
+}
+
+static_assert(RangesFitRecords());
+static_assert(FieldsLieInRanges());
+static_assert(ContainersFitRecords());
+static_assert(OrderCoversTransferredTables());
+static_assert(kTableTransfers[kBaseName].imageBias == 4);
+
+}  // namespace transfer_checks
+
+}  // namespace tavrin
