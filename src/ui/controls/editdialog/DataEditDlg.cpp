@@ -1,0 +1,322 @@
+#include "ui/controls/editdialog/DataEditDlg.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+#include "database/GameDataMgr.h"
+#include "ui/controls/editlogic/ApplyPlan.h"
+#include "ui/controls/editlogic/DateRow.h"
+#include "ui/controls/editlogic/FormResolver.h"
+#include "ui/controls/editlogic/RecordFields.h"
+#include "ui/controls/widgets/ColorStatic.h"
+#include "ui/controls/widgets/EditButton.h"
+#include "ui/controls/widgets/EditCheckBox.h"
+#include "ui/controls/widgets/EditComboBox.h"
+#include "ui/controls/widgets/EditListCtrl.h"
+#include "ui/controls/widgets/EditStrBox.h"
+#include "ui/controls/widgets/EditTextBox.h"
+#include "ui/controls/widgets/QtText.h"
+
+namespace tavrin {
+
+namespace {
+
+const QColor kNoteColor(0, 0, 0xEE);
+constexpr int kLongestHint = 79;
+constexpr int kListMinimumCharacters = 8;
+constexpr int kListExtraWidth = 60;  // check mark and scroll bar
+constexpr int kListRows = 6;
+constexpr uint32_t kNoRecord = 0xFFFFFFFFu;
+
+}  // namespace
+
+CDataEditDlg::CDataEditDlg(QWidget* parent)
+    : CAlignDlg(parent), ok_(new QPushButton(tr("确定"), this)), cancel_(new QPushButton(tr("取消"), this)) {
+    setWindowTitle(tr("修改"));
+    ok_->setObjectName(QStringLiteral("ok"));
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &CDataEditDlg::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CDataEditDlg::reject);
+}
+
+CDataEditDlg::~CDataEditDlg() = default;
+
+EditDialogOutcome CDataEditDlg::Run(const EditDialogRequest& request) {
+    request_ = request;
+    result_ = 0;
+    picks_.Reset(0, 0, 0);
+    BuildForm();
+    const bool accepted = exec() == QDialog::Accepted;
+    DestroyControls();
+    return {accepted, result_};
+}
+
+void CDataEditDlg::accept() {
+    if (request_.page >= kNoPage || mgr_ == nullptr) {
+        QDialog::accept();
+        return;
+    }
+    RecordPickerResults();
+    result_ = ApplyChanges();
+    QDialog::accept();
+}
+
+uint32_t CDataEditDlg::FirstRecord() const { return request_.records.empty() ? kNoRecord : request_.records.front(); }
+
+uint32_t CDataEditDlg::FirstRecordValue(const FormItem& item) const {
+    if (!item.Bound()) return 0;
+    return static_cast<uint32_t>(mgr_->GetFieldValue(request_.page, FirstRecord(), item.field));
+}
+
+void CDataEditDlg::Bind(CEditCtrlDataMgr& binding, const FormItem& item) const {
+    if (!item.Bound()) return;
+    binding.Bind(request_.page, item.field, FirstRecord(), request_.records.data(),
+                 static_cast<uint32_t>(request_.records.size()));
+}
+
+void CDataEditDlg::BuildForm() {
+    ResetLayout();
+    SetTitle();
+    if (mgr_ != nullptr && request_.page < kNoPage) {
+        const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
+                                  static_cast<uint32_t>(request_.records.size())};
+        for (const FormItem& item : ResolveForm(*mgr_, context)) AddItem(item);
+        ConnectClearButtons();
+    }
+    NewRow();
+    PlaceOkCancel(ok_, cancel_);
+    FinishTabOrder();
+}
+
+void CDataEditDlg::SetTitle() {
+    if (mgr_ == nullptr || request_.page >= kNoPage) {
+        setWindowTitle(tr("修改"));
+        return;
+    }
+    const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
+                              static_cast<uint32_t>(request_.records.size())};
+    const FormTitle title = ResolveFormTitle(*mgr_, context, FirstRecord());
+    QString text = tr(title.text);
+    if (title.withRecordName) text += QStringLiteral("-") + ToQString(title.recordName);
+    setWindowTitle(text);
+}
+
+void CDataEditDlg::AddItem(const FormItem& item) {
+    switch (item.kind) {
+        case FormControlKind::Number: AddNumber(item); break;
+        case FormControlKind::String: AddString(item); break;
+        case FormControlKind::Combo: AddCombo(item); break;
+        case FormControlKind::Check: AddCheck(item); break;
+        case FormControlKind::Date: AddDate(item); break;
+        case FormControlKind::List: AddList(item); break;
+        case FormControlKind::Label:
+        case FormControlKind::Note: AddColorLabel(tr(item.caption), item.blueCaption); break;
+        case FormControlKind::ClearAll: AddClearAll(item); break;
+        case FormControlKind::RowBreak: NewRow(); break;
+        case FormControlKind::EachForce:
+        case FormControlKind::EachLabelCheck: break;
+    }
+}
+
+CColorStatic* CDataEditDlg::AddColorLabel(const QString& text, bool blue) {
+    auto* label = new CColorStatic(this);
+    label->SetTextColor(blue ? kNoteColor : palette().color(QPalette::ButtonText));
+    AddLabel(label, text);
+    owned_.push_back(label);
+    return label;
+}
+
+void CDataEditDlg::AddCaption(const FormItem& item) {
+    QString caption = item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
+    if (item.kind == FormControlKind::List && item.readOnly) caption += tr("(只读)");
+    if (!caption.isEmpty()) AddColorLabel(caption, item.blueCaption);
+}
+
+void CDataEditDlg::SetHint(QWidget* control, const QString& hint) {
+    if (hint.size() <= kLongestHint) control->setToolTip(hint);
+}
+
+void CDataEditDlg::AddNumber(const FormItem& item) {
+    auto* box = new CGameEditTextBoxDef(this);
+    NumberBoxSettings& settings = box->Settings();
+    settings.value = FirstRecordValue(item);
+    settings.maximum = item.maximum;
+    settings.allowEmpty = item.allowBlank;
+    settings.editMode = request_.textEditMode;
+    Bind(*box, item);
+    AddCaption(item);
+    AddNumberBox(box, settings.maximum * settings.scale);
+    box->Create();
+    SetHint(box, box->Hint());
+    owned_.push_back(box);
+    numbers_.push_back(box);
+    numberGroups_.push_back(item.group);
+    lastControl_ = box;
+}
+
+void CDataEditDlg::AddString(const FormItem& item) {
+    auto* box = new CGameEditStrBoxDef(this);
+    box->SetLimit(item.byteLimit);
+    if (item.Bound()) {
+        const char16_t* text = nullptr;
+        mgr_->GetFieldText(request_.page, FirstRecord(), item.field, nullptr, text);
+        if (text != nullptr) box->SetText(text);
+    }
+    Bind(*box, item);
+    AddCaption(item);
+    AddTextBox(box, static_cast<int>(item.shape.characters), static_cast<int>(item.shape.lines));
+    box->Create(item.shape.lines);
+    SetHint(box, box->Hint());
+    owned_.push_back(box);
+    strings_.push_back(box);
+    lastControl_ = box;
+}
+
+void CDataEditDlg::AddCombo(const FormItem& item) {
+    auto* box = new CGameEditComboBoxDef(this);
+    const StrArrayInfoBase* labels = mgr_->GetLabelProvider(item.slot);
+    box->SetProvider(labels);
+    box->SetAddNone(item.addNone);
+    box->SetValue(FirstRecordValue(item));
+    Bind(*box, item);
+    int characters = labels != nullptr ? labels->MaxLength() : 0;
+    if (item.addNone) characters = std::max(characters, AlignLayout::TextUnits(AsU16View(box->NoneText())));
+    AddCaption(item);
+    AddComboBox(box, characters);
+    box->Create();
+    owned_.push_back(box);
+    combos_.push_back(box);
+    lastControl_ = box;
+}
+
+void CDataEditDlg::AddCheck(const FormItem& item) {
+    auto* box = new CGameEditCheckBoxDef(this);
+    box->SetValue(item.Bound() ? FirstRecordValue(item) : (item.startChecked ? 1u : 0u));
+    Bind(*box, item);
+    const QString caption = item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
+    AddCheckBox(box, caption);
+    box->Create();
+    owned_.push_back(box);
+    checks_.push_back(box);
+    lastControl_ = box;
+}
+
+void CDataEditDlg::AddDate(const FormItem& item) {
+    DateRow row{new QLineEdit(this), new QLineEdit(this), new QLineEdit(this), {}, item.allowBlank};
+    Bind(row.binding, item);
+    const DateTexts texts =
+        DateRowTexts(RecordDate(*mgr_, request_.page, FirstRecord(), item.field).value_or(kBlankDate));
+    AddCaption(item);
+    const std::tuple<QLineEdit*, uint32_t, const std::u16string*, QString> parts[] = {
+        {row.year, kLargestYear, &texts.year, tr("年")},
+        {row.month, kLargestMonthOrDay, &texts.month, tr("月")},
+        {row.day, kLargestMonthOrDay, &texts.day, tr("日")},
+    };
+    for (const auto& [box, largest, text, unit] : parts) {
+        AddNumberBox(box, largest);
+        box->setMaxLength(AlignLayout::DigitCount(largest));
+        box->setText(ToQString(*text));
+        AddColorLabel(unit, item.blueCaption);
+        owned_.push_back(box);
+    }
+    dates_.push_back(row);
+    lastControl_ = row.day;
+}
+
+void CDataEditDlg::AddList(const FormItem& item) {
+    auto* list = new CGameEditListCtrl(this);
+    const StrArrayInfoBase* labels = mgr_->GetLabelProvider(item.slot);
+    list->SetProvider(labels);
+    list->SetKind(item.listKind);
+    list->SetReadOnly(item.readOnly);
+    list->SetContainer(RecordContainer(*mgr_, request_.page, FirstRecord(), item.field));
+    Bind(*list, item);
+    AddCaption(item);
+    const int characters = std::max(labels != nullptr ? labels->MaxLength() : 0, kListMinimumCharacters);
+    AddControl(list, characters * Layout().Current().widthUnit + kListExtraWidth,
+               kListRows * Layout().Current().rowHeight);
+    list->Create();
+    if (CheckListKindHasChecks(item.listKind)) {
+        list->EnableChecks();
+        list->LoadChecks();
+    }
+    owned_.push_back(list);
+    lists_.push_back(list);
+    lastControl_ = list;
+}
+
+void CDataEditDlg::AddClearAll(const FormItem& item) {
+    auto* button = new CGameEditButtonBase(this);
+    AddClearAllButton(button);
+    owned_.push_back(button);
+    clearButtons_.push_back({button, item.group});
+    lastControl_ = button;
+}
+
+void CDataEditDlg::ConnectClearButtons() {
+    for (const ClearButton& clear : clearButtons_) {
+        std::vector<CGameEditTextBoxBase*> boxes;
+        for (size_t i = 0; i < numbers_.size(); ++i) {
+            if (numberGroups_[i] == clear.group) boxes.push_back(numbers_[i]);
+        }
+        clear.button->SetAction(std::make_unique<ButtonOp_TextBoxClear>(std::move(boxes)));
+    }
+}
+
+void CDataEditDlg::FinishTabOrder() {
+    if (lastControl_ != nullptr) QWidget::setTabOrder(lastControl_, ok_);
+    QWidget::setTabOrder(ok_, cancel_);
+}
+
+void CDataEditDlg::RecordPickerResults() {
+    picks_.Reset(combos_.size(), numbers_.size(), checks_.size());
+    for (size_t i = 0; i < combos_.size(); ++i) picks_.SetCombo(i, combos_[i]->SelectedData());
+    for (size_t i = 0; i < numbers_.size(); ++i) {
+        uint32_t value = 0;
+        if (numbers_[i]->Parse(value, numbers_[i]->Settings().value)) picks_.SetNumber(i, value);
+    }
+    for (size_t i = 0; i < checks_.size(); ++i) picks_.SetCheck(i, checks_[i]->isChecked());
+}
+
+int CDataEditDlg::ApplyChanges() {
+    CGameDataMgr& mgr = *mgr_;
+    ApplyPlan plan;
+    for (CGameEditComboBoxDef* box : combos_) plan.Add(ApplyKind::Combo, [box, &mgr] { return box->Write(mgr); });
+    for (CGameEditTextBoxDef* box : numbers_) plan.Add(ApplyKind::Number, [box, &mgr] { return box->Write(mgr); });
+    for (CGameEditCheckBoxDef* box : checks_) plan.Add(ApplyKind::Check, [box, &mgr] { return box->Write(mgr); });
+    for (CGameEditStrBoxDef* box : strings_) plan.Add(ApplyKind::String, [box, &mgr] { return box->Write(mgr); });
+    for (DateRow& row : dates_) plan.Add(ApplyKind::Date, [this, &row] { return ApplyDateRow(row); });
+    for (CGameEditListCtrl* list : lists_) plan.Add(ApplyKind::List, [list] { return list->StoreChecks(); });
+    return plan.Run();
+}
+
+int CDataEditDlg::ApplyDateRow(DateRow& row) {
+    QLineEdit* boxes[] = {row.year, row.month, row.day};
+    if (std::none_of(std::begin(boxes), std::end(boxes), [](QLineEdit* b) { return b->isModified(); })) return 0;
+    for (QLineEdit* box : boxes) box->setModified(false);
+    const DateTexts texts{ToU16String(row.year->text()), ToU16String(row.month->text()), ToU16String(row.day->text())};
+    const std::optional<GameDate> date = DateFromTexts(texts, row.blankAllowed);
+    return date ? tavrin::ApplyDateRow(*mgr_, row.binding, *date) : 0;
+}
+
+void CDataEditDlg::DestroyControls() {
+    for (QWidget* control : owned_) delete control;
+    owned_.clear();
+    numbers_.clear();
+    numberGroups_.clear();
+    strings_.clear();
+    combos_.clear();
+    checks_.clear();
+    dates_.clear();
+    lists_.clear();
+    clearButtons_.clear();
+    lastControl_ = nullptr;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "database/TableId.h"
+#include "database/Versions.h"
+#include "ui/controls/editlogic/FieldBinding.h"
+#include "ui/controls/editlogic/NumberBox.h"
+#include "ui/controls/editlogic/PickerResults.h"
+#include "ui/controls/widgets/AlignDlg.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace tavrin {
+
+class CColorStatic;
+class CGameDataMgr;
+class CGameEditButtonBase;
+class CGameEditCheckBoxDef;
+class CGameEditComboBoxDef;
+class CGameEditListCtrl;
+class CGameEditStrBoxDef;
+class CGameEditTextBoxDef;
+struct FormItem;
+
+// What the multi-item edit dialog edits, set anew for every opening.
+struct EditDialogRequest {
+    uint32_t page = kNoPage;
+    uint32_t mode = 0;               // 0 edit; 1, 2, 4, 5 the special forms and pickers
+    std::vector<uint32_t> records;   // selected record indices in list order; empty for a picker
+    uint32_t version = kNoVersion;
+    uint32_t sourceKind = 0;         // 0 game memory, otherwise the file kind
+    uint32_t textEditMode = kEditSet;
+};
+
+struct EditDialogOutcome {
+    bool accepted = false;  // closed with OK
+    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed and nothing changed
+};
+
+// Edits the fields of one or many records of a page with controls made for the page and mode; in
+// its picker forms it collects the values a command needs.
+class CDataEditDlg : public CAlignDlg {
+    Q_OBJECT
+
+public:
+    explicit CDataEditDlg(QWidget* parent = nullptr);
+    ~CDataEditDlg() override;
+
+    void SetDatabase(CGameDataMgr* mgr) { mgr_ = mgr; }
+
+    // Builds the form, runs the dialog modally, applies on OK and destroys the form again.
+    EditDialogOutcome Run(const EditDialogRequest& request);
+
+    // After OK: the item data of the n-th combo box, the value of the n-th numeric box and the
+    // state of the n-th check box (creation order); nothing when there was none.
+    std::optional<int32_t> ChosenComboValue(size_t n) const { return picks_.ChosenComboValue(n); }
+    std::optional<uint32_t> ChosenNumber(size_t n) const { return picks_.ChosenNumber(n); }
+    std::optional<bool> ChosenCheck(size_t n) const { return picks_.ChosenCheck(n); }
+
+    void accept() override;
+
+private:
+    struct DateRow {
+        QLineEdit* year;
+        QLineEdit* month;
+        QLineEdit* day;
+        CEditCtrlDataMgr binding;
+        bool blankAllowed;
+    };
+    struct ClearButton {
+        CGameEditButtonBase* button;
+        int group;
+    };
+
+    void BuildForm();
+    void SetTitle();
+    void AddItem(const FormItem& item);
+    void AddCaption(const FormItem& item);
+    CColorStatic* AddColorLabel(const QString& text, bool blue);
+    void AddNumber(const FormItem& item);
+    void AddString(const FormItem& item);
+    void AddCombo(const FormItem& item);
+    void AddCheck(const FormItem& item);
+    void AddDate(const FormItem& item);
+    void AddList(const FormItem& item);
+    void AddClearAll(const FormItem& item);
+    void ConnectClearButtons();
+    void Bind(CEditCtrlDataMgr& binding, const FormItem& item) const;
+    uint32_t FirstRecord() const;
+    uint32_t FirstRecordValue(const FormItem& item) const;
+    void SetHint(QWidget* control, const QString& hint);
+    void FinishTabOrder();
+
+    void RecordPickerResults();
+    int ApplyChanges();
+    int ApplyDateRow(DateRow& row);
+    void DestroyControls();
+
+    CGameDataMgr* mgr_ = nullptr;
+    EditDialogRequest request_;
+    int result_ = 0;
+    PickerResults picks_;
+
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    QWidget* lastControl_ = nullptr;
+    std::vector<QWidget*> owned_;  // every control of the form, deleted when it closes
+    std::vector<CGameEditTextBoxDef*> numbers_;
+    std::vector<int> numberGroups_;  // the clear-all group of each numeric box
+    std::vector<CGameEditStrBoxDef*> strings_;
+    std::vector<CGameEditComboBoxDef*> combos_;
+    std::vector<CGameEditCheckBoxDef*> checks_;
+    std::vector<DateRow> dates_;
+    std::vector<CGameEditListCtrl*> lists_;
+    std::vector<ClearButton> clearButtons_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/TableId.h"
+#include "database/Versions.h"
+#include "ui/controls/editlogic/EditForms.h"
+#include "ui/controls/editlogic/StringBox.h"
+
+namespace tavrin {
+
+class CGameDataMgr;
+
+// What a form is built for.
+struct FormContext {
+    uint32_t page = kNoPage;
+    uint32_t mode = 0;
+    uint32_t version = kNoVersion;
+    uint32_t sourceKind = 0;   // 0: game memory, otherwise a file kind
+    uint32_t recordCount = 0;  // 0 for a picker
+
+    bool FileMode() const { return sourceKind != 0; }
+    bool Expansion() const { return VersionIsExpansion(version); }
+    bool OneRecord() const { return recordCount == 1; }
+};
+
+// One control of a form, with its condition met and its caption and limits worked out.
+struct FormItem {
+    FormControlKind kind = FormControlKind::RowBreak;  // never EachForce or EachLabelCheck
+    uint32_t field = kNoField;        // kNoField: a picker control, bound to no record
+    const char* caption = nullptr;    // translatable caption, before dataCaption
+    std::u16string dataCaption;       // a column header, a force name or a label of the data
+    bool blueCaption = false;
+    uint32_t maximum = 0;             // Number
+    bool allowBlank = false;          // Number: empty is -1; Date: empty clears the date
+    uint32_t byteLimit = 0;           // String
+    TextBoxShape shape{0, 1};         // String
+    uint8_t slot = kNoSlot;           // Combo, List
+    bool addNone = false;             // Combo
+    uint32_t listKind = kShowLabels;  // List
+    bool readOnly = false;            // List
+    bool startChecked = false;        // Check without a field
+    int group = -1;                   // ClearAll and the numeric boxes it empties
+
+    bool Bound() const { return field != kNoField; }
+};
+
+bool FormConditionMet(FormCondition condition, const FormContext& context);
+
+// The controls of the page's form in the context's mode, in placing order.
+std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const FormContext& context);
+
+struct FormTitle {
+    const char* text = nullptr;  // translatable
+    bool withRecordName = false; // "-" and the record's name follow the text
+    std::u16string recordName;
+};
+
+FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32_t firstRecord);
+
+}  // namespace tavrin

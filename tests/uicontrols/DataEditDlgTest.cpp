@@ -1,0 +1,420 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "EditTestDatabase.h"
+#include "ui/controls/editdialog/DataEditDlg.h"
+#include "ui/controls/editlogic/RecordFields.h"
+#include "ui/controls/widgets/EditCheckBox.h"
+#include "ui/controls/widgets/EditComboBox.h"
+#include "ui/controls/widgets/EditListCtrl.h"
+#include "ui/controls/widgets/EditStrBox.h"
+#include "ui/controls/widgets/EditTextBox.h"
+
+using namespace tavrin;
+using namespace tavrin::testing_support;
+
+namespace {
+
+constexpr uint32_t kFile = 3;
+constexpr uint32_t kMemory = 0;
+
+// General words: 統率 (field 43) at 440, 武勇 (field 44) at 444.
+constexpr uint16_t kLeadershipWord = 440;
+constexpr uint16_t kValourWord = 444;
+
+template <class T>
+T* Bound(CDataEditDlg& dlg, uint32_t field) {
+    for (T* control : dlg.findChildren<T*>()) {
+        if (control->IsBound() && control->field == field) return control;
+    }
+    return nullptr;
+}
+
+template <class T>
+QList<T*> Controls(CDataEditDlg& dlg) {
+    return dlg.findChildren<T*>();
+}
+
+QPushButton* Button(CDataEditDlg& dlg, const char* name) { return dlg.findChild<QPushButton*>(name); }
+
+// Runs the dialog; act sees it open and ends it (the dialog is cancelled if act leaves it open).
+EditDialogOutcome RunWith(CDataEditDlg& dlg, const EditDialogRequest& request, const std::function<void()>& act) {
+    QTimer::singleShot(0, &dlg, [&] {
+        act();
+        if (dlg.isVisible()) dlg.reject();
+    });
+    return dlg.Run(request);
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+// Key presses carrying any text, as an input method would send them.
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// Notes the data of every choice the user makes.
+class ChoiceRecorder final : public ComboChangeAction {
+public:
+    explicit ChoiceRecorder(std::vector<int32_t>& seen) : seen_(seen) {}
+    void Changed(int32_t data) override { seen_.push_back(data); }
+
+private:
+    std::vector<int32_t>& seen_;
+};
+
+void PressOk(CDataEditDlg& dlg) { QTest::mouseClick(Button(dlg, "ok"), Qt::LeftButton); }
+
+}  // namespace
+
+class DataEditDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addModeMovesEveryGeneralFromItsOwnValue();
+    void cancelWritesNothingAndAnswersNoPicks();
+    void theFormIsLaidOutByTheRowRules();
+    void boxesCarryTheirHintsAndLimits();
+    void aComboWritesTheChosenDataToEveryRecord();
+    void aCheckBoxWritesOnlyWhenClicked();
+    void dateRowsClearOnlyWhereBlanksAreAllowed();
+    void aCheckListStoresOnlyWhatTheUserChanged();
+    void aReadOnlyListNeverWrites();
+    void clearAllEmptiesTheRelationBoxes();
+    void relationsInMemoryShowNoControls();
+    void theBuildingPickerAnswersItsChoices();
+    void theImportPickerTicksEveryCategory();
+};
+
+void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
+    EditTestDatabase db(kChineseExpansion);
+    db.SetWord(kGeneral, 1, kLeadershipWord, 50);
+    db.SetWord(kGeneral, 2, kLeadershipWord, 90);
+    db.SetWord(kGeneral, 1, kValourWord, 70);
+    db.SetWord(kGeneral, 2, kValourWord, 80);
+
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    EditDialogRequest request{kGeneral, 0, {1, 2}, kChineseExpansion, kFile, kEditAdd};
+    const EditDialogOutcome outcome = RunWith(dlg, request, [&] {
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("多项修改"));
+        CGameEditTextBoxDef* leadership = Bound<CGameEditTextBoxDef>(dlg, 43);
+        QVERIFY(leadership != nullptr);
+        QCOMPARE(leadership->text(), QStringLiteral("0"));
+        TypeInto(leadership, QStringLiteral("30"));
+        QCOMPARE(leadership->text(), QStringLiteral("30"));
+        PressOk(dlg);
+    });
+    QVERIFY(outcome.accepted);
+    QCOMPARE(outcome.result, 1);
+    QCOMPARE(db.Get(kGeneral, 1, 43), 80);
+    QCOMPARE(db.Get(kGeneral, 2, 43), 120);
+    QCOMPARE(db.Get(kGeneral, 1, 44), 70);
+    QCOMPARE(db.Get(kGeneral, 2, 44), 80);
+    QVERIFY(dlg.findChildren<CGameEditTextBoxDef*>().isEmpty());
+}
+
+void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
+    EditTestDatabase db;
+    db.SetWord(kGeneral, 1, kLeadershipWord, 50);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kGeneral, 0, {1}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("99"));
+        QTest::mouseClick(Button(dlg, "cancel"), Qt::LeftButton);
+    });
+    QVERIFY(!outcome.accepted);
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(db.Get(kGeneral, 1, 43), 50);
+    QCOMPARE(dlg.ChosenNumber(0), std::nullopt);
+}
+
+void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    dlg.SetWidthUnit(7);
+    RunWith(dlg, {kBuilding, 0, {3, 4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        // Caption "设施" (4 units), then the facility list (14 characters), then "耐久" and its box.
+        const QList<QLabel*> labels = Controls<QLabel>(dlg);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels[0]->geometry(), QRect(6, 9, 4 * 7 + 6, 24));
+        CGameEditComboBoxDef* kind = Bound<CGameEditComboBoxDef>(dlg, 1);
+        QCOMPARE(kind->geometry(), QRect(40, 6, 14 * 7 + 27, 24));
+        CGameEditTextBoxDef* durability = Bound<CGameEditTextBoxDef>(dlg, 3);
+        QCOMPARE(durability->geometry().left(), 40 + 125 + 6 + 34);
+        QCOMPARE(durability->width(), 5 * 7 + 12);
+        const int clientWidth = durability->geometry().right() + 1 + 6 + 6;
+        QCOMPARE(dlg.size(), QSize(clientWidth, 6 + 3 + 33 + 24 + 3));
+        QCOMPARE(Button(dlg, "ok")->geometry(), QRect((clientWidth - 165) / 2, 36, 75, 27));
+        QCOMPARE(Button(dlg, "cancel")->geometry().left(), (clientWidth - 165) / 2 + 90);
+    });
+}
+
+void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
+    EditTestDatabase db;
+    db.mgr.SetFieldValue(kGeneral, 6, 3, std::u16string_view(u"北条"));
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    RunWith(dlg, {kGeneral, 0, {6}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        CGameEditTextBoxDef* number = Bound<CGameEditTextBoxDef>(dlg, 43);
+        QCOMPARE(number->toolTip(), QStringLiteral("范围:0-9999"));
+        QCOMPARE(number->maxLength(), 4);
+        CGameEditStrBoxDef* family = Bound<CGameEditStrBoxDef>(dlg, 3);
+        QCOMPARE(family->toolTip(), QStringLiteral("最长字符数:10个字节"));
+        QCOMPARE(family->Text(), QStringLiteral("北条"));
+        QVERIFY(family->LineEditor() != nullptr);
+        // The one-line box takes no more than its ten bytes.
+        family->LineEditor()->setFocus();
+        family->LineEditor()->end(false);
+        TypeText(family->LineEditor(), QStringLiteral("氏康家臣"));
+        QCOMPARE(family->Text(), QStringLiteral("北条氏康家"));
+        PressOk(dlg);
+    });
+    const char16_t* stored = nullptr;
+    db.mgr.GetFieldText(kGeneral, 6, 3, nullptr, stored);
+    QCOMPARE(QString::fromUtf16(stored), QStringLiteral("北条氏康家"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("修改-北条"));  // the name when it opened
+
+    RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        CGameEditStrBoxDef* description = Bound<CGameEditStrBoxDef>(dlg, 2);
+        QVERIFY(description->TextEditor() != nullptr);
+        QCOMPARE(description->height(), 24 + 8 * 20);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("修改"));
+    });
+}
+
+void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    std::vector<int32_t> seen;
+    const EditDialogOutcome outcome = RunWith(dlg, {kRegion, 0, {2, 5}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        CGameEditComboBoxDef* weather = Bound<CGameEditComboBoxDef>(dlg, 3);
+        QCOMPARE(weather->count(), 4);
+        QCOMPARE(weather->currentText(), QStringLiteral("晴"));
+        weather->SetChangeAction(std::make_unique<ChoiceRecorder>(seen));
+        weather->setCurrentIndex(3);
+        emit weather->activated(3);
+        PressOk(dlg);
+    });
+    QCOMPARE(seen, (std::vector<int32_t>{3}));
+    QCOMPARE(outcome.result, 1);
+    QCOMPARE(db.Get(kRegion, 2, 3), 3);
+    QCOMPARE(db.Get(kRegion, 5, 3), 3);
+    QCOMPARE(db.Get(kRegion, 3, 3), 0);
+    QCOMPARE(dlg.ChosenComboValue(0), 3);
+}
+
+void DataEditDlgTest::aCheckBoxWritesOnlyWhenClicked() {
+    EditTestDatabase db;
+    uint8_t* tactic = db.mgr.GetRecord(kTactic, 4);
+    tactic[127] = 2;  // field 8
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    auto run = [&](bool click) {
+        return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+            CGameEditCheckBoxDef* box = Bound<CGameEditCheckBoxDef>(dlg, 8);
+            QVERIFY(!box->isChecked());
+            if (click) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            PressOk(dlg);
+        });
+    };
+    QCOMPARE(run(false).result, 0);
+    QCOMPARE(tactic[127], uint8_t{2});
+    QCOMPARE(run(true).result, 1);
+    QCOMPARE(tactic[127], uint8_t{1});
+}
+
+void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
+    EditTestDatabase db;
+    const GameDate start{1560, 5, 19};
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 29, start), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 31, {1570, 1, 1}), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 33, {1580, 2, 2}), 1);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* box : Controls<QLineEdit>(dlg)) {
+            if (box->maxLength() <= 4 && qobject_cast<CGameEditTextBoxDef*>(box) == nullptr) boxes.append(box);
+        }
+        QCOMPARE(boxes.size(), 18);  // six date rows of three boxes
+        QCOMPARE(boxes[0]->text(), QStringLiteral("1560"));
+        QCOMPARE(boxes[2]->text(), QStringLiteral("19"));
+        QCOMPARE(boxes[3]->text(), QStringLiteral("0"));  // field 30 holds year 0, month 0, day 0
+        for (int i : {0, 1, 2, 6, 7, 8}) TypeInto(boxes[i], QString());  // fields 29 and 31
+        TypeInto(boxes[14], QStringLiteral("31"));                      // day of field 33
+        PressOk(dlg);
+    });
+    QCOMPARE(outcome.result, 1);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 29) == start);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 31) == kBlankDate);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 33) == (GameDate{1580, 2, 2}));
+}
+
+void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
+    EditTestDatabase db;
+    Container* troops = RecordContainer(db.mgr, kTactic, 4, 22);
+    auto& vector = std::get<IndexVector>(*troops);
+    vector.PushBack(3);
+    vector.PushBack(1);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    auto run = [&](bool tickFirst) {
+        return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+            CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+            QVERIFY(list != nullptr);
+            QCOMPARE(list->count(), 31);
+            QCOMPARE(list->Checks()[1], true);
+            QCOMPARE(list->Checks()[3], true);
+            QCOMPARE(list->Checks()[0], false);
+            if (tickFirst) list->item(0)->setCheckState(Qt::Checked);
+            PressOk(dlg);
+        });
+    };
+    QCOMPARE(run(false).result, 0);
+    QCOMPARE(vector.Values(), (std::vector<uint32_t>{3, 1}));
+    QCOMPARE(run(true).result, 1);
+    QCOMPARE(vector.Values(), (std::vector<uint32_t>{0, 1, 3}));
+
+    QCOMPARE(RunWith(dlg, {kTactic, 0, {4, 5}, kJapaneseExpansion, kFile, kEditSet},
+                     [&] {
+                         QVERIFY(dlg.findChildren<CGameEditListCtrl*>().isEmpty());
+                         PressOk(dlg);
+                     })
+                 .result,
+             0);
+}
+
+void DataEditDlgTest::aReadOnlyListNeverWrites() {
+    EditTestDatabase db;
+    auto& vector = std::get<IndexVector>(*RecordContainer(db.mgr, kTactic, 4, 22));
+    vector.PushBack(2);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kMemory, kEditSet}, [&] {
+        CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+        QVERIFY(list->ReadOnly());
+        QVERIFY(!(list->item(0)->flags() & Qt::ItemIsUserCheckable));
+        bool captioned = false;
+        for (QLabel* label : Controls<QLabel>(dlg)) captioned |= label->text() == QStringLiteral("适合兵种(只读)");
+        QVERIFY(captioned);
+        list->CheckAll();
+        PressOk(dlg);
+    });
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(vector.Values(), (std::vector<uint32_t>{2}));
+}
+
+void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
+    EditTestDatabase db;
+    for (uint32_t f : {2u, 5u, 7u}) db.SetForceInUse(f, true);
+    db.mgr.Pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 105, 12), 1);
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 207, 30), 1);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kForce, 1, {2}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        QCOMPARE(Controls<CGameEditTextBoxDef>(dlg).size(), 6);
+        CGameEditTextBoxDef* alliance = Bound<CGameEditTextBoxDef>(dlg, 105);
+        QCOMPARE(alliance->text(), QStringLiteral("12"));
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 107)->text(), QString());
+        bool captioned = false;
+        for (QLabel* label : Controls<QLabel>(dlg)) captioned |= label->text() == QStringLiteral("上杉家");
+        QVERIFY(captioned);
+        QPushButton* clearAlliances = nullptr;
+        for (QPushButton* button : Controls<QPushButton>(dlg)) {
+            if (button->text() == QStringLiteral("解除全部") && clearAlliances == nullptr) clearAlliances = button;
+        }
+        QVERIFY(clearAlliances != nullptr);
+        QTest::mouseClick(clearAlliances, Qt::LeftButton);
+        QCOMPARE(alliance->text(), QString());
+        QVERIFY(alliance->isModified());
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 207)->text(), QStringLiteral("30"));
+        PressOk(dlg);
+    });
+    QCOMPARE(outcome.result, 1);
+    QCOMPARE(db.Get(kForce, 2, 105), -1);
+    QCOMPARE(db.Get(kForce, 5, 102), -1);
+    QCOMPARE(db.Get(kForce, 2, 207), 30);
+    QCOMPARE(db.Get(kForce, 7, 202), 30);
+}
+
+void DataEditDlgTest::relationsInMemoryShowNoControls() {
+    EditTestDatabase db;
+    db.SetForceInUse(2, true);
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    RunWith(dlg, {kForce, 1, {2}, kJapaneseExpansion, kMemory, kEditSet}, [&] {
+        QVERIFY(Controls<CGameEditTextBoxDef>(dlg).isEmpty());
+        QCOMPARE(Controls<QPushButton>(dlg).size(), 2);
+        QCOMPARE(dlg.size(), QSize(186, 60));
+    });
+}
+
+void DataEditDlgTest::theBuildingPickerAnswersItsChoices() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kBuilding, 1, {}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("新增建筑"));
+        const QList<CGameEditComboBoxDef*> combos = Controls<CGameEditComboBoxDef>(dlg);
+        QCOMPARE(combos.size(), 2);
+        combos[0]->setCurrentIndex(5);
+        combos[1]->setCurrentIndex(combos[1]->count() - 1);
+        QCOMPARE(combos[1]->currentText(), QStringLiteral("无"));
+        const QList<CGameEditTextBoxDef*> numbers = Controls<CGameEditTextBoxDef>(dlg);
+        QCOMPARE(numbers.size(), 2);
+        TypeInto(numbers[0], QStringLiteral("383"));
+        TypeInto(numbers[1], QStringLiteral("192"));
+        PressOk(dlg);
+    });
+    QVERIFY(outcome.accepted);
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(dlg.ChosenComboValue(0), 5);
+    QCOMPARE(dlg.ChosenComboValue(1), -1);
+    QCOMPARE(dlg.ChosenComboValue(2), std::nullopt);
+    QCOMPARE(dlg.ChosenNumber(0), 383u);
+    QCOMPARE(dlg.ChosenNumber(1), std::nullopt);
+}
+
+void DataEditDlgTest::theImportPickerTicksEveryCategory() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kGlobalInfo, 1, {}, kJapaneseExpansion, kMemory, kEditSet}, [&] {
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("导入剧本数据"));
+        const QList<CGameEditCheckBoxDef*> boxes = Controls<CGameEditCheckBoxDef>(dlg);
+        QCOMPARE(boxes.size(), 13);
+        QCOMPARE(boxes[12]->text(), QStringLiteral("文化信息"));
+        for (CGameEditCheckBoxDef* box : boxes) QVERIFY(box->isChecked());
+        QTest::mouseClick(boxes[12], Qt::LeftButton, {}, QPoint(8, boxes[12]->height() / 2));
+        PressOk(dlg);
+    });
+    QVERIFY(outcome.accepted);
+    for (size_t i = 0; i < 12; ++i) QCOMPARE(dlg.ChosenCheck(i), true);
+    QCOMPARE(dlg.ChosenCheck(12), false);
+    QCOMPARE(dlg.ChosenCheck(13), std::nullopt);
+}
+
+QTEST_MAIN(DataEditDlgTest)
+#include "DataEditDlgTest.moc"
