@@ -1,0 +1,71 @@
+#include "app/EditorApplication.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <filesystem>
+#include <string>
+
+#include "app/EditorSettings.h"
+#include "app/InterfaceLanguage.h"
+#include "app/MainWindow.h"
+#include "textenc/DataPaths.h"
+#include "textenc/GameTextCodec.h"
+
+namespace tavrin::app {
+namespace {
+
+// Qt's own texts (standard dialogs) in the interface language, where the system has them.
+constexpr const char* kQtTranslations[] = {"qtbase_zh_CN", "qtbase_zh_TW", "qtbase_ja", "qtbase_ko", nullptr};
+
+std::filesystem::path UserConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String();
+}
+
+}  // namespace
+
+std::unique_ptr<QTranslator> LoadTranslation(std::string_view baseName) {
+    const std::filesystem::path file = textenc::FindDataFile(std::string(baseName) + ".qm");
+    if (file.empty()) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromStdU16String(file.u16string()))) return nullptr;
+    return translator;
+}
+
+int RunEditor(QApplication& app, const QString& scenarioFile) {
+    const std::filesystem::path settingsFile = SettingsFilePath(textenc::ExecutableDirectory(), UserConfigFolder());
+    const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
+    const int32_t charSet = ReadCharSetOverride(LoadProfile(settingsFile));
+    const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));
+
+    textenc::SetInterfaceCharset(language.charset);
+    // A translation that is missing is not reported: the program's own texts stay.
+    const std::unique_ptr<QTranslator> translation =
+        language.translation.empty() ? nullptr : LoadTranslation(language.translation);
+    if (translation) QCoreApplication::installTranslator(translation.get());
+    QTranslator qtTranslator;
+    if (const char* qtBase = kQtTranslations[language.charset]) {
+        if (qtTranslator.load(QString::fromLatin1(qtBase), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&qtTranslator);
+        }
+    }
+
+    LocaleSetup locale;
+    if (!locale.SetUp()) return 1;
+
+    int exitCode = 0;
+    {
+        MainWindow window(settingsFile);
+        window.InitialUpdate();
+        window.show();
+        if (!scenarioFile.isEmpty()) window.OpenScenario(scenarioFile.toStdU16String());
+        exitCode = app.exec();
+    }
+    locale.Restore();
+    return exitCode;
+}
+
+}  // namespace tavrin::app

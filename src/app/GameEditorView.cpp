@@ -1,0 +1,358 @@
+#include "app/GameEditorView.h"
+
+#include "app/CommandIds.h"
+#include "app/DialogTexts.h"
+#include "app/MenuTables.h"
+#include "database/GameDataMgr.h"
+#include "database/Versions.h"
+#include "gamelink/TableTransfer.h"
+#include "ui/ListCopy.h"
+
+namespace tavrin::app {
+
+CGameEditorView::CGameEditorView(const ViewPorts& ports)
+    : prompts_(ports.prompts),
+      game_(ports.game),
+      files_(ports.files),
+      list_(ports.list),
+      frame_(ports.frame),
+      mgr_(std::make_unique<CGameDataMgr>()) {}
+
+CGameEditorView::~CGameEditorView() = default;
+
+void CGameEditorView::OnCreate(const std::filesystem::path& settingsFile) {
+    settingsFile_ = settingsFile;
+    EditorSettings settings = CurrentSettings();
+    ReadEditorSettings(LoadProfile(settingsFile_), settings);
+    gamePath_ = std::move(settings.gamePath);
+    defSaveCharSet_ = settings.defSaveCharSet;
+    SetCheckHeaderLen(settings.isCheckHeaderLen);
+    isTopMost_ = settings.isTopMost;
+    textBoxEditMode_ = settings.textBoxEditMode;
+}
+
+void CGameEditorView::OnInitialUpdate() {
+    if (isTopMost_) frame_.SetTopMost(true);
+}
+
+bool CGameEditorView::OnDestroy() {
+    if (settingsFile_.empty()) return false;
+    ProfileDocument doc = LoadProfile(settingsFile_);
+    WriteEditorSettings(doc, CurrentSettings());
+    return SaveProfile(settingsFile_, doc);
+}
+
+EditorSettings CGameEditorView::CurrentSettings() const {
+    return {gamePath_, defSaveCharSet_, IsCheckHeaderLen(), isTopMost_, textBoxEditMode_};
+}
+
+const CGameEditorView::CommandRow* CGameEditorView::FindCommand(uint32_t command) {
+    for (const CommandRow& row : CommandTable()) {
+        if (row.command == command) return &row;
+    }
+    return nullptr;
+}
+
+bool CGameEditorView::HasHandler(uint32_t command) const {
+    const CommandRow* row = FindCommand(command);
+    return row != nullptr && row->handler != nullptr;
+}
+
+bool CGameEditorView::IsCommandEnabled(uint32_t command) const {
+    const CommandRow* row = FindCommand(command);
+    return row != nullptr && row->handler != nullptr && RuleHolds(row->enable);
+}
+
+bool CGameEditorView::IsCommandChecked(uint32_t command) const {
+    const CommandRow* row = FindCommand(command);
+    return row != nullptr && CheckHolds(row->check);
+}
+
+bool CGameEditorView::Execute(uint32_t command) {
+    if (!IsCommandEnabled(command)) return false;
+    (this->*FindCommand(command)->handler)(command);
+    return true;
+}
+
+bool CGameEditorView::RuleHolds(EnableRule rule) const {
+    switch (rule) {
+        case EnableRule::Always: return true;
+        case EnableRule::HasData: return HasData();
+        case EnableRule::UnsavedChanges: return HasData() && dataChanged_;
+        case EnableRule::FileMode: return IsFileMode();
+        case EnableRule::FileModeGameOpen: return IsFileMode() && game_.IsOpen();
+        case EnableRule::ScenarioFile: return IsScenarioFile();
+        case EnableRule::Expansion: return IsExpansion();
+        case EnableRule::PageShown: return IsPageShown();
+        case EnableRule::PageShownUnchanged: return IsPageShown() && !dataChanged_;
+        case EnableRule::RowsSelected: return list_.SelectedRowCount() > 0;
+    }
+    return false;
+}
+
+bool CGameEditorView::CheckHolds(CheckRule rule) const {
+    switch (rule) {
+        case CheckRule::None: return false;
+        case CheckRule::LanguageChinese: return defSaveCharSet_ == kLanguageChinese;
+        case CheckRule::LanguageJapanese: return defSaveCharSet_ == kLanguageJapanese;
+        case CheckRule::EditModeSet: return textBoxEditMode_ == kEditModeSet;
+        case CheckRule::EditModeAdd: return textBoxEditMode_ == kEditModeAdd;
+        case CheckRule::EditModeSubtract: return textBoxEditMode_ == kEditModeSubtract;
+        case CheckRule::IgnoreHeaderLength: return !IsCheckHeaderLen();
+        case CheckRule::TopMost: return isTopMost_;
+        case CheckRule::StatusBar: return frame_.IsStatusBarVisible();
+    }
+    return false;
+}
+
+// ---- Flows ----
+
+bool CGameEditorView::ContinueDespiteUnsavedChanges() {
+    if (dataChanged_ && prompts_.ShowMessage(MessageId::AskSaveFirst) == MessageAnswer::Yes) {
+        prompts_.ShowMessage(MessageId::UseSaveCommand);
+        return false;
+    }
+    return true;
+}
+
+void CGameEditorView::Attach() {
+    if (!ContinueDespiteUnsavedChanges()) return;
+    if (game_.IsOpen()) {
+        prompts_.ShowMessage(MessageId::AlreadyAttached);
+        return;
+    }
+    if (!game_.AttachToGame()) {
+        prompts_.ShowMessage(MessageId::GameNotFound);
+        return;
+    }
+    const uint32_t version = game_.DetectGameVersion();
+    if (version >= kNoVersion) {
+        prompts_.ShowMessage(MessageId::UnknownGameVersion);
+        game_.Close();
+        return;
+    }
+    SwitchToNewData(kSourceMemory, version, {});
+}
+
+void CGameEditorView::Detach(bool withMessages) {
+    if (!ContinueDespiteUnsavedChanges()) return;
+    if (!game_.IsOpen()) {
+        if (withMessages) prompts_.ShowMessage(MessageId::NotAttached);
+        return;
+    }
+    if (game_.Close() < 0 && withMessages) prompts_.ShowMessage(MessageId::DetachFailed);
+    list_.FoldColumnOrder();
+    dataChanged_ = false;
+    versionIndex_ = kNoVersion;
+    sourceKind_ = kSourceNone;
+    SetCurrentPage(kNoPage);
+    currentFilePath_.clear();
+    list_.ClearList();
+    UpdateAllStatusPanes();
+}
+
+void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file) {
+    list_.FoldColumnOrder();
+    if (source == kSourceMemory) ClearChangeStamp(*mgr_);
+    dataChanged_ = false;
+    currentFilePath_ = std::move(file);
+    sourceKind_ = source;
+    SetCurrentPage(kNoPage);
+    versionIndex_ = version;
+    mgr_->SetVersion(version);
+    list_.ClearList();
+    ShowPage(kGlobalInfo, true);
+    UpdateAllStatusPanes();
+}
+
+void CGameEditorView::OpenScenario(const std::filesystem::path& file) {
+    const int result = files_.LoadScenario(*mgr_, file, FileGameLanguage());
+    if (result == 4 || result == 5) {
+        prompts_.ShowMessage(MessageId::SaveFileNotSupported);
+        return;
+    }
+    if (result == 6) {
+        prompts_.ShowMessage(MessageId::CannotOpenFile);
+        return;
+    }
+    const uint32_t kind = static_cast<uint32_t>(result);
+    const uint32_t version = RepresentativeFileVersion(kind == kSourceExpansionScenario, FileGameLanguage());
+    SwitchToNewData(kind, version, file);
+}
+
+void CGameEditorView::ShowPage(uint32_t page, bool fold) {
+    if (page >= kTableCount) return;
+    if (IsMemoryMode() && GameHasExited()) return;
+    if (fold) list_.FoldColumnOrder();
+    if (IsMemoryMode() && columns_.ShownCount(page) != 0) game_.ReadAllTablesFromGame(*mgr_);
+    list_.ShowPage(page);
+}
+
+bool CGameEditorView::GameHasExited() {
+    if (!game_.GameHasExited()) return false;
+    prompts_.ShowMessage(MessageId::GameExited);
+    return true;
+}
+
+void CGameEditorView::UpdateStatusPane(int n) {
+    switch (n) {
+        case 0: {
+            const uint32_t selected = IsPageShown() ? list_.SelectedRowCount() : 0;
+            frame_.SetStatusText(kPaneSelection, selected > 0 ? SelectedRowsText(selected) : StatusText{});
+            break;
+        }
+        case 1:
+            frame_.SetStatusText(kPaneSource, IsMemoryMode() ? VersionNameText(versionIndex_)
+                                              : IsFileMode() ? FileKindText(sourceKind_)
+                                                             : StatusText{});
+            break;
+        case 2:
+            frame_.SetStatusText(kPanePath, IsFileMode() ? LiteralText(currentFilePath_.u16string()) : StatusText{});
+            break;
+        default:
+            break;
+    }
+}
+
+void CGameEditorView::UpdateAllStatusPanes() {
+    UpdateStatusPane(0);
+    UpdateStatusPane(1);
+    UpdateStatusPane(2);
+}
+
+uint32_t CGameEditorView::FileGameLanguage() const {
+    return defSaveCharSet_ == kLanguageJapanese ? kLanguageJapanese : kLanguageChinese;
+}
+
+// ---- What the list asks ----
+
+bool CGameEditorView::ContextMenuFor(uint32_t& menuId) const {
+    if (!IsPageShown()) return false;
+    menuId = CurrentPage() == kForce     ? kContextMenuForce
+             : CurrentPage() == kGeneral ? kContextMenuGeneral
+                                         : kContextMenuEdit;
+    return true;
+}
+
+size_t CGameEditorView::HeaderLineLength() const {
+    return ui::HeaderLineLength(CurrentPage(), columns_.Shown(CurrentPage()));
+}
+
+std::u16string CGameEditorView::HeaderLine() const { return ui::HeaderLine(CurrentPage(), columns_.Shown(CurrentPage())); }
+
+void CGameEditorView::EditSelection() {
+    if (const CommandRow* row = FindCommand(kCmdEditSelection); row->handler != nullptr) {
+        (this->*row->handler)(kCmdEditSelection);
+    }
+}
+
+// ---- Handlers ----
+
+void CGameEditorView::OnAttach(uint32_t) { Attach(); }
+
+void CGameEditorView::OnDetach(uint32_t) { Detach(true); }
+
+void CGameEditorView::OnReattach(uint32_t) {
+    Detach(false);
+    Attach();
+}
+
+void CGameEditorView::OnOpen(uint32_t) {
+    if (!ContinueDespiteUnsavedChanges()) return;
+    const std::optional<ChosenFile> chosen =
+        prompts_.ChooseFileToOpen({OpenFileFilters(), kScenarioSuffix, openFilterIndex_});
+    if (!chosen) return;
+    openFilterIndex_ = chosen->filterIndex;
+    OpenScenario(chosen->path);
+}
+
+void CGameEditorView::OnReturnToMemory(uint32_t) {
+    if (!ContinueDespiteUnsavedChanges()) return;
+    if (GameHasExited()) return;
+    const uint32_t version = game_.DetectGameVersion();
+    if (version >= kNoVersion) {
+        prompts_.ShowMessage(MessageId::UnknownGameVersion);
+        return;
+    }
+    SwitchToNewData(kSourceMemory, version, {});
+}
+
+void CGameEditorView::OnSave(uint32_t) {
+    if (!dataChanged_) return;
+    if (IsMemoryMode()) {
+        if (GameHasExited()) return;
+        if (game_.GameChangedOutside(*mgr_)) {
+            prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
+        } else {
+            game_.WriteAllTablesToGame(*mgr_);
+            KeepChangeStamp(*mgr_);
+        }
+        dataChanged_ = false;
+        return;
+    }
+    if (files_.SaveScenario(*mgr_, currentFilePath_, sourceKind_, FileGameLanguage()) == 0) {
+        prompts_.ShowMessage(MessageId::SaveFailed);
+        return;
+    }
+    dataChanged_ = false;
+}
+
+void CGameEditorView::OnSaveAs(uint32_t) {
+    if (!IsFileMode()) return;
+    const uint32_t kind = sourceKind_ == kSourceExpansionScenario ? kSourceExpansionScenario : kSourceScenario;
+    const std::optional<ChosenFile> chosen = prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1});
+    if (!chosen) return;
+    if (files_.SaveScenario(*mgr_, chosen->path, kind, FileGameLanguage()) == 0) {
+        prompts_.ShowMessage(MessageId::SaveFailed);
+        return;
+    }
+    dataChanged_ = false;
+    currentFilePath_ = chosen->path;
+    UpdateStatusPane(2);
+}
+
+void CGameEditorView::OnShowPage(uint32_t command) { ShowPage(PageOfCommand(command), true); }
+
+void CGameEditorView::OnCopyList(uint32_t) {
+    if (IsPageShown()) list_.CopySelectionToClipboard();
+}
+
+void CGameEditorView::OnRefresh(uint32_t) { ShowPage(CurrentPage(), true); }
+
+void CGameEditorView::OnReload(uint32_t) {
+    dataChanged_ = false;
+    if (IsMemoryMode()) {
+        ClearChangeStamp(*mgr_);
+    } else if (files_.LoadScenario(*mgr_, currentFilePath_, FileGameLanguage()) == 6) {
+        prompts_.ShowMessage(MessageId::CannotOpenFile);
+        return;
+    }
+    ShowPage(CurrentPage(), true);
+}
+
+void CGameEditorView::OnSelectAll(uint32_t) { list_.SelectAll(); }
+
+void CGameEditorView::OnInvertSelection(uint32_t) { list_.InvertSelection(); }
+
+void CGameEditorView::OnClearSelection(uint32_t) { list_.ClearSelection(); }
+
+void CGameEditorView::OnDefaultLanguage(uint32_t command) {
+    defSaveCharSet_ = command == kCmdLanguageJapanese ? kLanguageJapanese : kLanguageChinese;
+}
+
+void CGameEditorView::OnEditMode(uint32_t command) { textBoxEditMode_ = command - kCmdEditModeSet; }
+
+void CGameEditorView::OnIgnoreHeaderLength(uint32_t) { SetCheckHeaderLen(!IsCheckHeaderLen()); }
+
+void CGameEditorView::OnTopMost(uint32_t) {
+    isTopMost_ = !isTopMost_;
+    frame_.SetTopMost(isTopMost_);
+}
+
+void CGameEditorView::OnStatusBar(uint32_t) { frame_.SetStatusBarVisible(!frame_.IsStatusBarVisible()); }
+
+void CGameEditorView::OnAbout(uint32_t) { frame_.ShowAbout(); }
+
+void CGameEditorView::OnExit(uint32_t) { frame_.Close(); }
+
+}  // namespace tavrin::app

@@ -1,0 +1,188 @@
+// The main view's state, its command table and the flows that move data in and out of the
+// editor. It needs no window: it works through the ports of ViewPorts.h and asks the user
+// through UserPrompts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/EditorSettings.h"
+#include "app/UserPrompts.h"
+#include "app/ViewPorts.h"
+#include "database/Pages.h"
+#include "ui/GameEditorViewBase.h"
+
+namespace tavrin {
+class CGameDataMgr;
+}
+
+namespace tavrin::app {
+
+// Where the data in the editor came from.
+enum SourceKind : uint32_t {
+    kSourceMemory = 0,
+    kSourceScenario = 2,
+    kSourceExpansionScenario = 3,
+    kSourceNone = 6,
+};
+
+struct ViewPorts {
+    UserPrompts& prompts;
+    GameConnection& game;
+    ScenarioFiles& files;
+    TableListWindow& list;
+    FrameWindow& frame;
+};
+
+class CGameEditorView final : public ui::CGameEditorViewBase {
+public:
+    explicit CGameEditorView(const ViewPorts& ports);
+    ~CGameEditorView() override;
+    CGameEditorView(const CGameEditorView&) = delete;
+    CGameEditorView& operator=(const CGameEditorView&) = delete;
+
+    // The window was created: reads the settings file.
+    void OnCreate(const std::filesystem::path& settingsFile);
+    // The first update: places the window above others when the settings ask for it.
+    void OnInitialUpdate();
+    // The window is being destroyed: writes the settings back; false when the file could not be written.
+    bool OnDestroy();
+
+    // The command table: a command is enabled when it has a handler and its rule holds.
+    bool IsCommandEnabled(uint32_t command) const;
+    bool IsCommandChecked(uint32_t command) const;
+    bool HasHandler(uint32_t command) const;
+    // Runs an enabled command; false when it is unknown or disabled.
+    bool Execute(uint32_t command);
+
+    // Opens a scenario file as the open command does with the file chosen in its dialog.
+    void OpenScenario(const std::filesystem::path& file);
+    void ShowPage(uint32_t page, bool fold);
+    // The game-exited test before a memory operation; shows its message when the game is gone.
+    bool GameHasExited();
+    // The data were edited in the editor.
+    void MarkDataChanged() { dataChanged_ = true; }
+
+    // What the list asks of its view.
+    void UpdateStatusPane(int pane) override;
+    bool ContextMenuFor(uint32_t& menuId) const override;
+    size_t HeaderLineLength() const override;
+    std::u16string HeaderLine() const override;
+    uint32_t ReservedItemCount() const override { return 2250; }
+    bool IsPageShown() const override { return CurrentPage() < kTableCount; }
+    bool IsMemoryMode() const override { return sourceKind_ == kSourceMemory; }
+    bool IsFileMode() const override { return sourceKind_ != kSourceMemory && sourceKind_ != kSourceNone; }
+    bool HasData() const override { return sourceKind_ != kSourceNone; }
+    void EditSelection() override;
+
+    bool IsScenarioFile() const { return sourceKind_ == kSourceScenario || sourceKind_ == kSourceExpansionScenario; }
+    bool IsExpansion() const { return versionIndex_ >= 5 && versionIndex_ != 10; }
+
+    uint32_t SourceKind() const { return sourceKind_; }
+    uint32_t VersionIndex() const { return versionIndex_; }
+    bool DataChanged() const { return dataChanged_; }
+    const std::filesystem::path& CurrentFilePath() const { return currentFilePath_; }
+    uint32_t OpenFilterIndex() const { return openFilterIndex_; }
+    uint32_t DefSaveCharSet() const { return defSaveCharSet_; }
+    uint32_t TextBoxEditMode() const { return textBoxEditMode_; }
+    bool IsTopMost() const { return isTopMost_; }
+    const std::u16string& GamePath() const { return gamePath_; }
+
+    CGameDataMgr& DataMgr() { return *mgr_; }
+    CurrentColumnLists& ColumnLists() { return columns_; }
+
+private:
+    using Handler = void (CGameEditorView::*)(uint32_t command);
+
+    enum class EnableRule : uint8_t {
+        Always,
+        HasData,
+        UnsavedChanges,       // data that were changed
+        FileMode,
+        FileModeGameOpen,     // file mode while the game stays attached
+        ScenarioFile,
+        Expansion,
+        PageShown,
+        PageShownUnchanged,   // a page without unsaved changes
+        RowsSelected,
+    };
+    enum class CheckRule : uint8_t {
+        None,
+        LanguageChinese,
+        LanguageJapanese,
+        EditModeSet,
+        EditModeAdd,
+        EditModeSubtract,
+        IgnoreHeaderLength,
+        TopMost,
+        StatusBar,
+    };
+    struct CommandRow {
+        uint32_t command;
+        EnableRule enable;
+        CheckRule check;
+        Handler handler;  // null: no handler yet, the command stays greyed
+    };
+
+    static std::span<const CommandRow> CommandTable();
+    static const CommandRow* FindCommand(uint32_t command);
+    bool RuleHolds(EnableRule rule) const;
+    bool CheckHolds(CheckRule rule) const;
+
+    // The handlers.
+    void OnAttach(uint32_t);
+    void OnDetach(uint32_t);
+    void OnReattach(uint32_t);
+    void OnOpen(uint32_t);
+    void OnReturnToMemory(uint32_t);
+    void OnSave(uint32_t);
+    void OnSaveAs(uint32_t);
+    void OnShowPage(uint32_t command);
+    void OnCopyList(uint32_t);
+    void OnRefresh(uint32_t);
+    void OnReload(uint32_t);
+    void OnSelectAll(uint32_t);
+    void OnInvertSelection(uint32_t);
+    void OnClearSelection(uint32_t);
+    void OnDefaultLanguage(uint32_t command);
+    void OnEditMode(uint32_t command);
+    void OnIgnoreHeaderLength(uint32_t);
+    void OnTopMost(uint32_t);
+    void OnStatusBar(uint32_t);
+    void OnAbout(uint32_t);
+    void OnExit(uint32_t);
+
+    // The steps the flows share.
+    bool ContinueDespiteUnsavedChanges();
+    void Attach();
+    void Detach(bool withMessages);
+    void SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file);
+    void UpdateAllStatusPanes();
+    EditorSettings CurrentSettings() const;
+    // The game language that scenario files are read and written with.
+    uint32_t FileGameLanguage() const;
+
+    UserPrompts& prompts_;
+    GameConnection& game_;
+    ScenarioFiles& files_;
+    TableListWindow& list_;
+    FrameWindow& frame_;
+
+    std::unique_ptr<CGameDataMgr> mgr_;
+    CurrentColumnLists columns_;
+    std::filesystem::path settingsFile_;
+    std::filesystem::path currentFilePath_;
+    std::u16string gamePath_;
+    uint32_t defSaveCharSet_ = 1;
+    uint32_t openFilterIndex_ = 1;
+    bool dataChanged_ = false;
+    bool isTopMost_ = false;
+    uint32_t textBoxEditMode_ = kEditModeSet;
+    uint32_t versionIndex_ = 10;
+    uint32_t sourceKind_ = kSourceNone;
+};
+
+}  // namespace tavrin::app

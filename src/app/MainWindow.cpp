@@ -1,0 +1,165 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/AboutDialog.h"
+#include "app/Messages.h"
+#include "app/QtTexts.h"
+#include "ui/TableListView.h"
+
+namespace tavrin::app {
+namespace {
+
+constexpr int kPaneWidth = 150;
+constexpr int kLastPaneMinimumWidth = 100;
+
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(this),
+      view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this})),
+      list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)) {
+    listAdapter_.Connect(list_);
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
+    setWindowIcon(ProgramIcon());
+    setCentralWidget(list_);
+    BuildMenuBar();
+    BuildStatusBar();
+    resize(1024, 720);
+
+    connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        view_->UpdateStatusPane(0);
+        RefreshCommandStates();
+    });
+
+    view_->OnCreate(settingsFile);
+    RefreshCommandStates();
+}
+
+MainWindow::~MainWindow() {
+    view_->OnDestroy();
+    // The list refers to the view: it goes first.
+    delete list_;
+}
+
+void MainWindow::InitialUpdate() {
+    list_->InitialUpdate();
+    view_->OnInitialUpdate();
+    RefreshCommandStates();
+}
+
+QAction* MainWindow::ActionFor(const MenuEntry& entry) {
+    auto [it, added] = actions_.try_emplace(entry.command, nullptr);
+    if (!added) return it->second;
+    auto* action = new QAction(Tr(entry.text), this);
+    QList<QKeySequence> keys;
+    for (const Accelerator& accelerator : Accelerators()) {
+        if (accelerator.command == entry.command) keys << KeySequenceOf(accelerator);
+    }
+    action->setShortcuts(keys);
+    const uint32_t command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    addAction(action);  // its keys work while the menus are closed
+    it->second = action;
+    return action;
+}
+
+void MainWindow::AddItems(QMenu* menu, std::span<const MenuEntry> items) {
+    menu->setSeparatorsCollapsible(false);
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCommandStates);
+    for (const MenuEntry& entry : items) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::Separator: menu->addSeparator(); break;
+            case MenuEntry::Kind::Command: menu->addAction(ActionFor(entry)); break;
+            case MenuEntry::Kind::Popup: AddItems(menu->addMenu(Tr(entry.text)), entry.items); break;
+        }
+    }
+}
+
+void MainWindow::BuildMenuBar() {
+    for (const MenuEntry& entry : MainMenu()) AddItems(menuBar()->addMenu(Tr(entry.text)), entry.items);
+    // The context menus' commands share the actions, made once.
+    for (uint32_t menu : {kContextMenuEdit, kContextMenuGeneral, kContextMenuForce, kContextMenuCorps, kContextMenuBuilding}) {
+        for (const MenuEntry& entry : ContextMenu(menu)) {
+            if (entry.kind == MenuEntry::Kind::Command) ActionFor(entry);
+        }
+    }
+}
+
+void MainWindow::BuildStatusBar() {
+    for (size_t i = 0; i < panes_.size(); ++i) {
+        auto* pane = new QLabel(this);
+        pane->setObjectName(QStringLiteral("pane%1").arg(i));
+        if (i + 1 < panes_.size()) {
+            pane->setFixedWidth(kPaneWidth);
+            statusBar()->addWidget(pane);
+        } else {
+            pane->setMinimumWidth(kLastPaneMinimumWidth);
+            statusBar()->addWidget(pane, 1);
+        }
+        panes_[i] = pane;
+    }
+    panes_[0]->setFrameShape(QFrame::NoFrame);
+    for (size_t i = 1; i < panes_.size(); ++i) panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+QAction* MainWindow::Action(uint32_t command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::RefreshCommandStates() {
+    for (const auto& [command, action] : actions_) {
+        action->setEnabled(view_->IsCommandEnabled(command));
+        const bool checked = view_->IsCommandChecked(command);
+        action->setCheckable(checked);
+        action->setChecked(checked);
+    }
+}
+
+void MainWindow::OpenScenario(const std::filesystem::path& file) {
+    view_->OpenScenario(file);
+    RefreshCommandStates();
+}
+
+void MainWindow::RunCommand(uint32_t command) {
+    view_->Execute(command);
+    RefreshCommandStates();
+}
+
+void MainWindow::ShowContextMenu(uint32_t menuId, const QPoint& globalPos) {
+    QMenu menu(this);
+    AddItems(&menu, ContextMenu(menuId));
+    RefreshCommandStates();
+    menu.exec(globalPos);
+}
+
+void MainWindow::SetStatusText(StatusPane pane, const StatusText& text) { panes_[pane]->setText(StatusString(text)); }
+
+QString MainWindow::StatusPaneText(StatusPane pane) const { return panes_[pane]->text(); }
+
+void MainWindow::SetTopMost(bool topMost) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    if (visible) show();
+}
+
+bool MainWindow::IsStatusBarVisible() const { return !statusBar()->isHidden(); }
+
+void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+
+void MainWindow::ShowAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::Close() { close(); }
+
+}  // namespace tavrin::app

@@ -1,0 +1,75 @@
+// The main window: the menus and accelerators built from the menu tables, one action per command
+// kept in step with the view's command table, the table list and the status bar.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "app/CoreGameConnection.h"
+#include "app/CoreScenarioFiles.h"
+#include "app/GameEditorView.h"
+#include "app/MenuTables.h"
+#include "app/QtUserPrompts.h"
+#include "app/TableListAdapter.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace tavrin::ui {
+class TableListView;
+}
+
+namespace tavrin::app {
+
+class MainWindow final : public QMainWindow, public FrameWindow {
+    Q_OBJECT
+
+public:
+    // Reads the settings from the file given; they are written back when the window goes.
+    explicit MainWindow(const std::filesystem::path& settingsFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The view's first update; before the window is shown.
+    void InitialUpdate();
+    // Enables, disables and checks every action after the view's command table.
+    void RefreshCommandStates();
+    // Opens a scenario as the open command does after its dialog (the command line's file).
+    void OpenScenario(const std::filesystem::path& file);
+
+    CGameEditorView& View() { return *view_; }
+    ui::TableListView& List() { return *list_; }
+    QAction* Action(uint32_t command) const;
+    QString StatusPaneText(StatusPane pane) const;
+
+    void SetStatusText(StatusPane pane, const StatusText& text) override;
+    void SetTopMost(bool topMost) override;
+    bool IsStatusBarVisible() const override;
+    void SetStatusBarVisible(bool visible) override;
+    void ShowAbout() override;
+    void Close() override;
+
+private:
+    QAction* ActionFor(const MenuEntry& entry);
+    void AddItems(QMenu* menu, std::span<const MenuEntry> items);
+    void BuildMenuBar();
+    void BuildStatusBar();
+    void ShowContextMenu(uint32_t menuId, const QPoint& globalPos);
+    void RunCommand(uint32_t command);
+
+    QtUserPrompts prompts_;
+    CoreGameConnection game_;
+    CoreScenarioFiles files_;
+    TableListAdapter listAdapter_;
+    std::unique_ptr<CGameEditorView> view_;
+    ui::TableListView* list_;
+    std::map<uint32_t, QAction*> actions_;
+    std::array<QLabel*, 4> panes_{};
+};
+
+}  // namespace tavrin::app

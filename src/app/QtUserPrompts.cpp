@@ -1,0 +1,74 @@
+#include "app/QtUserPrompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/DialogTexts.h"
+#include "app/QtTexts.h"
+
+namespace tavrin::app {
+namespace {
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Exclamation: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Description (patterns)": Qt filters by the last parenthesis and, with the details hidden,
+// shows the description alone.
+QString FilterString(const FileFilter& filter) {
+    return Tr(filter.description) + QStringLiteral(" (") + QString::fromUtf8(filter.patterns) + QLatin1Char(')');
+}
+
+}  // namespace
+
+MessageAnswer QtUserPrompts::ShowMessage(MessageId id) {
+    const MessageSpec& spec = Message(id);
+    QMessageBox box(IconOf(spec.icon), QString::fromUtf8(kApplicationName), Tr(spec.text), QMessageBox::NoButton,
+                    owner_);
+    if (spec.buttons == MessageButtons::Ok) {
+        box.addButton(Tr(kOkButton), QMessageBox::AcceptRole);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    // As in a Yes/No box of the platform, Escape answers neither: both buttons are actions.
+    QPushButton* yes = box.addButton(Tr(kYesButton), QMessageBox::ActionRole);
+    box.addButton(Tr(kNoButton), QMessageBox::ActionRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<ChosenFile> QtUserPrompts::ChooseFileToOpen(const FileDialogSpec& spec) { return ChooseFile(spec, false); }
+
+std::optional<ChosenFile> QtUserPrompts::ChooseFileToSave(const FileDialogSpec& spec) { return ChooseFile(spec, true); }
+
+std::optional<ChosenFile> QtUserPrompts::ChooseFile(const FileDialogSpec& spec, bool save) {
+    QFileDialog dialog(owner_, Tr(save ? kSaveAsCaption : kOpenCaption), lastFolder_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const FileFilter& filter : spec.filters) filters << FilterString(filter);
+    dialog.setNameFilters(filters);
+    if (spec.initialFilter >= 1 && spec.initialFilter <= static_cast<uint32_t>(filters.size())) {
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(spec.initialFilter - 1)]);
+    }
+    dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+
+    const QString file = dialog.selectedFiles().front();
+    lastFolder_ = QFileInfo(file).absolutePath();
+    const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
+    return ChosenFile{file.toStdU16String(), static_cast<uint32_t>(filter < 0 ? 1 : filter + 1)};
+}
+
+}  // namespace tavrin::app

@@ -1,0 +1,18 @@
+// A text of the interface: its source text (Simplified Chinese, UTF-8) and the context in which
+// the translations find it.
+#pragma once
+
+namespace tavrin::app {
+
+struct UiText {
+    const char* context = nullptr;
+    const char* source = nullptr;
+
+    constexpr bool IsEmpty() const { return source == nullptr; }
+};
+
+}  // namespace tavrin::app
+
+// Marks a text for translation. lupdate finds these with
+// -tr-function-alias QT_TRANSLATE_NOOP+=TAVRIN_TR_NOOP.
+#define TAVRIN_TR_NOOP(context, text) ::tavrin::app::UiText{context, text}

@@ -1,0 +1,260 @@
+// The editor's main window on the offscreen platform, over a generated scenario.
+// With TAVRIN_SCREENSHOT=file.png set, the window showing the generals is saved there.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/AboutDialog.h"
+#include "app/CommandIds.h"
+#include "app/DialogTexts.h"
+#include "app/EditorApplication.h"
+#include "app/MainWindow.h"
+#include "app/MenuTables.h"
+#include "app/Messages.h"
+#include "app/QtTexts.h"
+#include "database/GameDataMgr.h"
+#include "database/Pages.h"
+#include "datafiles/ScenarioWriter.h"
+#include "samplegen/SampleScenario.h"
+#include "ui/TableListView.h"
+
+using namespace tavrin;
+using namespace tavrin::app;
+
+namespace {
+
+void CollectTexts(std::span<const MenuEntry> items, std::vector<UiText>& out) {
+    for (const MenuEntry& item : items) {
+        if (!item.text.IsEmpty()) out.push_back(item.text);
+        CollectTexts(item.items, out);
+    }
+}
+
+// Every text of the interface that a translation has to cover.
+std::vector<UiText> InterfaceTexts() {
+    std::vector<UiText> texts;
+    CollectTexts(MainMenu(), texts);
+    for (uint32_t menu : {kContextMenuEdit, kContextMenuGeneral, kContextMenuForce, kContextMenuCorps, kContextMenuBuilding}) {
+        CollectTexts(ContextMenu(menu), texts);
+    }
+    for (uint32_t id = 0; id < kMessageCount; ++id) texts.push_back(Message(static_cast<MessageId>(id)).text);
+    for (const UiText& text : {kAboutCaption, kOkButton, kYesButton, kNoButton, kOpenCaption, kSaveAsCaption}) {
+        texts.push_back(text);
+    }
+    for (const FileFilter& filter : OpenFileFilters()) texts.push_back(filter.description);
+    for (const FileFilter& filter : SaveAsFileFilters()) texts.push_back(filter.description);
+    texts.push_back(SelectedRowsText(1).text);
+    texts.push_back(FileKindText(2).text);
+    texts.push_back(FileKindText(3).text);
+    for (const UiText& name : VersionNames()) texts.push_back(name);
+    return texts;
+}
+
+QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions()) titles << action->text();
+    return titles;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void opensAScenarioAndShowsTheGenerals();
+    void menusFollowTheTables();
+    void aboutBoxShowsTheTitle();
+    void settingsAreWrittenWhenTheWindowGoes();
+    void translationsCoverEveryText();
+    void englishInterface();
+
+private:
+    std::unique_ptr<MainWindow> OpenWindow();
+
+    QTemporaryDir folder_;
+    QString scenario_;
+    std::unique_ptr<CGameDataMgr> sample_;
+    std::vector<uint32_t> generals_;  // in use, in record order
+};
+
+void MainWindowTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    sample_ = std::make_unique<CGameDataMgr>();
+    const SampleResult result = GenerateSampleScenario(*sample_, SampleOptions{true, kLanguageChinese, 7});
+    QCOMPARE(result.status, SampleStatus::Generated);
+    for (uint32_t i = 0; i < result.inUse[kGeneral].size(); ++i) {
+        if (result.inUse[kGeneral][i]) generals_.push_back(i);
+    }
+    QVERIFY(!generals_.empty());
+    scenario_ = folder_.filePath(QStringLiteral("sceda01.tvd"));
+    QVERIFY(SaveScenario(*sample_, scenario_.toStdU16String(), 3, kLanguageChinese) != 0);
+}
+
+// Every test starts without a settings file.
+void MainWindowTest::init() { QFile::remove(folder_.filePath(QStringLiteral("TavrinEditor.ini"))); }
+
+std::unique_ptr<MainWindow> MainWindowTest::OpenWindow() {
+    auto window = std::make_unique<MainWindow>(folder_.filePath(QStringLiteral("TavrinEditor.ini")).toStdU16String());
+    window->InitialUpdate();
+    window->show();
+    return window;
+}
+
+void MainWindowTest::opensAScenarioAndShowsTheGenerals() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TavrinEditor 1.02 (Build0727)"));
+    QVERIFY(!window->Action(kCmdPageGeneral)->isEnabled());
+
+    window->OpenScenario(scenario_.toStdU16String());
+    QCOMPARE(window->View().SourceKind(), 3u);
+    QCOMPARE(window->View().VersionIndex(), 8u);
+    QCOMPARE(window->StatusPaneText(kPaneSource), QStringLiteral("云岚PK剧本文件"));
+    QCOMPARE(window->StatusPaneText(kPanePath), scenario_);
+    QCOMPARE(window->StatusPaneText(kPaneSelection), QString());
+
+    QVERIFY(window->Action(kCmdPageGeneral)->isEnabled());
+    QVERIFY(window->Action(kCmdPageCulture)->isEnabled());
+    QVERIFY(window->Action(kCmdPageMapTile)->isEnabled());
+    QVERIFY(!window->Action(kCmdReturnToMemory)->isEnabled());
+    QVERIFY(!window->Action(kCmdSave)->isEnabled());
+    window->Action(kCmdPageGeneral)->trigger();
+    QCOMPARE(window->View().CurrentPage(), uint32_t{kGeneral});
+
+    QAbstractItemModel* model = window->List().model();
+    QCOMPARE(model->rowCount(), static_cast<int>(generals_.size()));
+    const std::span<const int32_t> columns = window->View().ColumnLists().Shown(kGeneral);
+    QCOMPARE(model->columnCount(), static_cast<int>(columns.size()));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(),
+             FromUtf16(ColumnCaption(kGeneral, static_cast<uint32_t>(columns[1]))));
+    const char16_t* name = nullptr;
+    sample_->SetVersion(8);
+    sample_->GetFieldText(kGeneral, generals_[0], static_cast<uint32_t>(columns[1]), nullptr, name);
+    QVERIFY(name != nullptr && name[0] != u'\0');
+    QCOMPARE(model->index(0, 1).data().toString(), FromUtf16(name));
+
+    window->List().setFocus();
+    QTest::keyClick(&window->List(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window->StatusPaneText(kPaneSelection), QStringLiteral("共有%1项被选择").arg(generals_.size()));
+    QVERIFY(window->Action(kCmdCopyList)->isEnabled());
+    QVERIFY(!window->Action(kCmdEditSelection)->isEnabled());  // its handler comes later
+    window->Action(kCmdClearSelection)->trigger();
+    QCOMPARE(window->StatusPaneText(kPaneSelection), QString());
+
+    if (qEnvironmentVariableIsSet("TAVRIN_SCREENSHOT")) {
+        window->Action(kCmdSelectAll)->trigger();
+        window->List().selectRow(2);
+        window->grab().save(qEnvironmentVariable("TAVRIN_SCREENSHOT"));
+    }
+}
+
+void MainWindowTest::menusFollowTheTables() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QStringList expected;
+    for (const MenuEntry& entry : MainMenu()) expected << QString::fromUtf8(entry.text.source);
+    QCOMPARE(MenuTitles(*window), expected);
+
+    QMenu* language = window->menuBar()->actions()[4]->menu();
+    QCOMPARE(language->actions().size(), 2);
+    QCOMPARE(language->actions()[0], window->Action(kCmdLanguageChinese));
+    QVERIFY(window->Action(kCmdLanguageChinese)->isChecked());
+    QVERIFY(!window->Action(kCmdLanguageJapanese)->isChecked());
+
+    window->Action(kCmdLanguageJapanese)->trigger();
+    QVERIFY(!window->Action(kCmdLanguageChinese)->isChecked());
+    QVERIFY(window->Action(kCmdLanguageJapanese)->isChecked());
+
+    QCOMPARE(window->Action(kCmdOpen)->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+O"))});
+    QCOMPARE(window->Action(kCmdCopyList)->shortcuts().size(), 2);
+    QVERIFY(!window->Action(kCmdPatchLoad)->isEnabled());
+
+    window->Action(kCmdStatusBar)->trigger();
+    QVERIFY(!window->IsStatusBarVisible());
+    QVERIFY(!window->Action(kCmdStatusBar)->isChecked());
+    window->Action(kCmdTopMost)->trigger();
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::aboutBoxShowsTheTitle() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QString caption;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about != nullptr);
+        caption = about->windowTitle();
+        title = about->findChild<QLabel*>(QStringLiteral("title"))->text();
+        static_cast<QDialog*>(about)->accept();
+    });
+    window->Action(kCmdAbout)->trigger();
+    QCOMPARE(caption, QStringLiteral("关于"));
+    QCOMPARE(title, QStringLiteral("TavrinEditor 1.02 (Build0727)"));
+}
+
+void MainWindowTest::settingsAreWrittenWhenTheWindowGoes() {
+    const QString file = folder_.filePath(QStringLiteral("TavrinEditor.ini"));
+    {
+        std::unique_ptr<MainWindow> window = OpenWindow();
+        window->Action(kCmdLanguageJapanese)->trigger();
+        window->Action(kCmdEditModeAdd)->trigger();
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY(text.contains(QStringLiteral("DefSaveCharSet=2 ;剧本和存档的默认语言 1表示中文版，2表示日文版")));
+    QVERIFY(text.contains(QStringLiteral("TextBoxEditMode=1")));
+
+    std::unique_ptr<MainWindow> again = OpenWindow();
+    QVERIFY(again->Action(kCmdLanguageJapanese)->isChecked());
+    QVERIFY(again->Action(kCmdEditModeAdd)->isChecked());
+}
+
+void MainWindowTest::translationsCoverEveryText() {
+    const std::vector<UiText> texts = InterfaceTexts();
+    for (const char* language : {"zh_TW", "ja", "ko", "en"}) {
+        QTranslator translator;
+        const QString file = QStringLiteral("%1/TavrinEditor_%2.qm").arg(QCoreApplication::applicationDirPath(), language);
+        QVERIFY2(translator.load(file), qPrintable(file));
+        for (const UiText& text : texts) {
+            QVERIFY2(!translator.translate(text.context, text.source).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(language, QString::fromUtf8(text.source))));
+        }
+    }
+}
+
+void MainWindowTest::englishInterface() {
+    QVERIFY(LoadTranslation("TavrinEditor_missing") == nullptr);
+    const std::unique_ptr<QTranslator> translator = LoadTranslation("TavrinEditor_en");
+    QVERIFY(translator != nullptr);
+    QCoreApplication::installTranslator(translator.get());
+    {
+        std::unique_ptr<MainWindow> window = OpenWindow();
+        QCOMPARE(MenuTitles(*window).front(), QStringLiteral("&File"));
+        QCOMPARE(window->Action(kCmdOpen)->text(), QStringLiteral("&Open Scenario...\tCtrl+O"));
+        window->OpenScenario(scenario_.toStdU16String());
+        QCOMPARE(window->StatusPaneText(kPaneSource), QStringLiteral("Tavrin PK scenario file"));
+        window->Action(kCmdSelectAll)->trigger();
+        QVERIFY(window->StatusPaneText(kPaneSelection).endsWith(QStringLiteral(" items selected")));
+    }
+    QCoreApplication::removeTranslator(translator.get());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

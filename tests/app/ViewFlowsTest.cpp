@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ViewFakes.h"
+#include "app/DialogTexts.h"
+#include "app/MenuTables.h"
+#include "database/GameDataMgr.h"
+#include "ui/ListCopy.h"
+
+namespace apptest {
+namespace {
+
+using M = MessageId;
+using Messages = std::vector<MessageId>;
+
+uint8_t* Stamp(CGameEditorView& view) { return view.DataMgr().Database().Member(tavrin::DbMember::ChangeStamp); }
+
+}  // namespace
+
+// ---- Messages ----
+
+TEST(MessagesTest, TextsButtonsAndIcons) {
+    struct Case {
+        MessageId id;
+        const char* text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    using enum MessageButtons;
+    using enum MessageIcon;
+    const Case cases[] = {
+        {M::AskSaveFirst, "数据已经改动,是否要先保存?", YesNo, Question},
+        {M::UseSaveCommand, "请使用文件菜单下的保存命令\n选择保存到内存或文件", Ok, Information},
+        {M::SaveFileNotSupported, "目前尚不支持存档的读取", Ok, Error},
+        {M::CannotOpenFile, "无法打开存档\n请确认文件是否正确或正在被其它程序使用", Ok, Error},
+        {M::ChangedOutsideEditor, "数据已经在编辑器外被改动!\n为防止错误，保存功能将被禁用", Ok, Exclamation},
+        {M::SaveFailed, "保存失败，请确认文件是否正被其它程序使用", Ok, Error},
+        {M::GameExited, "你已经退出游戏", Ok, Error},
+        {M::AlreadyAttached, "已经Attach到游戏", Ok, Exclamation},
+        {M::GameNotFound, "找不到游戏主程序，请确认它是否正在运行", Ok, Exclamation},
+        {M::UnknownGameVersion, "未知的游戏版本", Ok, Error},
+        {M::DetachFailed, "Dettach失败", Ok, Error},
+        {M::NotAttached, "尚未Attach到游戏，无需Dettach", Ok, Exclamation},
+        {M::SearchNotFound, "未找到搜索项", Ok, Information},
+        {M::ImportFailed, "导入剧本数据失败", Ok, Information},
+        {M::AddCorpsFailed, "新增军团失败", Ok, Error},
+        {M::AddBuildingFailed, "新增建筑失败", Ok, Error},
+    };
+    ASSERT_EQ(std::size(cases), kMessageCount);
+    for (const Case& c : cases) {
+        const MessageSpec& spec = Message(c.id);
+        EXPECT_STREQ(spec.text.source, c.text);
+        EXPECT_STREQ(spec.text.context, "Message");
+        EXPECT_EQ(spec.buttons, c.buttons) << c.text;
+        EXPECT_EQ(spec.icon, c.icon) << c.text;
+    }
+}
+
+// ---- Attach, detach, re-attach, return to memory mode ----
+
+TEST_F(ViewTest, StartsWithNothingLoaded) {
+    EXPECT_EQ(view->SourceKind(), kSourceNone);
+    EXPECT_EQ(view->VersionIndex(), 10u);
+    EXPECT_EQ(view->CurrentPage(), tavrin::kNoPage);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(view->DefSaveCharSet(), 1u);
+    EXPECT_FALSE(view->HasData());
+    EXPECT_EQ(view->ReservedItemCount(), 2250u);
+}
+
+TEST_F(ViewTest, AttachSwitchesToMemoryMode) {
+    Open(3, "old.tvd");
+    view->MarkDataChanged();
+    Stamp(*view)[0] = 0x5A;
+    prompts.answers = {MessageAnswer::No};
+    game.version = 6;
+
+    ASSERT_TRUE(view->Execute(kCmdAttach));
+    EXPECT_EQ(prompts.shown, Messages({M::AskSaveFirst}));
+    EXPECT_EQ(view->SourceKind(), kSourceMemory);
+    EXPECT_EQ(view->VersionIndex(), 6u);
+    EXPECT_EQ(view->DataMgr().VersionIndex(), 6u);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_TRUE(view->CurrentFilePath().empty());
+    EXPECT_EQ(view->CurrentPage(), 0u);
+    EXPECT_EQ(game.stampAtRead, std::vector<uint8_t>({0}));  // the stamp was cleared: page 0 reads the game
+    EXPECT_EQ(list.foldedPages, std::vector<uint32_t>({0}));
+    EXPECT_EQ(frame.panes[kPaneSource], VersionNameText(6));
+    EXPECT_TRUE(frame.panes[kPanePath].IsBlank());
+    EXPECT_TRUE(frame.panes[kPaneSelection].IsBlank());
+}
+
+TEST_F(ViewTest, AttachRefusals) {
+    struct Case {
+        const char* name;
+        bool running;
+        bool alreadyOpen;
+        uint32_t version;
+        Messages messages;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"no game", false, false, 7, {M::GameNotFound}, false},
+        {"already attached", true, true, 7, {M::AlreadyAttached}, true},
+        {"unknown version", true, false, 10, {M::UnknownGameVersion}, false},
+    };
+    for (const Case& c : cases) {
+        ViewRig rig;
+        rig.game.running = c.running;
+        rig.game.open = c.alreadyOpen;
+        rig.game.version = c.version;
+        ASSERT_TRUE(rig.view->Execute(kCmdAttach));
+        EXPECT_EQ(rig.prompts.shown, c.messages) << c.name;
+        EXPECT_EQ(rig.game.open, c.openAfter) << c.name;
+        EXPECT_EQ(rig.view->SourceKind(), kSourceNone) << c.name;
+        EXPECT_TRUE(rig.list.pagesShown.empty()) << c.name;
+    }
+}
+
+TEST_F(ViewTest, UnsavedChangesAnsweredYesStopTheCommand) {
+    Attach(7);
+    view->MarkDataChanged();
+    for (uint32_t command : {kCmdAttach, kCmdDetach, kCmdOpen, kCmdReattach}) {
+        prompts.shown.clear();
+        prompts.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        ASSERT_TRUE(view->Execute(command));
+        const Messages once = {M::AskSaveFirst, M::UseSaveCommand};
+        // Re-attach asks in its detach and again in its attach.
+        const Messages expected = command == kCmdReattach ? Messages({M::AskSaveFirst, M::UseSaveCommand,
+                                                                      M::AskSaveFirst, M::UseSaveCommand})
+                                                          : once;
+        EXPECT_EQ(prompts.shown, expected) << command;
+        EXPECT_TRUE(view->DataChanged());
+        EXPECT_TRUE(game.open);
+        EXPECT_EQ(view->SourceKind(), kSourceMemory);
+        EXPECT_TRUE(prompts.openDialogs.empty());
+    }
+}
+
+TEST_F(ViewTest, DetachReturnsToNothingLoaded) {
+    Attach(7);
+    list.selected = 2;
+    game.closeResult = -1;
+    ASSERT_TRUE(view->Execute(kCmdDetach));
+    EXPECT_EQ(prompts.shown, Messages({M::DetachFailed}));
+    EXPECT_FALSE(game.open);
+    EXPECT_EQ(view->SourceKind(), kSourceNone);
+    EXPECT_EQ(view->VersionIndex(), 10u);
+    EXPECT_EQ(view->CurrentPage(), tavrin::kNoPage);
+    EXPECT_EQ(list.clears, 2);  // the attach and the detach
+    EXPECT_TRUE(frame.panes[kPaneSource].IsBlank());
+
+    prompts.shown.clear();
+    ASSERT_TRUE(view->Execute(kCmdDetach));
+    EXPECT_EQ(prompts.shown, Messages({M::NotAttached}));
+}
+
+TEST_F(ViewTest, DetachWithoutAGameLeavesFileMode) {
+    Open(2, "a.tvd");
+    ASSERT_TRUE(view->Execute(kCmdDetach));
+    EXPECT_EQ(prompts.shown, Messages({M::NotAttached}));
+    EXPECT_EQ(view->SourceKind(), kSourceScenario);
+
+    Attach(7);
+    Open(2, "a.tvd");
+    ASSERT_TRUE(view->Execute(kCmdDetach));  // the game stayed attached in file mode
+    EXPECT_EQ(view->SourceKind(), kSourceNone);
+    EXPECT_TRUE(view->CurrentFilePath().empty());
+}
+
+TEST_F(ViewTest, ReattachAsksOnceWhenTheDetachDropsTheChanges) {
+    Attach(7);
+    view->MarkDataChanged();
+    prompts.answers = {MessageAnswer::No};
+    game.version = 8;
+    ASSERT_TRUE(view->Execute(kCmdReattach));
+    EXPECT_EQ(prompts.shown, Messages({M::AskSaveFirst}));
+    EXPECT_EQ(view->VersionIndex(), 8u);
+    EXPECT_TRUE(game.open);
+    EXPECT_EQ(view->SourceKind(), kSourceMemory);
+}
+
+TEST_F(ViewTest, ReattachWithoutAGameIsAnAttach) {
+    Open(2);
+    view->MarkDataChanged();
+    prompts.answers = {MessageAnswer::No, MessageAnswer::No};
+    ASSERT_TRUE(view->Execute(kCmdReattach));
+    EXPECT_EQ(prompts.shown, Messages({M::AskSaveFirst, M::AskSaveFirst}));  // no detach message
+    EXPECT_EQ(view->SourceKind(), kSourceMemory);
+}
+
+TEST_F(ViewTest, ReturnToMemoryMode) {
+    Attach(9);
+    Open(3, "b.tvd");
+    Stamp(*view)[0] = 0x5A;
+    game.reads = 0;
+    ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
+    EXPECT_EQ(view->SourceKind(), kSourceMemory);
+    EXPECT_EQ(view->VersionIndex(), 9u);
+    EXPECT_TRUE(view->CurrentFilePath().empty());
+    EXPECT_EQ(game.reads, 1);
+    EXPECT_EQ(game.stampAtRead.back(), 0);
+    EXPECT_EQ(frame.panes[kPaneSource], VersionNameText(9));
+    EXPECT_TRUE(frame.panes[kPanePath].IsBlank());
+}
+
+TEST_F(ViewTest, ReturnToMemoryModeRefusals) {
+    Attach(9);
+    Open(3, "b.tvd");
+    game.version = 10;
+    const int closes = game.closes;
+    ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
+    EXPECT_EQ(prompts.shown, Messages({M::UnknownGameVersion}));
+    EXPECT_EQ(game.closes, closes);  // the handle stays open
+    EXPECT_EQ(view->SourceKind(), kSourceExpansionScenario);
+
+    prompts.shown.clear();
+    game.exited = true;
+    ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
+    EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
+    EXPECT_TRUE(game.open);
+    EXPECT_EQ(view->SourceKind(), kSourceExpansionScenario);
+}
+
+// ---- Pages ----
+
+TEST_F(ViewTest, PageCommandsShowTheirPages) {
+    view->Execute(kCmdLanguageJapanese);
+    Open(3);
+    for (uint32_t page = 0; page < tavrin::kTableCount; ++page) {
+        const uint32_t command = tavrin::Page(page).command;
+        if (command == 0) continue;
+        ASSERT_TRUE(view->Execute(command)) << command;
+        EXPECT_EQ(view->CurrentPage(), page);
+        EXPECT_EQ(list.pagesShown.back(), page);
+    }
+    // Each page display folded the dragged order into the page shown before it.
+    EXPECT_EQ(list.foldedPages.size(), list.pagesShown.size() - 1);
+}
+
+TEST_F(ViewTest, PagesInMemoryModeReadTheGameFirst) {
+    Attach(7);
+    ASSERT_TRUE(view->Execute(kCmdPageGeneral));
+    EXPECT_EQ(game.reads, 2);
+    EXPECT_EQ(view->CurrentPage(), tavrin::kGeneral);
+
+    game.exited = true;
+    ASSERT_TRUE(view->Execute(kCmdPageForce));
+    EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
+    EXPECT_EQ(view->CurrentPage(), tavrin::kGeneral);
+    EXPECT_EQ(game.reads, 2);
+}
+
+TEST_F(ViewTest, RefreshAndReload) {
+    Attach(7);
+    view->Execute(kCmdPageItem);
+    view->MarkDataChanged();
+    EXPECT_FALSE(view->Execute(kCmdRefresh));
+    Stamp(*view)[0] = 0x5A;
+    ASSERT_TRUE(view->Execute(kCmdReload));
+    EXPECT_TRUE(prompts.shown.empty());  // reload discards without asking
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(game.stampAtRead.back(), 0);
+    EXPECT_EQ(list.pagesShown.back(), tavrin::kItem);
+    ASSERT_TRUE(view->Execute(kCmdRefresh));
+    EXPECT_EQ(list.pagesShown.back(), tavrin::kItem);
+}
+
+TEST_F(ViewTest, ReloadOfAFile) {
+    Open(2, "a.tvd");
+    view->Execute(kCmdPageBase);
+    view->MarkDataChanged();
+    ASSERT_TRUE(view->Execute(kCmdReload));
+    EXPECT_EQ(files.loads.back().file, "a.tvd");
+    EXPECT_EQ(list.pagesShown.back(), tavrin::kBase);
+    EXPECT_FALSE(view->DataChanged());
+
+    const size_t shown = list.pagesShown.size();
+    files.loadResults["a.tvd"] = 6;
+    ASSERT_TRUE(view->Execute(kCmdReload));
+    EXPECT_EQ(prompts.shown, Messages({M::CannotOpenFile}));
+    EXPECT_EQ(list.pagesShown.size(), shown);
+}
+
+TEST_F(ViewTest, StatusPanesAndSelection) {
+    Open(3, "dir/sceda02.tvd");
+    EXPECT_EQ(frame.panes[kPaneSource], FileKindText(3));
+    EXPECT_EQ(frame.panes[kPanePath], LiteralText(u"dir/sceda02.tvd"));
+    EXPECT_TRUE(frame.panes[kPaneSelection].IsBlank());
+
+    ASSERT_FALSE(view->Execute(kCmdCopyList));
+    ASSERT_TRUE(view->Execute(kCmdSelectAll));
+    EXPECT_EQ(frame.panes[kPaneSelection], SelectedRowsText(10));
+    list.selected = 4;
+    ASSERT_TRUE(view->Execute(kCmdInvertSelection));
+    EXPECT_EQ(frame.panes[kPaneSelection], SelectedRowsText(6));
+    ASSERT_TRUE(view->Execute(kCmdCopyList));
+    EXPECT_EQ(list.copies, 1);
+    ASSERT_TRUE(view->Execute(kCmdClearSelection));
+    EXPECT_TRUE(frame.panes[kPaneSelection].IsBlank());
+}
+
+TEST_F(ViewTest, ContextMenusAndHeaderLine) {
+    uint32_t menu = 0;
+    EXPECT_FALSE(view->ContextMenuFor(menu));
+    Open(2);
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {kCmdPageForce, kContextMenuForce}, {kCmdPageGeneral, kContextMenuGeneral},
+        {kCmdPageGlobalInfo, kContextMenuEdit}, {kCmdPageBuilding, kContextMenuEdit}, {kCmdPageCorps, kContextMenuEdit},
+    };
+    for (const auto& [command, expected] : cases) {
+        view->Execute(command);
+        ASSERT_TRUE(view->ContextMenuFor(menu));
+        EXPECT_EQ(menu, expected) << command;
+    }
+    const std::u16string header = tavrin::ui::HeaderLine(tavrin::kCorps, view->ColumnLists().Shown(tavrin::kCorps));
+    EXPECT_EQ(view->HeaderLine(), header);
+    EXPECT_EQ(view->HeaderLineLength(), header.size());
+}
+
+// ---- Open ----
+
+TEST_F(ViewTest, OpenDialogAndFilterIndex) {
+    files.loadResults["x.tvd"] = 2;
+    prompts.openChoices = {ChosenFile{"x.tvd", 2}, std::nullopt};
+    ASSERT_TRUE(view->Execute(kCmdOpen));
+    ASSERT_EQ(prompts.openDialogs.size(), 1u);
+    const FileDialogSpec& spec = prompts.openDialogs[0];
+    ASSERT_EQ(spec.filters.size(), 2u);
+    EXPECT_STREQ(spec.filters[0].description.source, "所有云岚文件(*.tvd)");
+    EXPECT_STREQ(spec.filters[0].patterns, "*.tvd");
+    EXPECT_STREQ(spec.filters[1].description.source, "云岚剧本文件(sceda??.tvd)");
+    EXPECT_STREQ(spec.filters[1].patterns, "sceda??.tvd");
+    EXPECT_STREQ(spec.defaultSuffix, "tvd");
+    EXPECT_EQ(spec.initialFilter, 1u);
+    EXPECT_EQ(view->OpenFilterIndex(), 2u);
+    EXPECT_EQ(view->CurrentFilePath(), "x.tvd");
+
+    ASSERT_TRUE(view->Execute(kCmdOpen));  // cancelled
+    EXPECT_EQ(prompts.openDialogs[1].initialFilter, 2u);
+    EXPECT_EQ(files.loads.size(), 1u);
+    EXPECT_EQ(view->CurrentFilePath(), "x.tvd");
+}
+
+TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
+    struct Case {
+        uint32_t defSaveCharSet;
+        int result;
+        uint32_t version;
+        uint32_t language;
+    };
+    const Case cases[] = {
+        {1, 2, 4, 1}, {1, 3, 8, 1}, {2, 2, 1, 2}, {2, 3, 5, 2}, {3, 3, 8, 1}, {3, 2, 4, 1},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-open-test";
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        std::ofstream(folder / "TavrinEditor.ini") << "[EditorOption]\nDefSaveCharSet=" << c.defSaveCharSet << "\n";
+        ViewRig rig;
+        rig.view->OnCreate(folder / "TavrinEditor.ini");
+        rig.Open(c.result, "s.tvd");
+        const std::string name = std::to_string(c.defSaveCharSet) + " " + std::to_string(c.result);
+        EXPECT_EQ(rig.view->SourceKind(), static_cast<uint32_t>(c.result)) << name;
+        EXPECT_EQ(rig.view->VersionIndex(), c.version) << name;
+        EXPECT_EQ(rig.view->DataMgr().VersionIndex(), c.version) << name;
+        EXPECT_EQ(rig.files.loads.back().language, c.language) << name;
+        EXPECT_EQ(rig.view->CurrentPage(), 0u) << name;
+        EXPECT_EQ(rig.view->IsCommandChecked(kCmdLanguageChinese), c.defSaveCharSet == 1) << name;
+        EXPECT_EQ(rig.view->IsCommandChecked(kCmdLanguageJapanese), c.defSaveCharSet == 2) << name;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ViewTest, RefusedFilesLeaveTheViewAsItWas) {
+    Open(2, "good.tvd");
+    view->Execute(kCmdPageItem);
+    view->MarkDataChanged();
+    const std::pair<int, MessageId> cases[] = {
+        {4, M::SaveFileNotSupported}, {5, M::SaveFileNotSupported}, {6, M::CannotOpenFile}};
+    for (const auto& [result, message] : cases) {
+        prompts.shown.clear();
+        prompts.answers = {MessageAnswer::No};
+        files.loadResults["bad.tvd"] = result;
+        prompts.openChoices = {ChosenFile{"bad.tvd", 1}};
+        ASSERT_TRUE(view->Execute(kCmdOpen));
+        EXPECT_EQ(prompts.shown, Messages({M::AskSaveFirst, message})) << result;
+        EXPECT_EQ(view->SourceKind(), kSourceScenario);
+        EXPECT_EQ(view->CurrentFilePath(), "good.tvd");
+        EXPECT_EQ(view->CurrentPage(), tavrin::kItem);
+        EXPECT_TRUE(view->DataChanged());
+    }
+}
+
+// ---- Save ----
+
+TEST_F(ViewTest, SaveToMemoryKeepsTheStamp) {
+    Attach(7);
+    EXPECT_FALSE(view->Execute(kCmdSave));  // nothing changed
+    view->MarkDataChanged();
+    uint8_t* global = view->DataMgr().Database().Record(tavrin::kGlobalInfo, 0);
+    for (int i = 0; i < 16; ++i) global[528 + i] = static_cast<uint8_t>(i + 1);
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    EXPECT_EQ(game.writes, 1);
+    EXPECT_EQ(std::memcmp(Stamp(*view), global + 528, 16), 0);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(ViewTest, SaveToMemoryRefusedAfterTheGameMovedOn) {
+    Attach(7);
+    view->MarkDataChanged();
+    game.changedOutside = true;
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    EXPECT_EQ(prompts.shown, Messages({M::ChangedOutsideEditor}));
+    EXPECT_EQ(game.writes, 0);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_FALSE(view->IsCommandEnabled(kCmdSave));
+
+    prompts.shown.clear();
+    view->MarkDataChanged();
+    game.exited = true;
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
+    EXPECT_EQ(game.writes, 0);
+    EXPECT_TRUE(view->DataChanged());
+}
+
+TEST_F(ViewTest, SaveToTheFile) {
+    view->Execute(kCmdLanguageJapanese);
+    Open(3, "c.tvd");
+    view->MarkDataChanged();
+    files.saveResult = 0;
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    EXPECT_EQ(prompts.shown, Messages({M::SaveFailed}));
+    EXPECT_TRUE(view->DataChanged());
+
+    files.saveResult = 1;
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    ASSERT_EQ(files.saves.size(), 2u);
+    EXPECT_EQ(files.saves.back().file, "c.tvd");
+    EXPECT_EQ(files.saves.back().kind, 3u);
+    EXPECT_EQ(files.saves.back().language, 2u);
+    EXPECT_FALSE(view->DataChanged());
+}
+
+TEST_F(ViewTest, SaveAs) {
+    for (int kind : {2, 3}) {
+        Open(kind, "orig.tvd");
+        view->MarkDataChanged();
+        prompts.shown.clear();
+        prompts.saveChoices = {std::nullopt};
+        ASSERT_TRUE(view->Execute(kCmdSaveAs));
+        EXPECT_TRUE(view->DataChanged());
+
+        files.saveResult = 0;
+        prompts.saveChoices = {ChosenFile{"copy.tvd", 1}};
+        ASSERT_TRUE(view->Execute(kCmdSaveAs));
+        EXPECT_EQ(prompts.shown, Messages({M::SaveFailed}));
+        EXPECT_EQ(view->CurrentFilePath(), "orig.tvd");
+
+        files.saveResult = 1;
+        prompts.saveChoices = {ChosenFile{"copy.tvd", 1}};
+        ASSERT_TRUE(view->Execute(kCmdSaveAs));
+        EXPECT_EQ(files.saves.back().kind, static_cast<uint32_t>(kind));
+        EXPECT_EQ(view->CurrentFilePath(), "copy.tvd");
+        EXPECT_EQ(frame.panes[kPanePath], LiteralText(u"copy.tvd"));
+        EXPECT_EQ(view->SourceKind(), static_cast<uint32_t>(kind));
+        EXPECT_FALSE(view->DataChanged());
+    }
+    const FileDialogSpec& spec = prompts.saveDialogs.back();
+    ASSERT_EQ(spec.filters.size(), 1u);
+    EXPECT_STREQ(spec.filters[0].description.source, "云岚剧本文件(sceda*.tvd)");
+    EXPECT_STREQ(spec.filters[0].patterns, "*.tvd");
+    EXPECT_STREQ(spec.defaultSuffix, "tvd");
+}
+
+// ---- Settings ----
+
+TEST_F(ViewTest, SettingsAreReadAtCreationAndWrittenAtDestruction) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-settings-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "TavrinEditor.ini";
+    {
+        std::ofstream(file) << "[Config]\nCharSet=2\nGamePath=D:\\Tavrin\n"
+                               "[EditorOption]\nDefSaveCharSet=3\nIsCheckHeaderLen=0\nIsTopMost=1\nTextBoxEditMode=2\n";
+    }
+    view->OnCreate(file);
+    EXPECT_EQ(view->DefSaveCharSet(), 3u);
+    EXPECT_FALSE(view->IsCheckHeaderLen());
+    EXPECT_TRUE(view->IsTopMost());
+    EXPECT_EQ(view->TextBoxEditMode(), 2u);
+    EXPECT_EQ(view->GamePath(), u"D:\\Tavrin\\");
+    EXPECT_FALSE(view->IsCommandChecked(kCmdLanguageChinese));
+    EXPECT_FALSE(view->IsCommandChecked(kCmdLanguageJapanese));
+    EXPECT_TRUE(view->IsCommandChecked(kCmdEditModeSubtract));
+    EXPECT_TRUE(view->IsCommandChecked(kCmdIgnoreHeaderLength));
+
+    view->OnInitialUpdate();
+    EXPECT_EQ(frame.topMostCalls, std::vector<bool>({true}));
+
+    view->Execute(kCmdTopMost);
+    ASSERT_TRUE(view->OnDestroy());
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text,
+              "[Config]\nCharSet=2\nGamePath=D:\\Tavrin\\\n"
+              "[EditorOption]\nDefSaveCharSet=3 ;剧本和存档的默认语言 1表示中文版，2表示日文版\n"
+              "IsCheckHeaderLen=0\nIsTopMost=0\nTextBoxEditMode=2\n");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace apptest
