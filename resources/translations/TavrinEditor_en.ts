@@ -1,509 +1,792 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-    <context>
-        <name>Dialog</name>
-        <message>
-            <source>所有云岚文件(*.tvd)</source>
-            <translation>All Tavrin files (*.tvd)</translation>
-        </message>
-        <message>
-            <source>云岚剧本文件(sceda??.tvd)</source>
-            <translation>Tavrin scenario files (sceda??.tvd)</translation>
-        </message>
-        <message>
-            <source>云岚剧本文件(sceda*.tvd)</source>
-            <translation>Tavrin scenario files (sceda*.tvd)</translation>
-        </message>
-        <message>
-            <source>关于</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>是(&amp;Y)</source>
-            <translation>&amp;Yes</translation>
-        </message>
-        <message>
-            <source>否(&amp;N)</source>
-            <translation>&amp;No</translation>
-        </message>
-        <message>
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>另存为</source>
-            <translation>Save As</translation>
-        </message>
-    </context>
-    <context>
-        <name>Menu</name>
-        <message>
-            <source>Attach to Tavrin	F6</source>
-            <translation>Attach to Tavrin	F6</translation>
-        </message>
-        <message>
-            <source>Dettach from Tavrin	F7</source>
-            <translation>Detach from Tavrin	F7</translation>
-        </message>
-        <message>
-            <source>Rettach	F8</source>
-            <translation>Reattach	F8</translation>
-        </message>
-        <message>
-            <source>打开剧本(&amp;O)...	Ctrl+O</source>
-            <translation>&amp;Open Scenario...	Ctrl+O</translation>
-        </message>
-        <message>
-            <source>切换回内存修改模式(&amp;B)</source>
-            <translation>&amp;Back to Memory Mode</translation>
-        </message>
-        <message>
-            <source>保存修改(&amp;S)	Ctrl+S</source>
-            <translation>&amp;Save Changes	Ctrl+S</translation>
-        </message>
-        <message>
-            <source>另存为(&amp;A)...</source>
-            <translation>Save &amp;As...</translation>
-        </message>
-        <message>
-            <source>退出(&amp;X)</source>
-            <translation>E&amp;xit</translation>
-        </message>
-        <message>
-            <source>地方信息</source>
-            <translation>Regions</translation>
-        </message>
-        <message>
-            <source>国信息</source>
-            <translation>Provinces</translation>
-        </message>
-        <message>
-            <source>郡信息(A)</source>
-            <translation>Districts</translation>
-        </message>
-        <message>
-            <source>城郭信息</source>
-            <translation>Castle Types</translation>
-        </message>
-        <message>
-            <source>役职信息</source>
-            <translation>Offices</translation>
-        </message>
-        <message>
-            <source>官位信息</source>
-            <translation>Court Ranks</translation>
-        </message>
-        <message>
-            <source>设施信息</source>
-            <translation>Facilities</translation>
-        </message>
-        <message>
-            <source>兵种特性</source>
-            <translation>Troop Types</translation>
-        </message>
-        <message>
-            <source>战法信息</source>
-            <translation>Tactics</translation>
-        </message>
-        <message>
-            <source>技术信息</source>
-            <translation>Technologies</translation>
-        </message>
-        <message>
-            <source>文化信息</source>
-            <translation>Cultures</translation>
-        </message>
-        <message>
-            <source>诸势力信息</source>
-            <translation>Other Forces</translation>
-        </message>
-        <message>
-            <source>设置显示项目</source>
-            <translation>Choose Columns</translation>
-        </message>
-        <message>
-            <source>保存</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>恢复默认设置</source>
-            <translation>Restore Defaults</translation>
-        </message>
-        <message>
-            <source>全局信息(&amp;G)</source>
-            <translation>&amp;Global Information</translation>
-        </message>
-        <message>
-            <source>势力信息(&amp;F)</source>
-            <translation>&amp;Forces</translation>
-        </message>
-        <message>
-            <source>军团信息(&amp;M)</source>
-            <translation>&amp;Military Corps</translation>
-        </message>
-        <message>
-            <source>据点信息(&amp;C)</source>
-            <translation>&amp;Castles and Bases</translation>
-        </message>
-        <message>
-            <source>历史武将(&amp;H)</source>
-            <translation>&amp;Historical Generals</translation>
-        </message>
-        <message>
-            <source>物品信息(&amp;I)</source>
-            <translation>&amp;Items</translation>
-        </message>
-        <message>
-            <source>建筑信息</source>
-            <translation>Buildings</translation>
-        </message>
-        <message>
-            <source>改名信息(&amp;S)</source>
-            <translation>Re&amp;name Records</translation>
-        </message>
-        <message>
-            <source>坐标信息</source>
-            <translation>Map Tiles</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Other Tables</translation>
-        </message>
-        <message>
-            <source>复制列表框内容到剪贴板	Ctrl+C</source>
-            <translation>Copy List to Clipboard	Ctrl+C</translation>
-        </message>
-        <message>
-            <source>刷新显示(&amp;R)	F5</source>
-            <translation>&amp;Refresh	F5</translation>
-        </message>
-        <message>
-            <source>重新载入	Ctrl+R</source>
-            <translation>Reload	Ctrl+R</translation>
-        </message>
-        <message>
-            <source>全选	Ctrl+A</source>
-            <translation>Select All	Ctrl+A</translation>
-        </message>
-        <message>
-            <source>反向选择</source>
-            <translation>Invert Selection</translation>
-        </message>
-        <message>
-            <source>取消选择</source>
-            <translation>Clear Selection</translation>
-        </message>
-        <message>
-            <source>列表框标题顺序</source>
-            <translation>Column Order</translation>
-        </message>
-        <message>
-            <source>载入</source>
-            <translation>Load</translation>
-        </message>
-        <message>
-            <source>设置...</source>
-            <translation>Settings...</translation>
-        </message>
-        <message>
-            <source>内存补丁</source>
-            <translation>Memory Patches</translation>
-        </message>
-        <message>
-            <source>查找(&amp;F)...	Ctrl+F</source>
-            <translation>&amp;Find...	Ctrl+F</translation>
-        </message>
-        <message>
-            <source>中文(&amp;C)</source>
-            <translation>&amp;Chinese</translation>
-        </message>
-        <message>
-            <source>日文(&amp;J)</source>
-            <translation>&amp;Japanese</translation>
-        </message>
-        <message>
-            <source>直接设定</source>
-            <translation>Set Value</translation>
-        </message>
-        <message>
-            <source>增加指定值</source>
-            <translation>Add Value</translation>
-        </message>
-        <message>
-            <source>减少指定值</source>
-            <translation>Subtract Value</translation>
-        </message>
-        <message>
-            <source>文本框编辑模式</source>
-            <translation>Text Box Edit Mode</translation>
-        </message>
-        <message>
-            <source>设定栏宽时不考虑标题长度</source>
-            <translation>Ignore Header Length for Column Widths</translation>
-        </message>
-        <message>
-            <source>总在最前面</source>
-            <translation>Always on Top</translation>
-        </message>
-        <message>
-            <source>状态栏(&amp;S)</source>
-            <translation>&amp;Status Bar</translation>
-        </message>
-        <message>
-            <source>日文-&gt;中文(&amp;J)...</source>
-            <translation>&amp;Japanese -&gt; Chinese...</translation>
-        </message>
-        <message>
-            <source>中文-&gt;日文(&amp;C)...</source>
-            <translation>&amp;Chinese -&gt; Japanese...</translation>
-        </message>
-        <message>
-            <source>中日文转换(&amp;C)</source>
-            <translation>&amp;Chinese-Japanese Conversion</translation>
-        </message>
-        <message>
-            <source>导入剧本数据...</source>
-            <translation>Import Scenario Data...</translation>
-        </message>
-        <message>
-            <source>游戏参数设定...</source>
-            <translation>Game Parameters...</translation>
-        </message>
-        <message>
-            <source>关于 TavrinEditor(&amp;A)...</source>
-            <translation>&amp;About TavrinEditor...</translation>
-        </message>
-        <message>
-            <source>功能介绍(&amp;I)</source>
-            <translation>&amp;Introduction</translation>
-        </message>
-        <message>
-            <source>更新历史(&amp;H)</source>
-            <translation>Change &amp;History</translation>
-        </message>
-        <message>
-            <source>FAQ(&amp;F)</source>
-            <translation>&amp;FAQ</translation>
-        </message>
-        <message>
-            <source>文件(&amp;F)</source>
-            <translation>&amp;File</translation>
-        </message>
-        <message>
-            <source>编辑(&amp;E)</source>
-            <translation>&amp;Edit</translation>
-        </message>
-        <message>
-            <source>补丁(&amp;P)</source>
-            <translation>&amp;Patch</translation>
-        </message>
-        <message>
-            <source>搜索(&amp;S)</source>
-            <translation>&amp;Search</translation>
-        </message>
-        <message>
-            <source>默认游戏语言(&amp;L)</source>
-            <translation>Default Game &amp;Language</translation>
-        </message>
-        <message>
-            <source>选项(&amp;O)</source>
-            <translation>&amp;Options</translation>
-        </message>
-        <message>
-            <source>视图(&amp;V)</source>
-            <translation>&amp;View</translation>
-        </message>
-        <message>
-            <source>其它(&amp;M)</source>
-            <translation>&amp;More</translation>
-        </message>
-        <message>
-            <source>帮助(&amp;H)</source>
-            <translation>&amp;Help</translation>
-        </message>
-        <message>
-            <source>多项修改</source>
-            <translation>Edit Selected Items</translation>
-        </message>
-        <message>
-            <source>人物关系</source>
-            <translation>Personal Relations</translation>
-        </message>
-        <message>
-            <source>能力全满</source>
-            <translation>Maximise Abilities</translation>
-        </message>
-        <message>
-            <source>战法全满</source>
-            <translation>Learn All Tactics</translation>
-        </message>
-        <message>
-            <source>所属设定...</source>
-            <translation>Set Affiliation...</translation>
-        </message>
-        <message>
-            <source>势力关系</source>
-            <translation>Force Relations</translation>
-        </message>
-        <message>
-            <source>增加势力</source>
-            <translation>Add Force</translation>
-        </message>
-        <message>
-            <source>删除势力</source>
-            <translation>Delete Force</translation>
-        </message>
-        <message>
-            <source>增加军团</source>
-            <translation>Add Corps</translation>
-        </message>
-        <message>
-            <source>删除军团</source>
-            <translation>Delete Corps</translation>
-        </message>
-        <message>
-            <source>增加建筑</source>
-            <translation>Add Building</translation>
-        </message>
-        <message>
-            <source>删除建筑</source>
-            <translation>Delete Building</translation>
-        </message>
-    </context>
-    <context>
-        <name>Message</name>
-        <message>
-            <source>数据已经改动,是否要先保存?</source>
-            <translation>The data have been changed. Save them first?</translation>
-        </message>
-        <message>
-            <source>请使用文件菜单下的保存命令
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>所有云岚文件(*.tvd)</source>
+        <translation>All Tavrin files (*.tvd)</translation>
+    </message>
+    <message>
+        <source>云岚剧本文件(sceda??.tvd)</source>
+        <translation>Tavrin scenario files (sceda??.tvd)</translation>
+    </message>
+    <message>
+        <source>云岚剧本文件(sceda*.tvd)</source>
+        <translation>Tavrin scenario files (sceda*.tvd)</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>云岚参数文件(param.tvd)</source>
+        <translation>Tavrin parameter file (param.tvd)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Attach to Tavrin	F6</source>
+        <translation>Attach to Tavrin	F6</translation>
+    </message>
+    <message>
+        <source>Dettach from Tavrin	F7</source>
+        <translation>Detach from Tavrin	F7</translation>
+    </message>
+    <message>
+        <source>Rettach	F8</source>
+        <translation>Reattach	F8</translation>
+    </message>
+    <message>
+        <source>打开剧本(&amp;O)...	Ctrl+O</source>
+        <translation>&amp;Open Scenario...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>切换回内存修改模式(&amp;B)</source>
+        <translation>&amp;Back to Memory Mode</translation>
+    </message>
+    <message>
+        <source>保存修改(&amp;S)	Ctrl+S</source>
+        <translation>&amp;Save Changes	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>地方信息</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>国信息</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <source>郡信息(A)</source>
+        <translation>Districts</translation>
+    </message>
+    <message>
+        <source>城郭信息</source>
+        <translation>Castle Types</translation>
+    </message>
+    <message>
+        <source>役职信息</source>
+        <translation>Offices</translation>
+    </message>
+    <message>
+        <source>官位信息</source>
+        <translation>Court Ranks</translation>
+    </message>
+    <message>
+        <source>设施信息</source>
+        <translation>Facilities</translation>
+    </message>
+    <message>
+        <source>兵种特性</source>
+        <translation>Troop Types</translation>
+    </message>
+    <message>
+        <source>战法信息</source>
+        <translation>Tactics</translation>
+    </message>
+    <message>
+        <source>技术信息</source>
+        <translation>Technologies</translation>
+    </message>
+    <message>
+        <source>文化信息</source>
+        <translation>Cultures</translation>
+    </message>
+    <message>
+        <source>诸势力信息</source>
+        <translation>Other Forces</translation>
+    </message>
+    <message>
+        <source>设置显示项目</source>
+        <translation>Choose Columns</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>全局信息(&amp;G)</source>
+        <translation>&amp;Global Information</translation>
+    </message>
+    <message>
+        <source>势力信息(&amp;F)</source>
+        <translation>&amp;Forces</translation>
+    </message>
+    <message>
+        <source>军团信息(&amp;M)</source>
+        <translation>&amp;Military Corps</translation>
+    </message>
+    <message>
+        <source>据点信息(&amp;C)</source>
+        <translation>&amp;Castles and Bases</translation>
+    </message>
+    <message>
+        <source>历史武将(&amp;H)</source>
+        <translation>&amp;Historical Generals</translation>
+    </message>
+    <message>
+        <source>物品信息(&amp;I)</source>
+        <translation>&amp;Items</translation>
+    </message>
+    <message>
+        <source>建筑信息</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>改名信息(&amp;S)</source>
+        <translation>Re&amp;name Records</translation>
+    </message>
+    <message>
+        <source>坐标信息</source>
+        <translation>Map Tiles</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other Tables</translation>
+    </message>
+    <message>
+        <source>复制列表框内容到剪贴板	Ctrl+C</source>
+        <translation>Copy List to Clipboard	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>刷新显示(&amp;R)	F5</source>
+        <translation>&amp;Refresh	F5</translation>
+    </message>
+    <message>
+        <source>重新载入	Ctrl+R</source>
+        <translation>Reload	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>全选	Ctrl+A</source>
+        <translation>Select All	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>反向选择</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>取消选择</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>列表框标题顺序</source>
+        <translation>Column Order</translation>
+    </message>
+    <message>
+        <source>载入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>内存补丁</source>
+        <translation>Memory Patches</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)...	Ctrl+F</source>
+        <translation>&amp;Find...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>&amp;Chinese</translation>
+    </message>
+    <message>
+        <source>日文(&amp;J)</source>
+        <translation>&amp;Japanese</translation>
+    </message>
+    <message>
+        <source>直接设定</source>
+        <translation>Set Value</translation>
+    </message>
+    <message>
+        <source>增加指定值</source>
+        <translation>Add Value</translation>
+    </message>
+    <message>
+        <source>减少指定值</source>
+        <translation>Subtract Value</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式</source>
+        <translation>Text Box Edit Mode</translation>
+    </message>
+    <message>
+        <source>设定栏宽时不考虑标题长度</source>
+        <translation>Ignore Header Length for Column Widths</translation>
+    </message>
+    <message>
+        <source>总在最前面</source>
+        <translation>Always on Top</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>日文-&gt;中文(&amp;J)...</source>
+        <translation>&amp;Japanese -&gt; Chinese...</translation>
+    </message>
+    <message>
+        <source>中文-&gt;日文(&amp;C)...</source>
+        <translation>&amp;Chinese -&gt; Japanese...</translation>
+    </message>
+    <message>
+        <source>中日文转换(&amp;C)</source>
+        <translation>&amp;Chinese-Japanese Conversion</translation>
+    </message>
+    <message>
+        <source>导入剧本数据...</source>
+        <translation>Import Scenario Data...</translation>
+    </message>
+    <message>
+        <source>游戏参数设定...</source>
+        <translation>Game Parameters...</translation>
+    </message>
+    <message>
+        <source>关于 TavrinEditor(&amp;A)...</source>
+        <translation>&amp;About TavrinEditor...</translation>
+    </message>
+    <message>
+        <source>功能介绍(&amp;I)</source>
+        <translation>&amp;Introduction</translation>
+    </message>
+    <message>
+        <source>更新历史(&amp;H)</source>
+        <translation>Change &amp;History</translation>
+    </message>
+    <message>
+        <source>FAQ(&amp;F)</source>
+        <translation>&amp;FAQ</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>补丁(&amp;P)</source>
+        <translation>&amp;Patch</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>默认游戏语言(&amp;L)</source>
+        <translation>Default Game &amp;Language</translation>
+    </message>
+    <message>
+        <source>选项(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>其它(&amp;M)</source>
+        <translation>&amp;More</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>多项修改</source>
+        <translation>Edit Selected Items</translation>
+    </message>
+    <message>
+        <source>人物关系</source>
+        <translation>Personal Relations</translation>
+    </message>
+    <message>
+        <source>能力全满</source>
+        <translation>Maximise Abilities</translation>
+    </message>
+    <message>
+        <source>战法全满</source>
+        <translation>Learn All Tactics</translation>
+    </message>
+    <message>
+        <source>所属设定...</source>
+        <translation>Set Affiliation...</translation>
+    </message>
+    <message>
+        <source>势力关系</source>
+        <translation>Force Relations</translation>
+    </message>
+    <message>
+        <source>增加势力</source>
+        <translation>Add Force</translation>
+    </message>
+    <message>
+        <source>删除势力</source>
+        <translation>Delete Force</translation>
+    </message>
+    <message>
+        <source>增加军团</source>
+        <translation>Add Corps</translation>
+    </message>
+    <message>
+        <source>删除军团</source>
+        <translation>Delete Corps</translation>
+    </message>
+    <message>
+        <source>增加建筑</source>
+        <translation>Add Building</translation>
+    </message>
+    <message>
+        <source>删除建筑</source>
+        <translation>Delete Building</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>数据已经改动,是否要先保存?</source>
+        <translation>The data have been changed. Save them first?</translation>
+    </message>
+    <message>
+        <source>请使用文件菜单下的保存命令
 选择保存到内存或文件</source>
-            <translation>Please use the Save command of the File menu
+        <translation>Please use the Save command of the File menu
 to save to memory or to the file</translation>
-        </message>
-        <message>
-            <source>目前尚不支持存档的读取</source>
-            <translation>Saved games cannot be read yet</translation>
-        </message>
-        <message>
-            <source>无法打开存档
+    </message>
+    <message>
+        <source>目前尚不支持存档的读取</source>
+        <translation>Saved games cannot be read yet</translation>
+    </message>
+    <message>
+        <source>无法打开存档
 请确认文件是否正确或正在被其它程序使用</source>
-            <translation>The file cannot be opened
+        <translation>The file cannot be opened
 Please check that it is a valid file and not in use by another program</translation>
-        </message>
-        <message>
-            <source>数据已经在编辑器外被改动!
+    </message>
+    <message>
+        <source>数据已经在编辑器外被改动!
 为防止错误，保存功能将被禁用</source>
-            <translation>The data were changed outside the editor!
+        <translation>The data were changed outside the editor!
 To prevent errors, saving is disabled</translation>
-        </message>
-        <message>
-            <source>保存失败，请确认文件是否正被其它程序使用</source>
-            <translation>Saving failed. Please check that the file is not in use by another program</translation>
-        </message>
-        <message>
-            <source>你已经退出游戏</source>
-            <translation>The game has exited</translation>
-        </message>
-        <message>
-            <source>已经Attach到游戏</source>
-            <translation>Already attached to the game</translation>
-        </message>
-        <message>
-            <source>找不到游戏主程序，请确认它是否正在运行</source>
-            <translation>The game cannot be found. Please check that it is running</translation>
-        </message>
-        <message>
-            <source>未知的游戏版本</source>
-            <translation>Unknown game version</translation>
-        </message>
-        <message>
-            <source>Dettach失败</source>
-            <translation>Detaching failed</translation>
-        </message>
-        <message>
-            <source>尚未Attach到游戏，无需Dettach</source>
-            <translation>Not attached to the game: nothing to detach</translation>
-        </message>
-        <message>
-            <source>未找到搜索项</source>
-            <translation>No matching item found</translation>
-        </message>
-        <message>
-            <source>导入剧本数据失败</source>
-            <translation>Importing the scenario data failed</translation>
-        </message>
-        <message>
-            <source>新增军团失败</source>
-            <translation>Adding the corps failed</translation>
-        </message>
-        <message>
-            <source>新增建筑失败</source>
-            <translation>Adding the building failed</translation>
-        </message>
-    </context>
-    <context>
-        <name>Status</name>
-        <message>
-            <source>共有%d项被选择</source>
-            <translation>%d items selected</translation>
-        </message>
-        <message>
-            <source>云岚剧本文件</source>
-            <translation>Tavrin scenario file</translation>
-        </message>
-        <message>
-            <source>云岚PK剧本文件</source>
-            <translation>Tavrin PK scenario file</translation>
-        </message>
-    </context>
-    <context>
-        <name>Version</name>
-        <message>
-            <source>云岚日文试玩版</source>
-            <translation>Tavrin Japanese trial</translation>
-        </message>
-        <message>
-            <source>云岚日文1.0版</source>
-            <translation>Tavrin Japanese 1.0</translation>
-        </message>
-        <message>
-            <source>云岚日文1.01版</source>
-            <translation>Tavrin Japanese 1.01</translation>
-        </message>
-        <message>
-            <source>云岚日文1.02版</source>
-            <translation>Tavrin Japanese 1.02</translation>
-        </message>
-        <message>
-            <source>云岚中文1.0版</source>
-            <translation>Tavrin Chinese 1.0</translation>
-        </message>
-        <message>
-            <source>云岚日文PK1.0版</source>
-            <translation>Tavrin Japanese PK 1.0</translation>
-        </message>
-        <message>
-            <source>云岚日文PK1.02版</source>
-            <translation>Tavrin Japanese PK 1.02</translation>
-        </message>
-        <message>
-            <source>云岚日文PK1.12版</source>
-            <translation>Tavrin Japanese PK 1.12</translation>
-        </message>
-        <message>
-            <source>云岚中文PK1.0版</source>
-            <translation>Tavrin Chinese PK 1.0</translation>
-        </message>
-        <message>
-            <source>云岚中文PK1.01版</source>
-            <translation>Tavrin Chinese PK 1.01</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>保存失败，请确认文件是否正被其它程序使用</source>
+        <translation>Saving failed. Please check that the file is not in use by another program</translation>
+    </message>
+    <message>
+        <source>你已经退出游戏</source>
+        <translation>The game has exited</translation>
+    </message>
+    <message>
+        <source>已经Attach到游戏</source>
+        <translation>Already attached to the game</translation>
+    </message>
+    <message>
+        <source>找不到游戏主程序，请确认它是否正在运行</source>
+        <translation>The game cannot be found. Please check that it is running</translation>
+    </message>
+    <message>
+        <source>未知的游戏版本</source>
+        <translation>Unknown game version</translation>
+    </message>
+    <message>
+        <source>Dettach失败</source>
+        <translation>Detaching failed</translation>
+    </message>
+    <message>
+        <source>尚未Attach到游戏，无需Dettach</source>
+        <translation>Not attached to the game: nothing to detach</translation>
+    </message>
+    <message>
+        <source>未找到搜索项</source>
+        <translation>No matching item found</translation>
+    </message>
+    <message>
+        <source>导入剧本数据失败</source>
+        <translation>Importing the scenario data failed</translation>
+    </message>
+    <message>
+        <source>新增军团失败</source>
+        <translation>Adding the corps failed</translation>
+    </message>
+    <message>
+        <source>新增建筑失败</source>
+        <translation>Adding the building failed</translation>
+    </message>
+    <message>
+        <source>游戏以其它用户的身份运行。请以该用户或 root 的身份运行编辑器。</source>
+        <translation>The game runs as another user. Run the editor as that user or as root.</translation>
+    </message>
+    <message>
+        <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 1) 只允许读取子进程的内存。可用 sudo sysctl kernel.yama.ptrace_scope=0 放宽限制（重新启动后恢复），或用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器 CAP_SYS_PTRACE 权限。</source>
+        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 1) only allows reading the memory of child processes. Relax it with sudo sysctl kernel.yama.ptrace_scope=0 (until the next reboot), or give the editor CAP_SYS_PTRACE with sudo setcap cap_sys_ptrace=ep tavrin-editor.</translation>
+    </message>
+    <message>
+        <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 2) 只允许具有 CAP_SYS_PTRACE 权限的程序读取游戏。可用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器该权限，或以 root 的身份运行编辑器。</source>
+        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 2) only lets programs with CAP_SYS_PTRACE read the game. Give the editor that capability with sudo setcap cap_sys_ptrace=ep tavrin-editor, or run the editor as root.</translation>
+    </message>
+    <message>
+        <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 3) 禁止读取其它进程的内存，重新启动系统之前无法解除。</source>
+        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 3) forbids reading other processes' memory until the system is restarted.</translation>
+    </message>
+    <message>
+        <source>游戏以更高的权限运行。请以管理员身份运行编辑器。</source>
+        <translation>The game runs with higher rights. Run the editor as administrator.</translation>
+    </message>
+    <message>
+        <source>找到了游戏进程，但编辑器没有读写它的内存的权限。</source>
+        <translation>The game's process was found, but the editor has no permission to read and write its memory.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>共有%d项被选择</source>
+        <translation>%d items selected</translation>
+    </message>
+    <message>
+        <source>云岚剧本文件</source>
+        <translation>Tavrin scenario file</translation>
+    </message>
+    <message>
+        <source>云岚PK剧本文件</source>
+        <translation>Tavrin PK scenario file</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>云岚日文试玩版</source>
+        <translation>Tavrin Japanese trial</translation>
+    </message>
+    <message>
+        <source>云岚日文1.0版</source>
+        <translation>Tavrin Japanese 1.0</translation>
+    </message>
+    <message>
+        <source>云岚日文1.01版</source>
+        <translation>Tavrin Japanese 1.01</translation>
+    </message>
+    <message>
+        <source>云岚日文1.02版</source>
+        <translation>Tavrin Japanese 1.02</translation>
+    </message>
+    <message>
+        <source>云岚中文1.0版</source>
+        <translation>Tavrin Chinese 1.0</translation>
+    </message>
+    <message>
+        <source>云岚日文PK1.0版</source>
+        <translation>Tavrin Japanese PK 1.0</translation>
+    </message>
+    <message>
+        <source>云岚日文PK1.02版</source>
+        <translation>Tavrin Japanese PK 1.02</translation>
+    </message>
+    <message>
+        <source>云岚日文PK1.12版</source>
+        <translation>Tavrin Japanese PK 1.12</translation>
+    </message>
+    <message>
+        <source>云岚中文PK1.0版</source>
+        <translation>Tavrin Chinese PK 1.0</translation>
+    </message>
+    <message>
+        <source>云岚中文PK1.01版</source>
+        <translation>Tavrin Chinese PK 1.01</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CAlignDlg</name>
+    <message>
+        <source>解除全部</source>
+        <translation>Clear All</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CDataEditDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>(只读)</source>
+        <translation>(read-only)</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>更多修改参见右键菜单</source>
+        <translation>More edits in the context menu</translation>
+    </message>
+    <message>
+        <source>同盟期间:</source>
+        <translation>Alliance periods:</translation>
+    </message>
+    <message>
+        <source>停战期间:</source>
+        <translation>Truce periods:</translation>
+    </message>
+    <message>
+        <source>势力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>军团长</source>
+        <translation>Commander</translation>
+    </message>
+    <message>
+        <source>主城</source>
+        <translation>Main base</translation>
+    </message>
+    <message>
+        <source>注：本功能假定你选定的武将身份不为君主或都督，主城无主</source>
+        <translation>Note: this assumes the chosen general is neither a lord nor a governor, and the main base has no owner</translation>
+    </message>
+    <message>
+        <source>故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）</source>
+        <translation>so the head of the general's former force or corps is not changed (when the general was a lord or governor)</translation>
+    </message>
+    <message>
+        <source>也不会更新主城原有武将的所属势力（主城有主时）</source>
+        <translation>nor the force of the generals already at the main base (when it has an owner)</translation>
+    </message>
+    <message>
+        <source>势力设定:</source>
+        <translation>Force setting:</translation>
+    </message>
+    <message>
+        <source>城市设定:</source>
+        <translation>City setting:</translation>
+    </message>
+    <message>
+        <source>建筑类型</source>
+        <translation>Building type</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X coordinate</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y coordinate</translation>
+    </message>
+    <message>
+        <source>作为以下城市的建物：</source>
+        <translation>As the building of this city:</translation>
+    </message>
+    <message>
+        <source>导入剧本数据</source>
+        <translation>Import Scenario Data</translation>
+    </message>
+    <message>
+        <source>新增军团</source>
+        <translation>Add Corps</translation>
+    </message>
+    <message>
+        <source>新增建筑</source>
+        <translation>Add Building</translation>
+    </message>
+    <message>
+        <source>多项修改</source>
+        <translation>Edit Selected Items</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CDataSearchDlg</name>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>查找内容</source>
+        <translation>Find what</translation>
+    </message>
+    <message>
+        <source>查找所有满足条件的项目</source>
+        <translation>Find all matching items</translation>
+    </message>
+    <message>
+        <source>模糊查找</source>
+        <translation>Partial match</translation>
+    </message>
+    <message>
+        <source>在选定项中查找</source>
+        <translation>Search in selection</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CGameEditComboBoxBase</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CGameEditListCtrlBase</name>
+    <message>
+        <source>全部选中</source>
+        <translation>Check All</translation>
+    </message>
+    <message>
+        <source>反向选择</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>取消选择</source>
+        <translation>Clear Selection</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CGameEditStrBoxBase</name>
+    <message>
+        <source>最长字符数:%1个字节</source>
+        <translation>Maximum length: %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CGameEditTextBoxBase</name>
+    <message>
+        <source>范围:%1-%2</source>
+        <translation>Range: %1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CHeaderOrderDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>列表框显示项目设置</source>
+        <translation>Columns to Show</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::CParamEditDlg</name>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>读取参数设定文件失败</source>
+        <translation>Could not read the parameter file</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>参数不能为空</source>
+        <translation>A parameter cannot be empty</translation>
+    </message>
+    <message>
+        <source>参数不能包含空白字符</source>
+        <translation>A parameter cannot contain white space</translation>
+    </message>
+    <message>
+        <source>保存参数设定文件失败</source>
+        <translation>Could not save the parameter file</translation>
+    </message>
+</context>
 </TS>

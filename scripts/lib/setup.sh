@@ -14,10 +14,14 @@ TAVRIN_PACKAGES=(
   qt6-tools-dev
   qt6-tools-dev-tools
   qt6-l10n-tools
+  qt6-translations-l10n
   libgl-dev
   fonts-noto-cjk
   xvfb
   xauth
+  clang
+  libclang-rt-14-dev
+  llvm
 )
 
 tavrin_install_missing() {
@@ -45,15 +49,20 @@ tavrin_install_dependencies() {
   tavrin_install_missing "${TAVRIN_PACKAGES[@]}"
 }
 
-# tavrin_build PRESET [targets...]
+# tavrin_build PRESET [targets...]; with TAVRIN_BUILD_LOCK set, the build holds that lock file
+# (flock), so builds of a shared machine take turns.
 tavrin_build() {
   local preset=$1
   shift
   cd "$TAVRIN_ROOT"
-  cmake --preset "$preset" -G Ninja >/dev/null
+  local lock=()
+  if [ -n "${TAVRIN_BUILD_LOCK:-}" ]; then
+    lock=(flock "$TAVRIN_BUILD_LOCK")
+  fi
+  "${lock[@]}" cmake --preset "$preset" -G Ninja >/dev/null
   if [ $# -gt 0 ]; then
-    cmake --build --preset "$preset" --target "$@"
+    "${lock[@]}" cmake --build --preset "$preset" --target "$@"
   else
-    cmake --build --preset "$preset"
+    "${lock[@]}" cmake --build --preset "$preset"
   fi
 }

@@ -5,8 +5,6 @@
 
 namespace tavrin::app {
 
-bool CoreGameConnection::AttachToGame() { return static_cast<bool>(reader_.AttachToGame()); }
-
 uint32_t CoreGameConnection::DetectGameVersion() { return tavrin::DetectGameVersion(reader_); }
 
 bool CoreGameConnection::GameChangedOutside(CGameDataMgr& mgr) { return tavrin::GameChangedOutside(mgr, reader_); }

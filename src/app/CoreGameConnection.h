@@ -9,7 +9,7 @@ namespace tavrin::app {
 class CoreGameConnection final : public GameConnection {
 public:
     bool IsOpen() const override { return reader_.IsOpen(); }
-    bool AttachToGame() override;
+    AttachResult AttachToGame() override { return reader_.AttachToGame(); }
     uint32_t DetectGameVersion() override;
     int Close() override { return reader_.Close(); }
     bool GameHasExited() override { return reader_.HasExited(); }

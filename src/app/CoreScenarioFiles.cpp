@@ -1,6 +1,7 @@
 #include "app/CoreScenarioFiles.h"
 
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioImport.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 
@@ -19,6 +20,11 @@ int CoreScenarioFiles::LoadScenario(CGameDataMgr& mgr, const std::filesystem::pa
 int CoreScenarioFiles::SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
                                     uint32_t gameLanguage) {
     return tavrin::SaveScenario(mgr, file, fileKind, gameLanguage);
+}
+
+bool CoreScenarioFiles::ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                       const ImportSelection& selection) {
+    return tavrin::ImportScenario(mgr, file, selection);
 }
 
 }  // namespace tavrin::app

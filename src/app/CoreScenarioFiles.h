@@ -17,6 +17,8 @@ public:
     int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) override;
     int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
                      uint32_t gameLanguage) override;
+    bool ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                        const ImportSelection& selection) override;
 
 private:
     std::unique_ptr<CGameDataMgr> scratch_;

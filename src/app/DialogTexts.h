@@ -21,5 +21,14 @@ inline constexpr char kScenarioSuffix[] = "tvd";
 std::span<const FileFilter> OpenFileFilters();
 // The save-as command's one filter.
 std::span<const FileFilter> SaveAsFileFilters();
+// The import command's one filter: scenario files.
+std::span<const FileFilter> ImportFileFilters();
+// The parameter command's one filter: the game's parameter file.
+std::span<const FileFilter> ParameterFileFilters();
+
+// The help texts of commands 32785, 32786 and 32787.
+inline constexpr char kHelpIntroductionFile[] = "Readme.txt";
+inline constexpr char kHelpHistoryFile[] = "ChangeLog.txt";
+inline constexpr char kHelpFaqFile[] = "FAQ.txt";
 
 }  // namespace tavrin::app

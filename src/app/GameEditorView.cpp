@@ -1,5 +1,7 @@
 #include "app/GameEditorView.h"
 
+#include <vector>
+
 #include "app/CommandIds.h"
 #include "app/DialogTexts.h"
 #include "app/MenuTables.h"
@@ -7,6 +9,7 @@
 #include "database/Versions.h"
 #include "gamelink/TableTransfer.h"
 #include "ui/ListCopy.h"
+#include "ui/dialogs/ColumnOrderFile.h"
 
 namespace tavrin::app {
 
@@ -16,6 +19,7 @@ CGameEditorView::CGameEditorView(const ViewPorts& ports)
       files_(ports.files),
       list_(ports.list),
       frame_(ports.frame),
+      dialogs_(ports.dialogs),
       mgr_(std::make_unique<CGameDataMgr>()) {}
 
 CGameEditorView::~CGameEditorView() = default;
@@ -29,10 +33,13 @@ void CGameEditorView::OnCreate(const std::filesystem::path& settingsFile) {
     SetCheckHeaderLen(settings.isCheckHeaderLen);
     isTopMost_ = settings.isTopMost;
     textBoxEditMode_ = settings.textBoxEditMode;
+    columnOrderFile_ = settingsFile_.parent_path() / kSavedColumnOrderFile;
+    LoadColumnOrder(columnOrderFile_, columns_);
 }
 
 void CGameEditorView::OnInitialUpdate() {
     if (isTopMost_) frame_.SetTopMost(true);
+    dialogs_.SetUp(*mgr_);
 }
 
 bool CGameEditorView::OnDestroy() {
@@ -121,8 +128,8 @@ void CGameEditorView::Attach() {
         prompts_.ShowMessage(MessageId::AlreadyAttached);
         return;
     }
-    if (!game_.AttachToGame()) {
-        prompts_.ShowMessage(MessageId::GameNotFound);
+    if (const AttachResult attached = game_.AttachToGame(); !attached) {
+        ShowAttachFailure(attached);
         return;
     }
     const uint32_t version = game_.DetectGameVersion();
@@ -132,6 +139,16 @@ void CGameEditorView::Attach() {
         return;
     }
     SwitchToNewData(kSourceMemory, version, {});
+}
+
+void CGameEditorView::ShowAttachFailure(const AttachResult& result) {
+    if (result.status != AttachStatus::AccessDenied) {
+        prompts_.ShowMessage(MessageId::GameNotFound);
+        return;
+    }
+    std::vector<UiText> details = {kAccessDeniedReason};
+    if (const UiText remedy = AccessRemedyText(result.remedy); !remedy.IsEmpty()) details.push_back(remedy);
+    prompts_.ShowMessageWithDetails(MessageId::GameNotFound, details);
 }
 
 void CGameEditorView::Detach(bool withMessages) {
@@ -228,9 +245,13 @@ uint32_t CGameEditorView::FileGameLanguage() const {
 
 bool CGameEditorView::ContextMenuFor(uint32_t& menuId) const {
     if (!IsPageShown()) return false;
-    menuId = CurrentPage() == kForce     ? kContextMenuForce
-             : CurrentPage() == kGeneral ? kContextMenuGeneral
-                                         : kContextMenuEdit;
+    switch (CurrentPage()) {
+        case kForce: menuId = kContextMenuForce; break;
+        case kCorps: menuId = kContextMenuCorps; break;
+        case kGeneral: menuId = kContextMenuGeneral; break;
+        case kBuilding: menuId = kContextMenuBuilding; break;
+        default: menuId = kContextMenuEdit; break;
+    }
     return true;
 }
 
@@ -239,12 +260,6 @@ size_t CGameEditorView::HeaderLineLength() const {
 }
 
 std::u16string CGameEditorView::HeaderLine() const { return ui::HeaderLine(CurrentPage(), columns_.Shown(CurrentPage())); }
-
-void CGameEditorView::EditSelection() {
-    if (const CommandRow* row = FindCommand(kCmdEditSelection); row->handler != nullptr) {
-        (this->*row->handler)(kCmdEditSelection);
-    }
-}
 
 // ---- Handlers ----
 

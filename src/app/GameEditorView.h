@@ -35,6 +35,7 @@ struct ViewPorts {
     ScenarioFiles& files;
     TableListWindow& list;
     FrameWindow& frame;
+    EditorDialogs& dialogs;
 };
 
 class CGameEditorView final : public ui::CGameEditorViewBase {
@@ -44,9 +45,10 @@ public:
     CGameEditorView(const CGameEditorView&) = delete;
     CGameEditorView& operator=(const CGameEditorView&) = delete;
 
-    // The window was created: reads the settings file.
+    // The window was created: reads the settings file and the saved column order beside it.
     void OnCreate(const std::filesystem::path& settingsFile);
-    // The first update: places the window above others when the settings ask for it.
+    // The first update: places the window above others when the settings ask for it and sets
+    // the dialogs up.
     void OnInitialUpdate();
     // The window is being destroyed: writes the settings back; false when the file could not be written.
     bool OnDestroy();
@@ -154,6 +156,20 @@ private:
     void OnStatusBar(uint32_t);
     void OnAbout(uint32_t);
     void OnExit(uint32_t);
+    void OnEditDialog(uint32_t command);
+    void OnMaximiseAbilities(uint32_t);
+    void OnAffiliation(uint32_t);
+    void OnImportScenario(uint32_t);
+    void OnAddCorps(uint32_t);
+    void OnDeleteCorps(uint32_t);
+    void OnAddBuilding(uint32_t);
+    void OnDeleteBuilding(uint32_t);
+    void OnFind(uint32_t);
+    void OnChooseColumns(uint32_t);
+    void OnSaveColumnOrder(uint32_t);
+    void OnRestoreColumns(uint32_t);
+    void OnGameParameters(uint32_t);
+    void OnHelpText(uint32_t command);
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
@@ -161,6 +177,12 @@ private:
     void Detach(bool withMessages);
     void SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file);
     void UpdateAllStatusPanes();
+    void ShowAttachFailure(const AttachResult& result);
+    void OpenEditDialog(uint32_t mode);
+    // Runs the multi-item edit dialog as the picker of a page; true when it ended with OK.
+    bool RunPicker(uint32_t page, uint32_t textBoxEditMode);
+    // Deletes the selected records one by one with the operation given; false when none is selected.
+    bool DeleteSelected(void (CGameDataMgr::*remove)(uint32_t));
     EditorSettings CurrentSettings() const;
     // The game language that scenario files are read and written with.
     uint32_t FileGameLanguage() const;
@@ -170,10 +192,12 @@ private:
     ScenarioFiles& files_;
     TableListWindow& list_;
     FrameWindow& frame_;
+    EditorDialogs& dialogs_;
 
     std::unique_ptr<CGameDataMgr> mgr_;
     CurrentColumnLists columns_;
     std::filesystem::path settingsFile_;
+    std::filesystem::path columnOrderFile_;
     std::filesystem::path currentFilePath_;
     std::u16string gamePath_;
     uint32_t defSaveCharSet_ = 1;

@@ -23,9 +23,11 @@ constexpr int kLastPaneMinimumWidth = 100;
 MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* parent)
     : QMainWindow(parent),
       prompts_(this),
-      view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this})),
+      dialogs_(this),
+      view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_})),
       list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)) {
     listAdapter_.Connect(list_);
+    dialogs_.Connect(list_);
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(ProgramIcon());
     setCentralWidget(list_);

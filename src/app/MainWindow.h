@@ -14,6 +14,7 @@
 #include "app/CoreScenarioFiles.h"
 #include "app/GameEditorView.h"
 #include "app/MenuTables.h"
+#include "app/QtEditorDialogs.h"
 #include "app/QtUserPrompts.h"
 #include "app/TableListAdapter.h"
 
@@ -43,6 +44,7 @@ public:
     void OpenScenario(const std::filesystem::path& file);
 
     CGameEditorView& View() { return *view_; }
+    QtEditorDialogs& Dialogs() { return dialogs_; }
     ui::TableListView& List() { return *list_; }
     QAction* Action(uint32_t command) const;
     QString StatusPaneText(StatusPane pane) const;
@@ -66,6 +68,7 @@ private:
     CoreGameConnection game_;
     CoreScenarioFiles files_;
     TableListAdapter listAdapter_;
+    QtEditorDialogs dialogs_;
     std::unique_ptr<CGameEditorView> view_;
     ui::TableListView* list_;
     std::map<uint32_t, QAction*> actions_;

@@ -22,8 +22,8 @@ inline constexpr uint32_t kMainMenuId = 128;
 inline constexpr uint32_t kContextMenuEdit = 130;      // every page without a menu of its own
 inline constexpr uint32_t kContextMenuGeneral = 131;   // generals
 inline constexpr uint32_t kContextMenuForce = 137;     // forces
-inline constexpr uint32_t kContextMenuCorps = 138;     // corps (no page offers it)
-inline constexpr uint32_t kContextMenuBuilding = 139;  // buildings (no page offers it)
+inline constexpr uint32_t kContextMenuCorps = 138;     // corps
+inline constexpr uint32_t kContextMenuBuilding = 139;  // buildings
 
 // The main menu's pop-ups, in menu-bar order.
 std::span<const MenuEntry> MainMenu();

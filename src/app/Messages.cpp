@@ -34,4 +34,28 @@ static_assert(static_cast<std::size_t>(MessageId::AddBuildingFailed) + 1 == kMes
 
 const MessageSpec& Message(MessageId id) { return kMessages[static_cast<std::size_t>(id)]; }
 
+UiText AccessRemedyText(AccessRemedy remedy) {
+    switch (remedy) {
+        case AccessRemedy::None: return {};
+        case AccessRemedy::RunAsProcessOwner:
+            return TAVRIN_TR_NOOP("Message", "游戏以其它用户的身份运行。请以该用户或 root 的身份运行编辑器。");
+        case AccessRemedy::RelaxPtraceScope:
+            return TAVRIN_TR_NOOP("Message",
+                                  "内核的 ptrace 限制 (kernel.yama.ptrace_scope = 1) 只允许读取子进程的内存。"
+                                  "可用 sudo sysctl kernel.yama.ptrace_scope=0 放宽限制（重新启动后恢复），"
+                                  "或用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器 CAP_SYS_PTRACE 权限。");
+        case AccessRemedy::GrantPtraceCapability:
+            return TAVRIN_TR_NOOP("Message",
+                                  "内核的 ptrace 限制 (kernel.yama.ptrace_scope = 2) 只允许具有 CAP_SYS_PTRACE 权限的程序读取游戏。"
+                                  "可用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器该权限，或以 root 的身份运行编辑器。");
+        case AccessRemedy::Reboot:
+            return TAVRIN_TR_NOOP("Message",
+                                  "内核的 ptrace 限制 (kernel.yama.ptrace_scope = 3) 禁止读取其它进程的内存，"
+                                  "重新启动系统之前无法解除。");
+        case AccessRemedy::RunAsAdministrator:
+            return TAVRIN_TR_NOOP("Message", "游戏以更高的权限运行。请以管理员身份运行编辑器。");
+    }
+    return {};
+}
+
 }  // namespace tavrin::app

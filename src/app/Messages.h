@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/UiText.h"
+#include "gamelink/ProcessAccess.h"
 
 namespace tavrin::app {
 
@@ -43,5 +44,11 @@ struct MessageSpec {
 };
 
 const MessageSpec& Message(MessageId id);
+
+// Shown after the attach message when the game's process was found but could not be opened:
+// the reason, then what would allow it (empty when nothing known helps).
+inline constexpr UiText kAccessDeniedReason =
+    TAVRIN_TR_NOOP("Message", "找到了游戏进程，但编辑器没有读写它的内存的权限。");
+UiText AccessRemedyText(AccessRemedy remedy);
 
 }  // namespace tavrin::app

@@ -30,11 +30,17 @@ QString FilterString(const FileFilter& filter) {
 
 }  // namespace
 
-MessageAnswer QtUserPrompts::ShowMessage(MessageId id) {
-    const MessageSpec& spec = Message(id);
-    QMessageBox box(IconOf(spec.icon), QString::fromUtf8(kApplicationName), Tr(spec.text), QMessageBox::NoButton,
-                    owner_);
-    if (spec.buttons == MessageButtons::Ok) {
+MessageAnswer QtUserPrompts::ShowMessage(MessageId id) { return Show(Message(id), Tr(Message(id).text)); }
+
+void QtUserPrompts::ShowMessageWithDetails(MessageId id, std::span<const UiText> details) {
+    QString text = Tr(Message(id).text);
+    for (const UiText& detail : details) text += QStringLiteral("\n\n") + Tr(detail);
+    Show(Message(id), text);
+}
+
+MessageAnswer QtUserPrompts::Show(const MessageSpec& form, const QString& text) {
+    QMessageBox box(IconOf(form.icon), QString::fromUtf8(kApplicationName), text, QMessageBox::NoButton, owner_);
+    if (form.buttons == MessageButtons::Ok) {
         box.addButton(Tr(kOkButton), QMessageBox::AcceptRole);
         box.exec();
         return MessageAnswer::Ok;
@@ -47,22 +53,22 @@ MessageAnswer QtUserPrompts::ShowMessage(MessageId id) {
     return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-std::optional<ChosenFile> QtUserPrompts::ChooseFileToOpen(const FileDialogSpec& spec) { return ChooseFile(spec, false); }
+std::optional<ChosenFile> QtUserPrompts::ChooseFileToOpen(const FileDialogSpec& form) { return ChooseFile(form, false); }
 
-std::optional<ChosenFile> QtUserPrompts::ChooseFileToSave(const FileDialogSpec& spec) { return ChooseFile(spec, true); }
+std::optional<ChosenFile> QtUserPrompts::ChooseFileToSave(const FileDialogSpec& form) { return ChooseFile(form, true); }
 
-std::optional<ChosenFile> QtUserPrompts::ChooseFile(const FileDialogSpec& spec, bool save) {
+std::optional<ChosenFile> QtUserPrompts::ChooseFile(const FileDialogSpec& form, bool save) {
     QFileDialog dialog(owner_, Tr(save ? kSaveAsCaption : kOpenCaption), lastFolder_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
-    for (const FileFilter& filter : spec.filters) filters << FilterString(filter);
+    for (const FileFilter& filter : form.filters) filters << FilterString(filter);
     dialog.setNameFilters(filters);
-    if (spec.initialFilter >= 1 && spec.initialFilter <= static_cast<uint32_t>(filters.size())) {
-        dialog.selectNameFilter(filters[static_cast<qsizetype>(spec.initialFilter - 1)]);
+    if (form.initialFilter >= 1 && form.initialFilter <= static_cast<uint32_t>(filters.size())) {
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(form.initialFilter - 1)]);
     }
-    dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultSuffix));
+    dialog.setDefaultSuffix(QString::fromUtf8(form.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
     const QString file = dialog.selectedFiles().front();

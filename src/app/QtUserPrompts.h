@@ -14,11 +14,13 @@ public:
     explicit QtUserPrompts(QWidget* owner) : owner_(owner) {}
 
     MessageAnswer ShowMessage(MessageId id) override;
-    std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& spec) override;
-    std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& spec) override;
+    void ShowMessageWithDetails(MessageId id, std::span<const UiText> details) override;
+    std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) override;
+    std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& form) override;
 
 private:
-    std::optional<ChosenFile> ChooseFile(const FileDialogSpec& spec, bool save);
+    MessageAnswer Show(const MessageSpec& form, const QString& text);
+    std::optional<ChosenFile> ChooseFile(const FileDialogSpec& form, bool save);
 
     QWidget* owner_;
     QString lastFolder_;

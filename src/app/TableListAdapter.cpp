@@ -15,6 +15,18 @@ uint32_t TableListAdapter::SelectedRowCount() const {
     return static_cast<uint32_t>(list_->SelectedRecordIndices().positions.size());
 }
 
+std::vector<uint32_t> TableListAdapter::SelectedPositions() const { return list_->SelectedRecordIndices().positions; }
+
+std::vector<uint32_t> TableListAdapter::SelectedRecords() const { return list_->SelectedRecordIndices().recordIndices; }
+
+void TableListAdapter::RefreshRow(uint32_t position) { list_->RefreshRow(position); }
+
+void TableListAdapter::RedrawAll() { list_->viewport()->update(); }
+
+std::vector<int32_t> TableListAdapter::FoldedColumnOrder() const { return list_->FoldedColumnOrder(); }
+
+ui::FindOutcome TableListAdapter::Find(const ui::FindRequest& request) { return list_->Find(request); }
+
 void TableListAdapter::SelectAll() { list_->SelectAll(); }
 
 void TableListAdapter::InvertSelection() { list_->InvertSelection(); }

@@ -18,6 +18,12 @@ public:
     void ClearList() override;
     void FoldColumnOrder() override;
     uint32_t SelectedRowCount() const override;
+    std::vector<uint32_t> SelectedPositions() const override;
+    std::vector<uint32_t> SelectedRecords() const override;
+    void RefreshRow(uint32_t position) override;
+    void RedrawAll() override;
+    std::vector<int32_t> FoldedColumnOrder() const override;
+    ui::FindOutcome Find(const ui::FindRequest& request) override;
     void SelectAll() override;
     void InvertSelection() override;
     void ClearSelection() override;

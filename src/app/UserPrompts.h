@@ -33,6 +33,8 @@ public:
     virtual ~UserPrompts() = default;
 
     virtual MessageAnswer ShowMessage(MessageId id) = 0;
+    // The message with more lines after its text: why it happened and what helps.
+    virtual void ShowMessageWithDetails(MessageId id, std::span<const UiText> details) = 0;
     // An existing file to open; nothing when cancelled.
     virtual std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& spec) = 0;
     // A file to save to, its overwriting confirmed; nothing when cancelled.

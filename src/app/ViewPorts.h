@@ -2,10 +2,18 @@
 // the frame. The program connects them to the core and to its widgets; tests to fakes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "app/StatusTexts.h"
+#include "datafiles/ScenarioImport.h"
+#include "gamelink/ProcessAccess.h"
+#include "ui/ListFind.h"
+#include "ui/dialogs/SearchState.h"
 
 namespace tavrin {
 class CGameDataMgr;
@@ -19,8 +27,8 @@ public:
     virtual ~GameConnection() = default;
 
     virtual bool IsOpen() const = 0;
-    // Finds the game and opens its process (closing one open before).
-    virtual bool AttachToGame() = 0;
+    // Finds the game and opens its process (closing one open before); why not when it fails.
+    virtual AttachResult AttachToGame() = 0;
     // The version index of the open game, 10 when unknown or none is open.
     virtual uint32_t DetectGameVersion() = 0;
     // 0 when nothing was open, 1 closed, -1 the close failed (the reader is closed all the same).
@@ -43,6 +51,9 @@ public:
     // Non-zero when saved.
     virtual int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
                              uint32_t gameLanguage) = 0;
+    // Copies the selected catalogue tables of another scenario file; false with nothing changed.
+    virtual bool ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                const ImportSelection& selection) = 0;
 };
 
 // The list that shows one page. Like the table list of the program, it sets the view's current
@@ -59,11 +70,61 @@ public:
     // Makes the shown page's column list follow the header order the user dragged.
     virtual void FoldColumnOrder() = 0;
     virtual uint32_t SelectedRowCount() const = 0;
+    // The selected rows in list order: their list positions and their records.
+    virtual std::vector<uint32_t> SelectedPositions() const = 0;
+    virtual std::vector<uint32_t> SelectedRecords() const = 0;
+    // Re-reads the row at a list position after its record changed and redraws it.
+    virtual void RefreshRow(uint32_t position) = 0;
+    // Redraws every row.
+    virtual void RedrawAll() = 0;
+    // The shown page's column list in the present header order, the list itself unchanged.
+    virtual std::vector<int32_t> FoldedColumnOrder() const = 0;
+    // Selects the rows that match and scrolls to the first.
+    virtual ui::FindOutcome Find(const ui::FindRequest& request) = 0;
     virtual void SelectAll() = 0;
     virtual void InvertSelection() = 0;
     virtual void ClearSelection() = 0;
     // The header line and the selected rows, tab-separated, onto the clipboard.
     virtual void CopySelectionToClipboard() = 0;
+};
+
+// What the multi-item edit dialog is asked to edit.
+struct EditDialogCall {
+    uint32_t page;
+    uint32_t mode;                  // EditDialogMode
+    std::vector<uint32_t> records;  // selected record indices in list order; empty for a picker
+    uint32_t version;
+    uint32_t sourceKind;
+    uint32_t textBoxEditMode;
+};
+
+struct EditDialogAnswer {
+    bool accepted = false;  // closed with OK
+    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed
+};
+
+// The dialogs the view runs modally: the multi-item edit dialog (with its picker values after
+// OK), the find dialog, the column dialog and the parameter editor; and the help texts.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+
+    // Gives the dialogs the list's font and width unit, and the edit dialog the database.
+    virtual void SetUp(CGameDataMgr& mgr) = 0;
+
+    virtual EditDialogAnswer RunEditDialog(const EditDialogCall& call) = 0;
+    // The picker's values after OK, by creation order per kind; nothing when there was none.
+    virtual std::optional<int32_t> ChosenComboValue(size_t n) const = 0;
+    virtual std::optional<uint32_t> ChosenNumber(size_t n) const = 0;
+    virtual std::optional<bool> ChosenCheck(size_t n) const = 0;
+
+    // The search state the find dialog keeps for the page after OK; nothing after Cancel.
+    virtual std::optional<SearchState> RunFindDialog(uint32_t page, std::span<const int32_t> columns) = 0;
+    // The new column list after OK; nothing after Cancel.
+    virtual std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t page, std::span<const int32_t> order) = 0;
+    virtual void RunParameterEditor(const std::filesystem::path& file) = 0;
+    // Opens a local file with the desktop's program for it.
+    virtual void OpenDocument(const std::filesystem::path& file) = 0;
 };
 
 // The main window around the list.

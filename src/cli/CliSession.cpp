@@ -30,6 +30,12 @@ std::optional<int32_t> ParseSigned(std::string_view text) {
     return value;
 }
 
+std::optional<int32_t> ParseFieldNumber(std::string_view text) {
+    if (const auto value = ParseSigned(text)) return value;
+    if (const auto value = ParseUnsigned(text)) return static_cast<int32_t>(*value);
+    return std::nullopt;
+}
+
 std::optional<uint32_t> ParseTable(std::string_view text) {
     if (const auto number = ParseUnsigned(text); number && *number < kTableCount) return number;
     const uint32_t table = TableFromName(text);

@@ -16,6 +16,8 @@ std::optional<uint32_t> ParseLanguage(std::string_view text);
 std::optional<uint32_t> ParseTable(std::string_view text);
 std::optional<uint32_t> ParseUnsigned(std::string_view text);
 std::optional<int32_t> ParseSigned(std::string_view text);
+// A field value: signed, or unsigned up to 0xFFFFFFFF taken as its 32 bits.
+std::optional<int32_t> ParseFieldNumber(std::string_view text);
 
 // Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the language.
 int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace tavrin::cli {
 struct FileOptions {
     uint32_t language = 1;  // default game language of files
     uint32_t uiCharset = 0;
+};
+
+// Options shared by the commands on the running game.
+struct MemoryOptions {
+    std::optional<uint32_t> processId;  // the game's process; found when not given
 };
 
 struct SampleArgs {
@@ -47,5 +53,11 @@ int RunSet(const FileOptions& options, const FieldArgs& args);
 int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out);
 int RunImport(const FileOptions& options, const ImportArgs& args);
 int RunLw(bool encode, const std::string& in, const std::string& out);
+
+// The memory commands take their table, record and field as the file commands do (no file).
+int RunMemoryAttach(const MemoryOptions& options);
+int RunMemoryDump(const MemoryOptions& options, const DumpArgs& args);
+int RunMemoryGet(const MemoryOptions& options, const FieldArgs& args);
+int RunMemorySet(const MemoryOptions& options, const FieldArgs& args);
 
 }  // namespace tavrin::cli

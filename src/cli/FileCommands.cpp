@@ -44,13 +44,6 @@ int Save(Opened& opened, const std::string& file, uint32_t language) {
     return kFileError;
 }
 
-// A signed value, or an unsigned one up to 0xFFFFFFFF taken as its 32 bits.
-std::optional<int32_t> ParseNumber(const std::string& text) {
-    if (const auto value = ParseSigned(text)) return value;
-    if (const auto value = ParseUnsigned(text)) return static_cast<int32_t>(*value);
-    return std::nullopt;
-}
-
 }  // namespace
 
 int RunSample(const FileOptions& options, const SampleArgs& args) {
@@ -112,7 +105,7 @@ int RunGet(const FileOptions& options, const FieldArgs& args) {
 
 int RunSet(const FileOptions& options, const FieldArgs& args) {
     const std::u16string text = textenc::Utf8ToUtf16(args.value);
-    const std::optional<int32_t> number = ParseNumber(args.value);
+    const std::optional<int32_t> number = ParseFieldNumber(args.value);
     if (!args.text && !number) {
         PrintError("VALUE must be a number (or a text with --text)");
         return kUsage;

@@ -1,5 +1,6 @@
 // tavrin-cli: scenario files, the LW codec and the game's memory from the command line.
 #include <CLI/CLI.hpp>
+#include <vector>
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -92,6 +93,29 @@ int main(int argc, char** argv) {
         command->add_option("OUT", lwOut)->required();
     }
 
+    // The memory commands share the file commands' arguments; only one command runs.
+    uint32_t processId = 0;
+    std::vector<CLI::Option*> pidOptions;
+    CLI::App* memoryCmd = app.add_subcommand("memory", "the running game's tables");
+    memoryCmd->require_subcommand(1);
+    CLI::App* memAttachCmd = memoryCmd->add_subcommand("attach", "find or open the game: PID VERSION NAME");
+    CLI::App* memDumpCmd = memoryCmd->add_subcommand("dump", "a table's page of the game as JSON or CSV");
+    CLI::App* memGetCmd = memoryCmd->add_subcommand("get", "one field of the game: VALUE<TAB>TEXT");
+    CLI::App* memSetCmd = memoryCmd->add_subcommand("set", "store one field in the game");
+    memDumpCmd->add_option("TABLE", dumpTable)->required()->check(TableValidator());
+    memDumpCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
+    memDumpCmd->add_flag("--all", dump.all, "records not in use too");
+    for (CLI::App* command : {memGetCmd, memSetCmd}) {
+        command->add_option("TABLE", fieldTable)->required()->check(TableValidator());
+        command->add_option("INDEX", field.index)->required();
+        command->add_option("FIELD", field.field)->required();
+    }
+    memSetCmd->add_option("VALUE", field.value)->required();
+    memSetCmd->add_flag("--text", field.text, "VALUE is a text");
+    for (CLI::App* command : {memAttachCmd, memDumpCmd, memGetCmd, memSetCmd}) {
+        pidOptions.push_back(command->add_option("--pid", processId, "the game's process id (found when not given)"));
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -120,6 +144,22 @@ int main(int argc, char** argv) {
         exitCode = RunImport(options, import);
     } else if (*lwCmd) {
         exitCode = RunLw(lwEncode->parsed(), lwIn, lwOut);
+    } else if (*memoryCmd) {
+        MemoryOptions memory;
+        for (const CLI::Option* pid : pidOptions) {
+            if (pid->count() > 0) memory.processId = processId;
+        }
+        if (*memAttachCmd) {
+            exitCode = RunMemoryAttach(memory);
+        } else if (*memDumpCmd) {
+            dump.table = *ParseTable(dumpTable);
+            dump.csv = format == "csv";
+            exitCode = RunMemoryDump(memory, dump);
+        } else if (*memGetCmd) {
+            exitCode = RunMemoryGet(memory, field);
+        } else {
+            exitCode = RunMemorySet(memory, field);
+        }
     }
     return exitCode;
 }

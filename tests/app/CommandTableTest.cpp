@@ -39,14 +39,17 @@ constexpr Rule kRules[] = {
     {kCmdLanguageChinese, "xxxxxxxx"},  {kCmdLanguageJapanese, "xxxxxxxx"}, {kCmdEditModeSet, "xxxxxxxx"},
     {kCmdEditModeAdd, "xxxxxxxx"},      {kCmdEditModeSubtract, "xxxxxxxx"}, {kCmdIgnoreHeaderLength, "xxxxxxxx"},
     {kCmdTopMost, "xxxxxxxx"},          {kCmdStatusBar, "xxxxxxxx"},       {kCmdAbout, "xxxxxxxx"},
+    {kCmdChooseColumns, ".xxxxxxx"},    {kCmdSaveColumnOrder, "xxxxxxxx"}, {kCmdRestoreColumns, "xxxxxxxx"},
+    {kCmdFind, ".xxxxxxx"},             {kCmdEditSelection, "...x...."},   {kCmdForceRelations, "....xxxx"},
+    {kCmdPersonRelations, "...x...."},  {kCmdForceTechnologies, ".xxxxxxx"}, {kCmdForceCultures, ".xxx..xx"},
+    {kCmdMaximiseAbilities, "...x...."}, {kCmdAffiliation, "....xxxx"},    {kCmdAddCorps, "....xxxx"},
+    {kCmdDeleteCorps, "....xxxx"},      {kCmdAddBuilding, "....xxxx"},     {kCmdDeleteBuilding, "....xxxx"},
+    {kCmdImportScenario, "....xxxx"},   {kCmdGameParameters, "xxxxxxxx"},  {kCmdHelpIntroduction, "xxxxxxxx"},
+    {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},
 };
 
-// The commands whose handlers come later, and those that nothing stands behind.
+// The commands that nothing stands behind.
 const std::set<uint32_t> kWithoutHandler = {
-    kCmdChooseColumns,     kCmdSaveColumnOrder,   kCmdRestoreColumns,    kCmdFind,          kCmdEditSelection,
-    kCmdForceRelations,    kCmdPersonRelations,   kCmdForceTechnologies, kCmdForceCultures, kCmdMaximiseAbilities,
-    kCmdAffiliation,       kCmdAddCorps,          kCmdDeleteCorps,       kCmdAddBuilding,   kCmdDeleteBuilding,
-    kCmdImportScenario,    kCmdGameParameters,    kCmdHelpIntroduction,  kCmdHelpHistory,   kCmdHelpFaq,
     kCmdJapaneseToChinese, kCmdChineseToJapanese, kCmdPatchLoad,         kCmdPatchSave,     kCmdPatchSettings,
     kCmdMaximiseTactics,   kCmdAddForce,          kCmdDeleteForce,
 };

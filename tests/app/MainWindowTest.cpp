@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -30,6 +31,8 @@
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
 #include "ui/TableListView.h"
+#include "ui/controls/editdialog/DataEditDlg.h"
+#include "ui/controls/widgets/EditTextBox.h"
 
 using namespace tavrin;
 using namespace tavrin::app;
@@ -56,6 +59,46 @@ std::vector<UiText> InterfaceTexts() {
     }
     for (const FileFilter& filter : OpenFileFilters()) texts.push_back(filter.description);
     for (const FileFilter& filter : SaveAsFileFilters()) texts.push_back(filter.description);
+    for (const FileFilter& filter : ImportFileFilters()) texts.push_back(filter.description);
+    for (const FileFilter& filter : ParameterFileFilters()) texts.push_back(filter.description);
+    texts.push_back(kAccessDeniedReason);
+    for (AccessRemedy remedy : {AccessRemedy::RunAsProcessOwner, AccessRemedy::RelaxPtraceScope,
+                                AccessRemedy::GrantPtraceCapability, AccessRemedy::Reboot,
+                                AccessRemedy::RunAsAdministrator}) {
+        texts.push_back(AccessRemedyText(remedy));
+    }
+    // The dialogs' own texts, in the contexts of their classes.
+    static constexpr UiText kDialogTexts[] = {
+        {"tavrin::CDataEditDlg", "确定"}, {"tavrin::CDataEditDlg", "取消"}, {"tavrin::CDataEditDlg", "修改"},
+        {"tavrin::CDataEditDlg", "多项修改"}, {"tavrin::CDataEditDlg", "(只读)"}, {"tavrin::CDataEditDlg", "年"},
+        {"tavrin::CDataEditDlg", "月"}, {"tavrin::CDataEditDlg", "日"},
+        {"tavrin::CDataEditDlg", "更多修改参见右键菜单"}, {"tavrin::CDataEditDlg", "同盟期间:"},
+        {"tavrin::CDataEditDlg", "停战期间:"}, {"tavrin::CDataEditDlg", "导入剧本数据"},
+        {"tavrin::CDataEditDlg", "新增军团"}, {"tavrin::CDataEditDlg", "势力"}, {"tavrin::CDataEditDlg", "军团长"},
+        {"tavrin::CDataEditDlg", "主城"},
+        {"tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主"},
+        {"tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）"},
+        {"tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）"},
+        {"tavrin::CDataEditDlg", "势力设定:"}, {"tavrin::CDataEditDlg", "城市设定:"},
+        {"tavrin::CDataEditDlg", "新增建筑"}, {"tavrin::CDataEditDlg", "建筑类型"}, {"tavrin::CDataEditDlg", "X坐标"},
+        {"tavrin::CDataEditDlg", "Y坐标"}, {"tavrin::CDataEditDlg", "作为以下城市的建物："},
+        {"tavrin::CAlignDlg", "解除全部"}, {"tavrin::CGameEditTextBoxBase", "范围:%1-%2"},
+        {"tavrin::CGameEditStrBoxBase", "最长字符数:%1个字节"}, {"tavrin::CGameEditComboBoxBase", "无"},
+        {"tavrin::CGameEditListCtrlBase", "全部选中"}, {"tavrin::CGameEditListCtrlBase", "反向选择"},
+        {"tavrin::CGameEditListCtrlBase", "取消选择"},
+        {"tavrin::CDataSearchDlg", "查找"}, {"tavrin::CDataSearchDlg", "类别"}, {"tavrin::CDataSearchDlg", "查找内容"},
+        {"tavrin::CDataSearchDlg", "查找所有满足条件的项目"}, {"tavrin::CDataSearchDlg", "模糊查找"},
+        {"tavrin::CDataSearchDlg", "在选定项中查找"}, {"tavrin::CDataSearchDlg", "确定"},
+        {"tavrin::CDataSearchDlg", "取消"},
+        {"tavrin::CHeaderOrderDlg", "列表框显示项目设置"}, {"tavrin::CHeaderOrderDlg", "未知"},
+        {"tavrin::CHeaderOrderDlg", "确定"}, {"tavrin::CHeaderOrderDlg", "取消"},
+        {"tavrin::CParamEditDlg", "修改"}, {"tavrin::CParamEditDlg", "序号"}, {"tavrin::CParamEditDlg", "数值"},
+        {"tavrin::CParamEditDlg", "说明"}, {"tavrin::CParamEditDlg", "更新"}, {"tavrin::CParamEditDlg", "整数"},
+        {"tavrin::CParamEditDlg", "确定"}, {"tavrin::CParamEditDlg", "取消"},
+        {"tavrin::CParamEditDlg", "读取参数设定文件失败"}, {"tavrin::CParamEditDlg", "参数不能为空"},
+        {"tavrin::CParamEditDlg", "保存参数设定文件失败"}, {"tavrin::CParamEditDlg", "参数不能包含空白字符"},
+    };
+    texts.insert(texts.end(), std::begin(kDialogTexts), std::end(kDialogTexts));
     texts.push_back(SelectedRowsText(1).text);
     texts.push_back(FileKindText(2).text);
     texts.push_back(FileKindText(3).text);
@@ -83,6 +126,8 @@ private Q_SLOTS:
     void settingsAreWrittenWhenTheWindowGoes();
     void translationsCoverEveryText();
     void englishInterface();
+    void multiItemEditAddsToTwoGenerals();
+    void dialogsTakeTheListsTranslation();
 
 private:
     std::unique_ptr<MainWindow> OpenWindow();
@@ -153,7 +198,7 @@ void MainWindowTest::opensAScenarioAndShowsTheGenerals() {
     QTest::keyClick(&window->List(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(window->StatusPaneText(kPaneSelection), QStringLiteral("共有%1项被选择").arg(generals_.size()));
     QVERIFY(window->Action(kCmdCopyList)->isEnabled());
-    QVERIFY(!window->Action(kCmdEditSelection)->isEnabled());  // its handler comes later
+    QVERIFY(window->Action(kCmdEditSelection)->isEnabled());
     window->Action(kCmdClearSelection)->trigger();
     QCOMPARE(window->StatusPaneText(kPaneSelection), QString());
 
@@ -252,6 +297,74 @@ void MainWindowTest::englishInterface() {
         QCOMPARE(window->StatusPaneText(kPaneSource), QStringLiteral("Tavrin PK scenario file"));
         window->Action(kCmdSelectAll)->trigger();
         QVERIFY(window->StatusPaneText(kPaneSelection).endsWith(QStringLiteral(" items selected")));
+    }
+    QCoreApplication::removeTranslator(translator.get());
+}
+
+void MainWindowTest::multiItemEditAddsToTwoGenerals() {
+    constexpr uint32_t kValourField = 44;
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    window->Action(kCmdPageGeneral)->trigger();
+    window->Action(kCmdEditModeAdd)->trigger();
+    ui::TableListView& list = window->List();
+    for (int row : {0, 1}) {
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const std::vector<uint32_t> records = list.SelectedRecordIndices().recordIndices;
+    QCOMPARE(records.size(), size_t{2});
+    CGameDataMgr& mgr = window->View().DataMgr();
+    const int32_t before[] = {mgr.GetFieldValue(kGeneral, records[0], kValourField),
+                              mgr.GetFieldValue(kGeneral, records[1], kValourField)};
+
+    bool edited = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("多项修改"));
+        CGameEditTextBoxDef* valour = nullptr;
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field == kValourField) valour = box;
+        }
+        QVERIFY(valour != nullptr);
+        valour->selectAll();
+        QTest::keyClicks(valour, QStringLiteral("5"));
+        if (const QByteArray shot = qgetenv("TAVRIN_SCREENSHOT_EDIT"); !shot.isEmpty()) {
+            dialog->grab().save(QString::fromLocal8Bit(shot));
+        }
+        edited = true;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QVERIFY(window->View().Execute(kCmdEditSelection));
+    QVERIFY(edited);
+    QCOMPARE(mgr.GetFieldValue(kGeneral, records[0], kValourField), before[0] + 5);
+    QCOMPARE(mgr.GetFieldValue(kGeneral, records[1], kValourField), before[1] + 5);
+    QVERIFY(window->View().DataChanged());
+    window->RefreshCommandStates();
+    QVERIFY(window->Action(kCmdSave)->isEnabled());
+}
+
+// The dialogs' texts come from the same translation file as the window's.
+void MainWindowTest::dialogsTakeTheListsTranslation() {
+    const std::unique_ptr<QTranslator> translator = LoadTranslation("TavrinEditor_en");
+    QVERIFY(translator != nullptr);
+    QCoreApplication::installTranslator(translator.get());
+    {
+        std::unique_ptr<MainWindow> window = OpenWindow();
+        window->OpenScenario(scenario_.toStdU16String());
+        window->Action(kCmdPageGeneral)->trigger();
+        window->Action(kCmdSelectAll)->trigger();
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            title = dialog->windowTitle();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
+        });
+        window->View().Execute(kCmdEditSelection);
+        QCOMPARE(title, QStringLiteral("Edit Selected Items"));
+        QVERIFY(!window->View().DataChanged());
     }
     QCoreApplication::removeTranslator(translator.get());
 }

@@ -16,6 +16,11 @@ MessageAnswer ScriptedPrompts::ShowMessage(MessageId id) {
     return answer;
 }
 
+void ScriptedPrompts::ShowMessageWithDetails(MessageId id, std::span<const UiText> lines) {
+    shown.push_back(id);
+    details.emplace_back(lines.begin(), lines.end());
+}
+
 std::optional<ChosenFile> ScriptedPrompts::ChooseFileToOpen(const FileDialogSpec& spec) {
     openDialogs.push_back(spec);
     if (openChoices.empty()) return std::nullopt;
@@ -32,10 +37,13 @@ std::optional<ChosenFile> ScriptedPrompts::ChooseFileToSave(const FileDialogSpec
     return choice;
 }
 
-bool FakeGame::AttachToGame() {
+tavrin::AttachResult FakeGame::AttachToGame() {
     if (open) ++closes;
     open = running;
-    return open;
+    tavrin::AttachResult result;
+    result.status = open ? tavrin::AttachStatus::Attached : failure;
+    result.remedy = open ? tavrin::AccessRemedy::None : remedy;
+    return result;
 }
 
 int FakeGame::Close() {
@@ -62,9 +70,55 @@ int FakeFiles::SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& 
     return saveResult;
 }
 
+bool FakeFiles::ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                               const tavrin::ImportSelection& selection) {
+    imports.emplace_back(file, selection);
+    return importResult;
+}
+
+void FakeList::Select(std::vector<uint32_t> recordIndices) {
+    selected = static_cast<uint32_t>(recordIndices.size());
+    records = std::move(recordIndices);
+}
+
+std::vector<uint32_t> FakeList::SelectedPositions() const {
+    std::vector<uint32_t> positions;
+    for (uint32_t i = 0; i < selected; ++i) positions.push_back(i);
+    return positions;
+}
+
+std::vector<uint32_t> FakeList::SelectedRecords() const {
+    return records.size() == selected ? records : SelectedPositions();
+}
+
+tavrin::ui::FindOutcome FakeList::Find(const tavrin::ui::FindRequest& request) {
+    finds.push_back(request);
+    findText = std::u16string(request.text);
+    return findOutcome.value_or(tavrin::ui::FindOutcome::Found);
+}
+
+EditDialogAnswer FakeDialogs::RunEditDialog(const EditDialogCall& call) {
+    edits.push_back(call);
+    if (editAnswers.empty()) return {};
+    const EditDialogAnswer answer = editAnswers.front();
+    editAnswers.pop_front();
+    return answer;
+}
+
+std::optional<tavrin::SearchState> FakeDialogs::RunFindDialog(uint32_t page, std::span<const int32_t>) {
+    findPages.push_back(page);
+    return findAnswer;
+}
+
+std::optional<std::vector<int32_t>> FakeDialogs::ChooseShownColumns(uint32_t, std::span<const int32_t> order) {
+    columnOrders.emplace_back(order.begin(), order.end());
+    return columnAnswer;
+}
+
 void FakeList::ShowPage(uint32_t page) {
     pagesShown.push_back(page);
     selected = 0;
+    records.clear();
     view->SetCurrentPage(page);
     view->UpdateStatusPane(0);
 }
@@ -93,7 +147,7 @@ void FakeList::ClearSelection() {
     view->UpdateStatusPane(0);
 }
 
-ViewRig::ViewRig() : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame})) {
+ViewRig::ViewRig() : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame, dialogs})) {
     list.view = view.get();
 }
 

@@ -29,7 +29,10 @@ public:
     std::vector<FileDialogSpec> openDialogs;
     std::vector<FileDialogSpec> saveDialogs;
 
+    std::vector<std::vector<UiText>> details;  // per message shown with details
+
     MessageAnswer ShowMessage(MessageId id) override;
+    void ShowMessageWithDetails(MessageId id, std::span<const UiText> lines) override;
     std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& spec) override;
     std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& spec) override;
 };
@@ -38,6 +41,9 @@ public:
 class FakeGame final : public GameConnection {
 public:
     bool running = true;        // a game can be found
+    // Why a game that does not run could not be attached, and what helps.
+    tavrin::AttachStatus failure = tavrin::AttachStatus::GameNotFound;
+    tavrin::AccessRemedy remedy = tavrin::AccessRemedy::None;
     uint32_t version = 7;       // what detection answers
     bool open = false;
     bool exited = false;
@@ -50,7 +56,7 @@ public:
     std::vector<uint8_t> stampAtRead;
 
     bool IsOpen() const override { return open; }
-    bool AttachToGame() override;
+    tavrin::AttachResult AttachToGame() override;
     uint32_t DetectGameVersion() override { return open ? version : 10; }
     int Close() override;
     bool GameHasExited() override { return !open || exited; }
@@ -68,12 +74,16 @@ public:
     };
     std::map<std::filesystem::path, int> loadResults;  // 6 for any other file
     int saveResult = 1;
+    bool importResult = true;
     std::vector<Call> loads;
     std::vector<Call> saves;
+    std::vector<std::pair<std::filesystem::path, tavrin::ImportSelection>> imports;
 
     int LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t language) override;
     int SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,
                      uint32_t language) override;
+    bool ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                        const tavrin::ImportSelection& selection) override;
 };
 
 // Keeps the list's contract: showing a page sets the view's page and refreshes pane 1, and so
@@ -82,7 +92,14 @@ class FakeList final : public TableListWindow {
 public:
     CGameEditorView* view = nullptr;
     uint32_t rows = 10;      // rows of every page
-    uint32_t selected = 0;
+    uint32_t selected = 0;   // the first rows are selected
+    std::vector<uint32_t> records;  // their records when set, else each row's record is its position
+    std::vector<int32_t> folded = {3, 1, 2};  // the dragged order of the page shown
+    std::optional<tavrin::ui::FindOutcome> findOutcome;  // Found when unset
+    std::vector<uint32_t> refreshed;
+    std::vector<tavrin::ui::FindRequest> finds;
+    std::u16string findText;  // the text of the last find
+    int redraws = 0;
     std::vector<uint32_t> pagesShown;
     std::vector<uint32_t> foldedPages;
     int clears = 0;
@@ -92,6 +109,14 @@ public:
     void ClearList() override;
     void FoldColumnOrder() override;
     uint32_t SelectedRowCount() const override { return selected; }
+    // Selects the first rows, showing these records.
+    void Select(std::vector<uint32_t> recordIndices);
+    std::vector<uint32_t> SelectedPositions() const override;
+    std::vector<uint32_t> SelectedRecords() const override;
+    void RefreshRow(uint32_t position) override { refreshed.push_back(position); }
+    void RedrawAll() override { ++redraws; }
+    std::vector<int32_t> FoldedColumnOrder() const override { return folded; }
+    tavrin::ui::FindOutcome Find(const tavrin::ui::FindRequest& request) override;
     void SelectAll() override;
     void InvertSelection() override;
     void ClearSelection() override;
@@ -114,6 +139,33 @@ public:
     void Close() override { ++closes; }
 };
 
+// Answers the dialogs from a script and records how they were run.
+class FakeDialogs final : public EditorDialogs {
+public:
+    std::deque<EditDialogAnswer> editAnswers;  // cancelled when empty
+    std::vector<std::optional<int32_t>> combos;
+    std::vector<std::optional<uint32_t>> numbers;
+    std::vector<std::optional<bool>> checks;
+    std::optional<tavrin::SearchState> findAnswer;
+    std::optional<std::vector<int32_t>> columnAnswer;
+    std::vector<EditDialogCall> edits;
+    std::vector<uint32_t> findPages;
+    std::vector<std::vector<int32_t>> columnOrders;
+    std::vector<std::filesystem::path> parameterFiles;
+    std::vector<std::filesystem::path> documents;
+    tavrin::CGameDataMgr* setUpWith = nullptr;
+
+    void SetUp(tavrin::CGameDataMgr& mgr) override { setUpWith = &mgr; }
+    EditDialogAnswer RunEditDialog(const EditDialogCall& call) override;
+    std::optional<int32_t> ChosenComboValue(size_t n) const override { return n < combos.size() ? combos[n] : std::nullopt; }
+    std::optional<uint32_t> ChosenNumber(size_t n) const override { return n < numbers.size() ? numbers[n] : std::nullopt; }
+    std::optional<bool> ChosenCheck(size_t n) const override { return n < checks.size() ? checks[n] : std::nullopt; }
+    std::optional<tavrin::SearchState> RunFindDialog(uint32_t page, std::span<const int32_t>) override;
+    std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t, std::span<const int32_t> order) override;
+    void RunParameterEditor(const std::filesystem::path& file) override { parameterFiles.push_back(file); }
+    void OpenDocument(const std::filesystem::path& file) override { documents.push_back(file); }
+};
+
 // A view over the fakes, with a few ways into its states.
 struct ViewRig {
     ViewRig();
@@ -128,6 +180,7 @@ struct ViewRig {
     FakeFiles files;
     FakeList list;
     FakeFrame frame;
+    FakeDialogs dialogs;
     std::unique_ptr<CGameEditorView> view;
 };
 

@@ -311,7 +311,8 @@ TEST_F(ViewTest, ContextMenusAndHeaderLine) {
     Open(2);
     const std::pair<uint32_t, uint32_t> cases[] = {
         {kCmdPageForce, kContextMenuForce}, {kCmdPageGeneral, kContextMenuGeneral},
-        {kCmdPageGlobalInfo, kContextMenuEdit}, {kCmdPageBuilding, kContextMenuEdit}, {kCmdPageCorps, kContextMenuEdit},
+        {kCmdPageGlobalInfo, kContextMenuEdit}, {kCmdPageBase, kContextMenuEdit},
+        {kCmdPageBuilding, kContextMenuBuilding}, {kCmdPageCorps, kContextMenuCorps},
     };
     for (const auto& [command, expected] : cases) {
         view->Execute(command);

@@ -20,6 +20,13 @@ void AppendUtf16(std::u16string& out, wchar_t c) {
     }
 }
 
+// Whether UTF-16 can hold the character: glibc's UTF-8 converter also yields values past
+// U+10FFFF, and a 32-bit wchar_t can hold a surrogate's value.
+bool FitsUtf16(wchar_t c) {
+    const auto code = static_cast<char32_t>(c);
+    return sizeof(wchar_t) == 2 || code < 0xD800 || (code >= 0xE000 && code <= 0x10FFFF);
+}
+
 std::optional<std::wstring> ToWide(std::u16string_view text) {
     std::wstring wide;
     wide.reserve(text.size());
@@ -54,6 +61,7 @@ std::optional<std::vector<std::u16string>> DecodeWords(std::span<const char> byt
     const bool complete = fromNext == bytes.data() + bytes.size() && std::mbsinit(&state) != 0;
     if (result != Converter::ok || !complete) return std::nullopt;
     wide.resize(static_cast<size_t>(toNext - wide.data()));
+    if (!std::all_of(wide.begin(), wide.end(), FitsUtf16)) return std::nullopt;
 
     std::vector<std::u16string> words;
     std::u16string word;

@@ -1,0 +1,143 @@
+// Scenario saves that fail part-way: the previous file keeps every byte and the save answers 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScenarioTestSupport.h"
+#include "../common/SaveFaults.h"
+#include "datafiles/ScenarioFormat.h"
+#include "datafiles/ScenarioReader.h"
+#include "datafiles/ScenarioWriter.h"
+#include "datafiles/ZorvLwBinding.h"
+
+namespace {
+
+using namespace scenariotest;
+using namespace savefaults;
+using namespace tavrin;
+namespace fs = std::filesystem;
+
+constexpr uint32_t kChinese = 1;
+
+class SaveFaultInjection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto previous = NewScenario(kBaseKind);
+        PutText(previous->Database().Record(kGlobalInfo, 0) + 4, 23, "Previous");
+        ASSERT_EQ(SaveScenario(*previous, file_, 2, kChinese), 1);
+        previous_ = ReadFile(file_);
+        next_ = NewScenario(kExpansionKind);
+        PutText(next_->Database().Record(kGlobalInfo, 0) + 4, 23, "Next");
+        g_plan = WritePlan{};
+    }
+
+    void TearDown() override { SetImmutable(folder_.Path(), false); }
+
+    int Save(TempWriter write = WriteToTemp) {
+        return SaveScenario(*next_, file_, 3, kChinese, ZorvLwBinding::Instance(), write);
+    }
+
+    // The new file's size, from a save beside the target.
+    size_t NextFileSize() {
+        const fs::path other = folder_ / "other.tvd";
+        EXPECT_EQ(SaveScenario(*next_, other, 3, kChinese), 1);
+        const size_t size = fs::file_size(other);
+        fs::remove(other);
+        return size;
+    }
+
+    std::vector<std::string> TempFilesLeft() const {
+        const std::vector<std::string> names = Leftovers(file_);
+        for (const std::string& name : names) EXPECT_TRUE(IsTempOf(file_, name)) << name;
+        return names;
+    }
+
+    void ExpectPreviousKept() const { EXPECT_EQ(ReadFile(file_), previous_) << "the previous file changed"; }
+
+    void ExpectALaterSaveWorks() {
+        ASSERT_EQ(Save(), 1);
+        CGameDataMgr loaded;
+        EXPECT_EQ(LoadScenario(loaded, file_, kChinese), scenario::kExpansionScenario);
+        EXPECT_EQ(std::u16string(loaded.Pool().Slot(TextSegment::ScenarioName, 0)), u"Next");
+    }
+
+    TempFolder folder_;
+    fs::path file_ = folder_ / "sceda01.tvd";
+    Bytes previous_;
+    std::unique_ptr<CGameDataMgr> next_;
+};
+
+TEST_F(SaveFaultInjection, ADiskThatFillsPartWayLeavesThePreviousFile) {
+    const size_t total = NextFileSize();
+    struct Case {
+        const char* name;
+        size_t bytesWritten;
+    };
+    const Case cases[] = {
+        {"nothing written", 0},
+        {"after the kind word", 4},
+        {"inside the literal table", scenario::kLiteralTableOffset + 100},
+        {"half of the file", total / 2},
+        {"all but the last byte", total - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_plan = WritePlan{c.bytesWritten, SIZE_MAX, {}};
+        EXPECT_EQ(Save(PlannedWriter), 0);
+        ExpectPreviousKept();
+        EXPECT_TRUE(TempFilesLeft().empty()) << "the temp file is removed";
+    }
+    ExpectALaterSaveWorks();
+}
+
+TEST_F(SaveFaultInjection, AWriteTheSystemRefusesLeavesThePreviousFile) {
+    const int status = RunWithFileSizeLimit(NextFileSize() / 2, [&] { return Save(); });
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), kChildCannotSetUp);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save answers 0";
+    ExpectPreviousKept();
+    EXPECT_TRUE(TempFilesLeft().empty());
+}
+
+TEST_F(SaveFaultInjection, AReadOnlyFolderLeavesThePreviousFile) {
+    const int status = RunWithReadOnlyFolder(folder_.Path(), [&] { return Save(); });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kChildCannotSetUp) GTEST_SKIP() << "no mount namespace for a read-only folder";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save answers 0";
+    ExpectPreviousKept();
+    EXPECT_TRUE(TempFilesLeft().empty());
+}
+
+TEST_F(SaveFaultInjection, AFolderThatTurnsReadOnlyBeforeTheReplaceLeavesThePreviousFile) {
+    const fs::path folder = folder_.Path();
+    if (!SetImmutable(folder, true) || !SetImmutable(folder, false)) {
+        GTEST_SKIP() << "the file system has no immutable flag";
+    }
+    bool turned = false;
+    g_plan = WritePlan{SIZE_MAX, 3, [&] { turned = SetImmutable(folder, true); }};
+    EXPECT_EQ(Save(PlannedWriter), 0);
+    EXPECT_TRUE(turned);
+    ASSERT_TRUE(SetImmutable(folder, false));
+    ExpectPreviousKept();
+    EXPECT_LE(TempFilesLeft().size(), 1u) << "at most the temp file that could not be removed";
+    ExpectALaterSaveWorks();
+}
+
+TEST_F(SaveFaultInjection, AProcessKilledBeforeTheReplaceLeavesThePreviousFile) {
+    for (size_t piecesWritten : {1, 2, 3}) {
+        SCOPED_TRACE(piecesWritten);
+        const int status = RunInChild([&] {
+            g_plan = WritePlan{SIZE_MAX, piecesWritten, [] { ::raise(SIGKILL); }};
+            Save(PlannedWriter);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed";
+        ExpectPreviousKept();
+        const std::vector<std::string> left = TempFilesLeft();
+        ASSERT_EQ(left.size(), 1u) << "the killed save leaves its temp file beside the target";
+        fs::remove(folder_ / left.front());
+    }
+    ExpectALaterSaveWorks();
+}
+
+}  // namespace

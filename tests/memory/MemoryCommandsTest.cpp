@@ -1,0 +1,308 @@
+// tavrin-cli's memory commands against tavrin-gamesim: attaching and version detection, the
+// game's tables read as the file's, fields stored at the game's addresses, the change-stamp
+// check, and a game that has gone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "MemoryTestSupport.h"
+#include "cli/GameSession.h"
+#include "database/GameText.h"
+#include "database/TableId.h"
+#include "database/Versions.h"
+#include "gamelink/TransferLayout.h"
+#include "textenc/Utf.h"
+
+using namespace tavrin;
+using namespace tavrin::test;
+using nlohmann::json;
+
+namespace {
+
+// Columns that show what the game's tables do not carry: read from the game, the image holds
+// there what a fresh image holds.
+struct UntransferredColumn {
+    uint32_t table;
+    uint32_t column;
+    const char* why;
+};
+constexpr UntransferredColumn kUntransferred[] = {
+    {kBase, 44, "the first tactic comes from a base list that is not transferred"},
+    {kBuilding, 9, "the district is found through the building's map tile, and map tiles are not read"},
+};
+
+bool Untransferred(uint32_t table, size_t column) {
+    return std::any_of(std::begin(kUntransferred), std::end(kUntransferred),
+                       [&](const UntransferredColumn& u) { return u.table == table && u.column == column; });
+}
+
+// The cells of two dumps of one table that differ (at most a few), leaving out the columns
+// the game does not carry.
+std::vector<std::string> Differences(const json& file, const json& memory, uint32_t table) {
+    std::vector<std::string> found;
+    if (file["columns"] != memory["columns"]) return {"columns"};
+    if (file["records"].size() != memory["records"].size()) return {"record count"};
+    for (size_t r = 0; r < file["records"].size() && found.size() < 5; ++r) {
+        const json& a = file["records"][r];
+        const json& b = memory["records"][r];
+        if (a["index"] != b["index"]) return {"record " + std::to_string(r) + " index"};
+        for (size_t c = 0; c < a["values"].size() && found.size() < 5; ++c) {
+            if (Untransferred(table, c)) continue;
+            if (a["values"][c] != b["values"][c] || a["texts"][c] != b["texts"][c]) {
+                found.push_back("record " + a["index"].dump() + " column " + std::to_string(c) + ": file " +
+                                a["values"][c].dump() + " " + a["texts"][c].dump() + ", memory " +
+                                b["values"][c].dump() + " " + b["texts"][c].dump());
+            }
+        }
+    }
+    return found;
+}
+
+std::string Name(uint32_t table) { return std::string(kTables[table].name); }
+
+class MemoryCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { samples_ = new ScenarioSamples; }
+    static void TearDownTestSuite() {
+        delete samples_;
+        samples_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(samples_->Made()); }
+
+    // A running simulator, or a failed assertion.
+    std::unique_ptr<gamesim::SimulatorProcess> Game(const std::string& version) const {
+        auto game = StartSimulator(samples_->ForVersion(version), version);
+        EXPECT_TRUE(game->Ready()) << version << ": " << game->FirstLine();
+        return game;
+    }
+
+    static std::string Pid(const gamesim::SimulatorProcess& game) { return std::to_string(game.Pid()); }
+
+    // Every transferred table dumped from the file and from the game agree.
+    static void ExpectDumpsAgree(const std::string& file, const std::string& lang, const gamesim::SimulatorProcess& game) {
+        for (uint32_t table : kTransferOrder) {
+            const ProgramRun fromFile = Cli({"dump", file, Name(table), "--lang", lang, "--all"});
+            const ProgramRun fromGame = Cli({"memory", "dump", Name(table), "--pid", Pid(game), "--all"});
+            ASSERT_EQ(fromFile.exitCode, 0) << Name(table) << fromFile.err;
+            ASSERT_EQ(fromGame.exitCode, 0) << Name(table) << fromGame.err;
+            const json a = json::parse(fromFile.out);
+            const json b = json::parse(fromGame.out);
+            EXPECT_EQ(b["records"].size(), kTables[table].expansionCount) << Name(table);
+            const std::vector<std::string> differences = Differences(a, b, table);
+            EXPECT_TRUE(differences.empty()) << Name(table) << ": " << differences.front();
+        }
+    }
+
+    static ScenarioSamples* samples_;
+};
+
+ScenarioSamples* MemoryCommandsTest::samples_ = nullptr;
+
+constexpr uint32_t kGeneralIndex = 5;
+constexpr uint32_t kGeneralRecord = 504;
+constexpr uint32_t kForceRecord = 400;
+constexpr uint32_t kCurrentDateField = 30;
+
+}  // namespace
+
+TEST_F(MemoryCommandsTest, AttachNamesTheDetectedVersion) {
+    for (uint32_t version = 5; version <= 9; ++version) {
+        auto game = Game(std::to_string(version));
+        const ProgramRun run = Cli({"memory", "attach", "--pid", Pid(*game)});
+        EXPECT_EQ(run.exitCode, 0) << version << run.err;
+        EXPECT_EQ(run.out, Pid(*game) + " " + std::to_string(version) + " " +
+                               textenc::Utf16ToUtf8(kGameVersions[version].name) + "\n");
+    }
+    auto unknown = StartSimulator(samples_->Japanese(), "unknown");
+    ASSERT_TRUE(unknown->Ready()) << unknown->FirstLine();
+    struct Case {
+        const char* what;
+        std::string pid;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown version", Pid(*unknown), 3, "shows no known game version"},
+        {"process 0", "0", 2, "does not exist"},
+        {"beyond any process id", "4194305", 2, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"attach", "dump", "get"}) {
+            std::vector<std::string> args = {"memory", command};
+            if (std::string(command) == "dump") args.push_back("General");
+            if (std::string(command) == "get") args.insert(args.end(), {"General", "1", "1"});
+            args.insert(args.end(), {"--pid", c.pid});
+            const ProgramRun run = Cli(args);
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.what << " " << command;
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << " " << command << ": " << run.err;
+            EXPECT_TRUE(run.out.empty()) << c.what << " " << command;
+        }
+    }
+    // A process that is no game at all (this one: the kernel may keep the tool from reading its
+    // parent, but a process may always read itself).
+    cli::GameSession self;
+    EXPECT_EQ(self.Attach(static_cast<uint32_t>(::getpid())), cli::GameStatus::UnknownVersion);
+}
+
+TEST_F(MemoryCommandsTest, AttachWithoutPidFindsARunningGame) {
+    auto game = Game("8");
+    const ProgramRun run = Cli({"memory", "attach"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Other games (other tests' children) may run too; the first one found is named.
+    std::istringstream line(run.out);
+    uint32_t pid = 0;
+    uint32_t version = 0;
+    line >> pid >> version;
+    EXPECT_TRUE(version >= 5 && version <= 9) << run.out;
+    if (pid == game->Pid()) {
+        EXPECT_EQ(version, 8u);
+    }
+}
+
+TEST_F(MemoryCommandsTest, TheGamesTablesDumpAsTheFilesDo) {
+    struct Case {
+        const char* version;
+        const char* lang;
+    };
+    for (const Case& c : {Case{"7", "ja"}, Case{"9", "zh"}}) {
+        SCOPED_TRACE(c.version);
+        auto game = Game(c.version);
+        ExpectDumpsAgree(samples_->ForVersion(c.version), c.lang, *game);
+        const ProgramRun fileCsv = Cli({"dump", samples_->ForVersion(c.version), "General", "--lang", c.lang, "--format", "csv"});
+        const ProgramRun gameCsv = Cli({"memory", "dump", "General", "--pid", Pid(*game), "--format", "csv"});
+        EXPECT_EQ(gameCsv.exitCode, 0) << gameCsv.err;
+        EXPECT_EQ(gameCsv.out, fileCsv.out);
+        const ProgramRun fileGet = Cli({"get", samples_->ForVersion(c.version), "General", "5", "1", "--lang", c.lang});
+        const ProgramRun gameGet = Cli({"memory", "get", "General", "5", "1", "--pid", Pid(*game)});
+        EXPECT_EQ(gameGet.exitCode, 0) << gameGet.err;
+        EXPECT_EQ(gameGet.out, fileGet.out);
+    }
+}
+
+TEST_F(MemoryCommandsTest, SetStoresFieldsAtTheGamesAddresses) {
+    auto game = Game("7");
+    const uint32_t general = TableAddress(*game, "General") + kGeneralIndex * kGeneralRecord;
+    const uint32_t force = TableAddress(*game, "Force");
+    ASSERT_NE(general, 0u);
+    ASSERT_NE(force, 0u);
+    std::vector<uint8_t> name(11, 0);
+    ASSERT_TRUE(EncodeFieldText(kLanguageJapanese, u"山田", name.data(), 11));
+    name.resize(std::find(name.begin(), name.end(), 0) - name.begin() + 1);
+
+    // The same edits on a copy of the file: afterwards the game dumps as the copy does.
+    const std::string copy = samples_->Path("edited.tvd");
+    std::filesystem::copy_file(samples_->Japanese(), copy, std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const char* what;
+        std::string field;
+        std::string value;
+        bool text;
+        uint32_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"number", "44", "77", false, 444, LittleEndian(77)},
+        {"pointer to a force", "13", "3", false, 328, LittleEndian(force + 3 * kForceRecord)},
+        {"given name", "4", "山田", true, 15, name},
+    };
+    const std::string index = std::to_string(kGeneralIndex);
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"memory", "set", "General", index, c.field, c.value, "--pid", Pid(*game)};
+        if (c.text) args.push_back("--text");
+        const ProgramRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.err;
+        EXPECT_EQ(Peek(*game, general + c.offset, static_cast<uint32_t>(c.bytes.size())), c.bytes) << c.what;
+        std::vector<std::string> fileArgs = {"set", copy, "General", index, c.field, c.value, "--lang", "ja"};
+        if (c.text) fileArgs.push_back("--text");
+        ASSERT_EQ(Cli(fileArgs).exitCode, 0) << c.what;
+    }
+    ExpectDumpsAgree(copy, "ja", *game);
+
+    // No force: a null pointer in the game, read back as 0xFFFF.
+    EXPECT_EQ(Cli({"memory", "set", "General", index, "13", "-1", "--pid", Pid(*game)}).exitCode, 0);
+    EXPECT_EQ(Peek(*game, general + 328, 4), LittleEndian(0));
+    EXPECT_EQ(Cli({"memory", "get", "General", index, "13", "--pid", Pid(*game)}).out, "65535\t\n");
+}
+
+TEST_F(MemoryCommandsTest, SetThatTheFieldOrTheCommandLineRefusesWritesNothing) {
+    auto game = Game("7");
+    const uint32_t general = TableAddress(*game, "General") + kGeneralIndex * kGeneralRecord;
+    const std::vector<uint8_t> before = Peek(*game, general, kGeneralRecord);
+    const std::string index = std::to_string(kGeneralIndex);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"read-only field", {"General", index, "16", "3"}, 3},
+        {"not a number", {"General", index, "44", "many"}, 1},
+        {"no such table", {"Nowhere", index, "44", "3"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"memory", "set"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--pid", Pid(*game)});
+        EXPECT_EQ(Cli(args).exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(Peek(*game, general, kGeneralRecord), before) << c.what;
+    }
+}
+
+TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
+    auto game = Game("7");
+    const uint32_t strength = TableAddress(*game, "General") + kGeneralIndex * kGeneralRecord + 444;
+    const std::vector<uint8_t> record = Peek(*game, strength - 444, kGeneralRecord);
+
+    // Read, then the game moves on before the save: nothing is written.
+    cli::GameSession session;
+    ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
+    ASSERT_EQ(session.ReadTables(), cli::GameStatus::Ready);
+    ASSERT_EQ(session.Data().SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
+    EXPECT_EQ(session.SaveTables(), cli::GameStatus::ChangedOutside);
+    EXPECT_EQ(Peek(*game, strength - 444, kGeneralRecord), record);
+
+    // Read again, the save goes through. It also sets the game's date, and keeps that as the
+    // stamp: a second save is let through too.
+    ASSERT_EQ(session.ReadTables(), cli::GameStatus::Ready);
+    ASSERT_EQ(session.Data().SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    const Bytes12 date = {0x2A, 0x06, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0};  // 1578-4-9
+    ASSERT_EQ(session.Data().SetFieldValue(kGlobalInfo, 0, kCurrentDateField, FieldValue(date)), 1);
+    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Ready);
+    EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(91));
+    EXPECT_EQ(Peek(*game, TableAddress(*game, "GlobalInfo") + kChangeStampOffset, 12),
+              std::vector<uint8_t>(date.begin(), date.end()));
+    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Ready);
+
+    // Each memory set reads the game first, so a game that moved on before it is written to.
+    ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
+    const ProgramRun run = Cli({"memory", "set", "General", std::to_string(kGeneralIndex), "44", "92", "--pid", Pid(*game)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(92));
+}
+
+TEST_F(MemoryCommandsTest, AGameThatQuitIsReportedExitedThenGone) {
+    auto game = Game("7");
+    const std::string pid = Pid(*game);
+    cli::GameSession session;
+    ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
+    ASSERT_TRUE(game->Quit());
+
+    // Ended but not yet reaped: the id still names the process.
+    EXPECT_EQ(session.ReadTables(), cli::GameStatus::Exited);
+    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Exited);
+    for (const char* command : {"attach", "dump"}) {
+        std::vector<std::string> args = {"memory", command, "--pid", pid};
+        if (std::string(command) == "dump") args.insert(args.begin() + 2, "General");
+        const ProgramRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 2) << command;
+        EXPECT_NE(run.err.find("has exited"), std::string::npos) << command << ": " << run.err;
+    }
+    ASSERT_EQ(game->Reap(), 0);
+    const ProgramRun gone = Cli({"memory", "attach", "--pid", pid});
+    EXPECT_EQ(gone.exitCode, 2);
+    EXPECT_NE(gone.err.find("does not exist"), std::string::npos) << gone.err;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "gamesim/SimulatorProcess.h"
+
+namespace tavrin::test {
+
+// Expansion scenarios made by tavrin-cli in a folder of their own, removed with the object:
+// one with Japanese texts (versions 5 to 7) and one with Chinese texts (versions 8 and 9).
+class ScenarioSamples {
+public:
+    ScenarioSamples();
+    ~ScenarioSamples();
+    ScenarioSamples(const ScenarioSamples&) = delete;
+    ScenarioSamples& operator=(const ScenarioSamples&) = delete;
+
+    bool Made() const { return made_; }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Japanese() const { return Path("ja.tvd"); }
+    std::string Chinese() const { return Path("zh.tvd"); }
+    // The sample in the language of a game version ("5" to "9").
+    std::string ForVersion(const std::string& version) const;
+
+private:
+    std::filesystem::path dir_;
+    bool made_ = false;
+};
+
+ProgramRun Cli(const std::vector<std::string>& args);
+
+// tavrin-gamesim beside the test on a scenario file.
+std::unique_ptr<gamesim::SimulatorProcess> StartSimulator(const std::string& file, const std::string& version);
+
+// The bytes of a peek answer ("0a 1b ..."); empty for an error answer.
+std::vector<uint8_t> HexBytes(const std::string& answer);
+std::vector<uint8_t> LittleEndian(uint32_t value);
+// A peek of the simulator's memory: the bytes, or empty when it answered an error.
+std::vector<uint8_t> Peek(gamesim::SimulatorProcess& game, uint32_t address, uint32_t bytes);
+// The address a `table` command answers, or 0.
+uint32_t TableAddress(gamesim::SimulatorProcess& game, const std::string& table);
+
+}  // namespace tavrin::test
