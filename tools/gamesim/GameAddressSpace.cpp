@@ -50,7 +50,7 @@ bool GameAddressSpace::Contains(uint32_t address, uint32_t size) const {
 }
 
 void GameAddressSpace::Store(uint32_t address, std::span<const uint8_t> bytes) {
-    std::memcpy(At(address), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(At(address), bytes.data(), bytes.size());
 }
 
 void GameAddressSpace::StoreU16(uint32_t address, uint16_t value) { std::memcpy(At(address), &value, 2); }
@@ -66,7 +66,7 @@ uint32_t GameAddressSpace::LoadU32(uint32_t address) const {
 std::optional<std::vector<uint8_t>> GameAddressSpace::Load(uint32_t address, uint32_t size) const {
     if (!Contains(address, size)) return std::nullopt;
     std::vector<uint8_t> bytes(size);
-    std::memcpy(bytes.data(), At(address), size);
+    if (size > 0) std::memcpy(bytes.data(), At(address), size);
     return bytes;
 }
 
