@@ -36,9 +36,9 @@ public:
     // The message with more lines after its text: why it happened and what helps.
     virtual void ShowMessageWithDetails(MessageId id, std::span<const UiText> details) = 0;
     // An existing file to open; nothing when cancelled.
-    virtual std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& spec) = 0;
+    virtual std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) = 0;
     // A file to save to, its overwriting confirmed; nothing when cancelled.
-    virtual std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& spec) = 0;
+    virtual std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& form) = 0;
 };
 
 }  // namespace tavrin::app

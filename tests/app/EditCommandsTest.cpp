@@ -222,11 +222,11 @@ TEST_F(ViewTest, ImportAsksForTheFileThenTheTables) {
     ASSERT_TRUE(view->Execute(kCmdImportScenario));
 
     ASSERT_EQ(prompts.openDialogs.size(), 1u);
-    const FileDialogSpec& spec = prompts.openDialogs.back();
-    ASSERT_EQ(spec.filters.size(), 1u);
-    EXPECT_STREQ(spec.filters[0].description.source, "云岚剧本文件(sceda??.tvd)");
-    EXPECT_STREQ(spec.filters[0].patterns, "sceda??.tvd");
-    EXPECT_STREQ(spec.defaultSuffix, "tvd");
+    const FileDialogSpec& form = prompts.openDialogs.back();
+    ASSERT_EQ(form.filters.size(), 1u);
+    EXPECT_STREQ(form.filters[0].description.source, "云岚剧本文件(sceda??.tvd)");
+    EXPECT_STREQ(form.filters[0].patterns, "sceda??.tvd");
+    EXPECT_STREQ(form.defaultSuffix, "tvd");
 
     ASSERT_EQ(dialogs.edits.size(), 1u);
     EXPECT_EQ(dialogs.edits[0].page, kGlobalInfo);

@@ -21,16 +21,16 @@ void ScriptedPrompts::ShowMessageWithDetails(MessageId id, std::span<const UiTex
     details.emplace_back(lines.begin(), lines.end());
 }
 
-std::optional<ChosenFile> ScriptedPrompts::ChooseFileToOpen(const FileDialogSpec& spec) {
-    openDialogs.push_back(spec);
+std::optional<ChosenFile> ScriptedPrompts::ChooseFileToOpen(const FileDialogSpec& form) {
+    openDialogs.push_back(form);
     if (openChoices.empty()) return std::nullopt;
     std::optional<ChosenFile> choice = openChoices.front();
     openChoices.pop_front();
     return choice;
 }
 
-std::optional<ChosenFile> ScriptedPrompts::ChooseFileToSave(const FileDialogSpec& spec) {
-    saveDialogs.push_back(spec);
+std::optional<ChosenFile> ScriptedPrompts::ChooseFileToSave(const FileDialogSpec& form) {
+    saveDialogs.push_back(form);
     if (saveChoices.empty()) return std::nullopt;
     std::optional<ChosenFile> choice = saveChoices.front();
     saveChoices.pop_front();

@@ -33,8 +33,8 @@ public:
 
     MessageAnswer ShowMessage(MessageId id) override;
     void ShowMessageWithDetails(MessageId id, std::span<const UiText> lines) override;
-    std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& spec) override;
-    std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& spec) override;
+    std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) override;
+    std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& form) override;
 };
 
 // A game that runs (or not) and records what the view asks of it.

@@ -53,11 +53,11 @@ TEST(MessagesTest, TextsButtonsAndIcons) {
     };
     ASSERT_EQ(std::size(cases), kMessageCount);
     for (const Case& c : cases) {
-        const MessageSpec& spec = Message(c.id);
-        EXPECT_STREQ(spec.text.source, c.text);
-        EXPECT_STREQ(spec.text.context, "Message");
-        EXPECT_EQ(spec.buttons, c.buttons) << c.text;
-        EXPECT_EQ(spec.icon, c.icon) << c.text;
+        const MessageSpec& form = Message(c.id);
+        EXPECT_STREQ(form.text.source, c.text);
+        EXPECT_STREQ(form.text.context, "Message");
+        EXPECT_EQ(form.buttons, c.buttons) << c.text;
+        EXPECT_EQ(form.icon, c.icon) << c.text;
     }
 }
 
@@ -331,14 +331,14 @@ TEST_F(ViewTest, OpenDialogAndFilterIndex) {
     prompts.openChoices = {ChosenFile{"x.tvd", 2}, std::nullopt};
     ASSERT_TRUE(view->Execute(kCmdOpen));
     ASSERT_EQ(prompts.openDialogs.size(), 1u);
-    const FileDialogSpec& spec = prompts.openDialogs[0];
-    ASSERT_EQ(spec.filters.size(), 2u);
-    EXPECT_STREQ(spec.filters[0].description.source, "所有云岚文件(*.tvd)");
-    EXPECT_STREQ(spec.filters[0].patterns, "*.tvd");
-    EXPECT_STREQ(spec.filters[1].description.source, "云岚剧本文件(sceda??.tvd)");
-    EXPECT_STREQ(spec.filters[1].patterns, "sceda??.tvd");
-    EXPECT_STREQ(spec.defaultSuffix, "tvd");
-    EXPECT_EQ(spec.initialFilter, 1u);
+    const FileDialogSpec& form = prompts.openDialogs[0];
+    ASSERT_EQ(form.filters.size(), 2u);
+    EXPECT_STREQ(form.filters[0].description.source, "所有云岚文件(*.tvd)");
+    EXPECT_STREQ(form.filters[0].patterns, "*.tvd");
+    EXPECT_STREQ(form.filters[1].description.source, "云岚剧本文件(sceda??.tvd)");
+    EXPECT_STREQ(form.filters[1].patterns, "sceda??.tvd");
+    EXPECT_STREQ(form.defaultSuffix, "tvd");
+    EXPECT_EQ(form.initialFilter, 1u);
     EXPECT_EQ(view->OpenFilterIndex(), 2u);
     EXPECT_EQ(view->CurrentFilePath(), "x.tvd");
 
@@ -473,11 +473,11 @@ TEST_F(ViewTest, SaveAs) {
         EXPECT_EQ(view->SourceKind(), static_cast<uint32_t>(kind));
         EXPECT_FALSE(view->DataChanged());
     }
-    const FileDialogSpec& spec = prompts.saveDialogs.back();
-    ASSERT_EQ(spec.filters.size(), 1u);
-    EXPECT_STREQ(spec.filters[0].description.source, "云岚剧本文件(sceda*.tvd)");
-    EXPECT_STREQ(spec.filters[0].patterns, "*.tvd");
-    EXPECT_STREQ(spec.defaultSuffix, "tvd");
+    const FileDialogSpec& form = prompts.saveDialogs.back();
+    ASSERT_EQ(form.filters.size(), 1u);
+    EXPECT_STREQ(form.filters[0].description.source, "云岚剧本文件(sceda*.tvd)");
+    EXPECT_STREQ(form.filters[0].patterns, "*.tvd");
+    EXPECT_STREQ(form.defaultSuffix, "tvd");
 }
 
 // ---- Settings ----
