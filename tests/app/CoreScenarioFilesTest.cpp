@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/CoreScenarioFiles.h"
@@ -64,7 +66,7 @@ std::vector<std::u16string> FamilyNames(const CGameDataMgr& mgr) {
 class CoreScenarioFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / "tavrin-app-scenario-test";
+        folder_ = fs::temp_directory_path() / ("tavrin-app-scenario-test-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
