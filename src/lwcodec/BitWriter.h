@@ -15,9 +15,9 @@ public:
     void PutBits(uint64_t bits, unsigned length) {  // length <= 32
         pending_ = (pending_ << length) | bits;
         pendingLength_ += length;
-        while (pendingLength_ >= 8) {
-            pendingLength_ -= 8;
-            if (size_ < capacity_) buffer_[size_++] = static_cast<uint8_t>(pending_ >> pendingLength_);
+        if (pendingLength_ >= 32) {
+            pendingLength_ -= 32;
+            PutWord(static_cast<uint32_t>(pending_ >> pendingLength_));
         }
     }
 
@@ -32,12 +32,34 @@ public:
     }
 
     // Seven zero bits complete a partly filled last byte.
-    void Finish() { PutBits(0, 7); }
+    void Finish() {
+        PutBits(0, 7);
+        while (pendingLength_ >= 8) {
+            pendingLength_ -= 8;
+            PutByte(static_cast<uint8_t>(pending_ >> pendingLength_));
+        }
+    }
 
     uint32_t Size() const { return size_; }
     bool Full() const { return size_ >= capacity_; }
 
 private:
+    void PutWord(uint32_t word) {
+        if (capacity_ - size_ >= 4) {
+            buffer_[size_] = static_cast<uint8_t>(word >> 24);
+            buffer_[size_ + 1] = static_cast<uint8_t>(word >> 16);
+            buffer_[size_ + 2] = static_cast<uint8_t>(word >> 8);
+            buffer_[size_ + 3] = static_cast<uint8_t>(word);
+            size_ += 4;
+            return;
+        }
+        for (int shift = 24; shift >= 0; shift -= 8) PutByte(static_cast<uint8_t>(word >> shift));
+    }
+
+    void PutByte(uint8_t byte) {
+        if (size_ < capacity_) buffer_[size_++] = byte;
+    }
+
     uint8_t* buffer_;
     uint32_t capacity_;
     uint32_t size_ = 0;

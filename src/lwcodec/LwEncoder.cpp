@@ -16,24 +16,19 @@ public:
     Parser(const uint8_t* data, uint32_t size, const ProgressNotifier& progress)
         : input_{data, size}, progress_(progress) {
         remaining_ = static_cast<int>(dictionary.Start(input_));
-        dictionary.InsertPosition();
         ClipMatch();
     }
 
     bool HasInput() const { return remaining_ > 0; }
 
-    // Moves to the next position; answers true when the window slid.
-    bool Advance() {
-        --remaining_;
-        bool slid = false;
-        if (++dictionary.position == SlidingDictionary::kSlidePosition) {
-            remaining_ += static_cast<int>(dictionary.Slide(input_));
-            progress_.Send();
-            slid = true;
-        }
-        dictionary.DeletePosition();
-        dictionary.InsertPosition();
-        return slid;
+    // Moves count positions on; answers true when the window slid.
+    bool Advance(int count) {
+        remaining_ -= count;
+        const SlidingDictionary::Slide slide = dictionary.Advance(count, input_);
+        if (!slide.happened) return false;
+        remaining_ += static_cast<int>(slide.loaded);
+        progress_.Send();
+        return true;
     }
 
     void ClipMatch() {
@@ -55,7 +50,7 @@ EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::arra
     while (parser.HasInput()) {
         const int pendingLength = dictionary.matchLength;
         int pendingPosition = dictionary.matchPosition;
-        if (parser.Advance()) pendingPosition -= SlidingDictionary::kWindow;
+        if (parser.Advance(1)) pendingPosition -= SlidingDictionary::kWindow;
         parser.ClipMatch();
 
         if (dictionary.matchLength > pendingLength || pendingLength < static_cast<int>(kMinMatch)) {
@@ -65,7 +60,7 @@ EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::arra
         // Distance counted from the byte just passed, offset past the literals.
         writer.PutNumber(static_cast<uint32_t>(dictionary.position - pendingPosition - 1) + kLiteralCount);
         writer.PutNumber(static_cast<uint32_t>(pendingLength) - kMinMatch);
-        for (int i = 1; i < pendingLength; ++i) parser.Advance();
+        parser.Advance(pendingLength - 1);
         parser.ClipMatch();
     }
     writer.Finish();

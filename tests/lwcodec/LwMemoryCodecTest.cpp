@@ -79,6 +79,27 @@ TEST(LwMemoryEncode, CodesARunAsOneLiteralAndDistanceOneMatches) {
     ExpectBothDecodersGive(container, data);
 }
 
+TEST(LwMemoryEncode, TakesTheMostRecentOfEquallyLongMatches) {
+    // "QRST" four times, each followed by another digit and 30 bytes found nowhere else:
+    // every later copy matches all earlier ones over four bytes and must take the nearest.
+    Bytes data;
+    for (int copy = 0; copy < 4; ++copy) {
+        data.insert(data.end(), {'Q', 'R', 'S', 'T', static_cast<uint8_t>('1' + copy)});
+        if (copy == 3) break;
+        for (int i = 0; i < 30; ++i) data.push_back(static_cast<uint8_t>(0x80 + 30 * copy + i));
+    }
+    data.insert(data.end(), 3000, '4');  // makes the whole shorter than its input
+    Bytes container;
+    ASSERT_EQ(lwtest::Encode(data, container), LW_OK);
+
+    std::vector<Token> fourByteMatches;
+    for (const Token& token : TokensOf(container)) {
+        if (token.isMatch && token.length == 4) fourByteMatches.push_back(token);
+    }
+    EXPECT_EQ(fourByteMatches, (std::vector<Token>(3, MatchToken(35, 4))));
+    ExpectBothDecodersGive(container, data);
+}
+
 TEST(LwMemoryEncode, RefusesInputThatDoesNotShrink) {
     Bytes distinct(256);
     for (unsigned i = 0; i < 256; ++i) distinct[i] = static_cast<uint8_t>(i);
