@@ -1,6 +1,8 @@
 // Scenario saves that fail part-way: the previous file keeps every byte and the save answers 0.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ScenarioTestSupport.h"
@@ -19,12 +21,39 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kChinese = 1;
 
+// A library stand-in that stores the stream uncompressed (C = U), which the reader accepts: only
+// the file's replacement is under test here, and the real encoder is slow under the sanitizers.
+int32_t StoreUncompressed(const void* data, uint32_t size, void** container, uint32_t* containerSize, void*,
+                          uint32_t) {
+    const uint32_t total = scenario::kPayloadOffset - scenario::kContainerOffset + size;
+    auto* out = static_cast<uint8_t*>(std::malloc(total));
+    if (out == nullptr) return 2;
+    SetWord(out, scenario::kLwMagic);
+    SetWord(out + 4, size);
+    SetWord(out + 8, size);
+    for (uint32_t i = 0; i < scenario::kLiteralTableSize; ++i) out[12 + i] = static_cast<uint8_t>(i);
+    std::memcpy(out + 12 + scenario::kLiteralTableSize, data, size);
+    *container = out;
+    *containerSize = total;
+    return 0;
+}
+
+int32_t FreeStored(void* container) {
+    std::free(container);
+    return 0;
+}
+
+const ZorvLwBinding& StoringBinding() {
+    static const ZorvLwBinding binding{ZorvLwModule{nullptr, StoreUncompressed, FreeStored}};
+    return binding;
+}
+
 class SaveFaultInjection : public ::testing::Test {
 protected:
     void SetUp() override {
         auto previous = NewScenario(kBaseKind);
         PutText(previous->Database().Record(kGlobalInfo, 0) + 4, 23, "Previous");
-        ASSERT_EQ(SaveScenario(*previous, file_, 2, kChinese), 1);
+        ASSERT_EQ(SaveScenario(*previous, file_, 2, kChinese, StoringBinding()), 1);
         previous_ = ReadFile(file_);
         next_ = NewScenario(kExpansionKind);
         PutText(next_->Database().Record(kGlobalInfo, 0) + 4, 23, "Next");
@@ -34,13 +63,13 @@ protected:
     void TearDown() override { SetImmutable(folder_.Path(), false); }
 
     int Save(TempWriter write = WriteToTemp) {
-        return SaveScenario(*next_, file_, 3, kChinese, ZorvLwBinding::Instance(), write);
+        return SaveScenario(*next_, file_, 3, kChinese, StoringBinding(), write);
     }
 
     // The new file's size, from a save beside the target.
     size_t NextFileSize() {
         const fs::path other = folder_ / "other.tvd";
-        EXPECT_EQ(SaveScenario(*next_, other, 3, kChinese), 1);
+        EXPECT_EQ(SaveScenario(*next_, other, 3, kChinese, StoringBinding()), 1);
         const size_t size = fs::file_size(other);
         fs::remove(other);
         return size;
