@@ -202,12 +202,12 @@ ProfileDocument LoadProfile(const std::filesystem::path& file) {
     return ProfileDocument::Parse(bytes);
 }
 
-bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& document) {
+bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& document, TempWriter write) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::vector<uint8_t> bytes = document.Serialize();
     const std::span<const uint8_t> piece(bytes);
-    return ReplaceFileContents(file, std::span(&piece, 1));
+    return ReplaceFileContents(file, std::span(&piece, 1), write);
 }
 
 }  // namespace tavrin::app

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/FileReplace.h"
+
 namespace tavrin::app {
 
 // The line end of a new settings file.
@@ -64,6 +66,7 @@ private:
 // The document of a settings file; an empty one when the file is missing or unreadable.
 ProfileDocument LoadProfile(const std::filesystem::path& file);
 // Writes the document; the old file is replaced only once the new one is complete.
-bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& document);
+bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& document,
+                 TempWriter write = WriteToTemp);
 
 }  // namespace tavrin::app
