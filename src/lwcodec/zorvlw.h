@@ -7,7 +7,7 @@
 #ifdef _WIN32
 #define ZORVLW_CALL __stdcall
 #ifdef ZORVLW_BUILDING
-/* Exported under their decorated names by zorvlw.def. */
+/* Exported by zorvlw.def (decorated 32-bit names) or zorvlw64.def. */
 #define ZORVLW_API
 #else
 #define ZORVLW_API __declspec(dllimport)

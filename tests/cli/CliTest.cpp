@@ -1,6 +1,8 @@
 // Runs the built tavrin-cli (beside this test) and checks its output, files and exit codes.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -32,14 +34,19 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     CliRun Cli(const std::string& args) const {
-        const std::string command =
-            (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string() + " " + args + " 2>/dev/null";
+        const std::string program = (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string();
         CliRun run{0, {}};
-        FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[4096];
+#ifdef _WIN32
+        FILE* pipe = ::_popen((program + " " + args + " 2>NUL").c_str(), "rb");
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+        run.exitCode = ::_pclose(pipe);
+#else
+        FILE* pipe = ::popen((program + " " + args + " 2>/dev/null").c_str(), "r");
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
         return run;
     }
 

@@ -83,14 +83,14 @@ TEST_F(LwFileExports, ReportsFileErrors) {
     EXPECT_EQ(LW_FileEncode(missing.c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);
     EXPECT_EQ(LW_FileDecode(missing.c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);
     EXPECT_EQ(LW_Decode(missing.c_str(), &out, &size, nullptr, 0), LW_INPUT_FILE);
-    EXPECT_EQ(LW_FileEncode(folder_.c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);  // a folder
+    EXPECT_EQ(LW_FileEncode(folder_.string().c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);  // a folder
     EXPECT_FALSE(fs::exists(Path("a")));
 
     EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), missing.c_str(), nullptr, 0), LW_OUTPUT_FILE);
     EXPECT_EQ(LW_FileDecode(Path("packed").c_str(), missing.c_str(), nullptr, 0), LW_OUTPUT_FILE);
     EXPECT_EQ(LW_Encode(data_.data(), static_cast<uint32_t>(data_.size()), missing.c_str(), nullptr, 0),
               LW_OUTPUT_FILE);
-    EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), folder_.c_str(), nullptr, 0), LW_OUTPUT_FILE);
+    EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), folder_.string().c_str(), nullptr, 0), LW_OUTPUT_FILE);
     EXPECT_TRUE(fs::is_directory(folder_));
 }
 

@@ -141,7 +141,7 @@ TEST(LwMemoryEncode, ReportsProgressPerWindowAndAtTheEnd) {
     lwtest::NotifyCounter counter;
     void* container = nullptr;
     uint32_t size = 0;
-    ASSERT_EQ(LW_MemoryEncode(data.data(), static_cast<uint32_t>(data.size()), &container, &size, &counter.target,
+    ASSERT_EQ(LW_MemoryEncode(data.data(), static_cast<uint32_t>(data.size()), &container, &size, counter.Target(),
                               1024),
               LW_OK);
     // The window first slides after 7680 bytes, then every 8192.
@@ -151,7 +151,7 @@ TEST(LwMemoryEncode, ReportsProgressPerWindowAndAtTheEnd) {
     lwtest::NotifyCounter decodeCounter;
     void* output = nullptr;
     uint32_t outputSize = 0;
-    ASSERT_EQ(LW_MemoryDecode(container, size, &output, &outputSize, &decodeCounter.target, 77), LW_OK);
+    ASSERT_EQ(LW_MemoryDecode(container, size, &output, &outputSize, decodeCounter.Target(), 77), LW_OK);
     EXPECT_GE(decodeCounter.count, 100000u / (8192u + 511u) + 1u);
     EXPECT_LE(decodeCounter.count, 100000u / 8192u + 1u);
     EXPECT_EQ(decodeCounter.lastMessage, 77u);

@@ -1,5 +1,9 @@
 #include "LwTestSupport.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <random>
 
 namespace lwtest {
@@ -146,5 +150,49 @@ Bytes TableDump(size_t size, uint32_t seed) {
     out.resize(size);
     return out;
 }
+
+#ifdef _WIN32
+namespace {
+
+LRESULT CALLBACK CountingWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* counter = reinterpret_cast<NotifyCounter*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (counter == nullptr) return ::DefWindowProcW(window, msg, wParam, lParam);
+    counter->Count(msg);
+    return 0;
+}
+
+const wchar_t* CountingWindowClass() {
+    static const wchar_t* name = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = CountingWindowProc;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"LwTestNotifyCounter";
+        ::RegisterClassW(&windowClass);
+        return windowClass.lpszClassName;
+    }();
+    return name;
+}
+
+}  // namespace
+
+NotifyCounter::NotifyCounter() {
+    HWND window = ::CreateWindowExW(0, CountingWindowClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    ::GetModuleHandleW(nullptr), nullptr);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    window_ = window;
+}
+
+NotifyCounter::~NotifyCounter() {
+    ::SetWindowLongPtrW(static_cast<HWND>(window_), GWLP_USERDATA, 0);
+    ::DestroyWindow(static_cast<HWND>(window_));
+}
+
+void* NotifyCounter::Target() { return window_; }
+#else
+NotifyCounter::NotifyCounter() = default;
+NotifyCounter::~NotifyCounter() = default;
+
+void* NotifyCounter::Target() { return &target_; }
+#endif
 
 }  // namespace lwtest

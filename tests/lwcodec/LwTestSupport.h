@@ -91,16 +91,31 @@ int32_t Decode(const Bytes& container, Bytes& data);
 Bytes RandomBytes(size_t size, uint32_t seed);
 Bytes TableDump(size_t size, uint32_t seed);  // records with repeated fields and text
 
-// Counts progress messages.
-struct NotifyCounter {
-    LW_NotifyTarget target{&NotifyCounter::Count, this};
+// Counts progress messages: through the notify target on POSIX, as messages sent to a window of
+// its own on Windows.
+class NotifyCounter {
+public:
+    NotifyCounter();
+    ~NotifyCounter();
+    NotifyCounter(const NotifyCounter&) = delete;
+    NotifyCounter& operator=(const NotifyCounter&) = delete;
+
+    // The notify argument of the LW_ calls.
+    void* Target();
+    void Count(unsigned msg) {
+        ++count;
+        lastMessage = msg;
+    }
+
     unsigned count = 0;
     unsigned lastMessage = 0;
-    static void Count(void* ctx, unsigned msg) {
-        auto* self = static_cast<NotifyCounter*>(ctx);
-        ++self->count;
-        self->lastMessage = msg;
-    }
+
+private:
+#ifdef _WIN32
+    void* window_ = nullptr;
+#else
+    LW_NotifyTarget target_{[](void* ctx, unsigned msg) { static_cast<NotifyCounter*>(ctx)->Count(msg); }, this};
+#endif
 };
 
 }  // namespace lwtest
