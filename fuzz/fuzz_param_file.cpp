@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "../tests/common/Utf8Locale.h"
 #include "FuzzCheck.h"
 #include "ui/dialogs/ParamFile.h"
 #include "ui/dialogs/StreamLocaleText.h"
 
 namespace {
 
-const std::locale& StreamLocale() {
-    static const std::locale locale("C.UTF-8");
-    return locale;
-}
+const std::locale& StreamLocale() { return testlocale::Utf8(); }
 
 }  // namespace
 

@@ -2,6 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
@@ -25,6 +30,10 @@ CLI::Validator TableValidator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The output is the same bytes on every system: no line ends rewritten.
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+#endif
     CLI::App app{"TavrinEditor command-line tool"};
     app.require_subcommand(1);
     std::string lang = "zh";

@@ -507,8 +507,11 @@ TEST_F(ViewTest, SettingsAreReadAtCreationAndWrittenAtDestruction) {
 
     view->Execute(kCmdTopMost);
     ASSERT_TRUE(view->OnDestroy());
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     EXPECT_EQ(text,
               "[Config]\nCharSet=2\nGamePath=D:\\Tavrin\\\n"
               "[EditorOption]\nDefSaveCharSet=3 ;剧本和存档的默认语言 1表示中文版，2表示日文版\n"

@@ -189,7 +189,9 @@ TEST_F(ScenarioSave, MakesAReadOnlyTargetWritable) {
 TEST_F(ScenarioSave, WritesThroughASymbolicLink) {
     const fs::path file = folder_ / "real.tvd";
     WriteFile(file, {1, 2, 3});
-    fs::create_symlink(file, folder_ / "sceda01.tvd");
+    std::error_code error;
+    fs::create_symlink(file, folder_ / "sceda01.tvd", error);
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
     auto mgr = NewScenario(kBaseKind);
     ASSERT_EQ(SaveScenario(*mgr, folder_ / "sceda01.tvd", 2, kJapanese), 1);
     EXPECT_TRUE(fs::is_symlink(folder_ / "sceda01.tvd"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../common/ReplaceSaveFaultSuite.h"
+#include "../common/Utf8Locale.h"
 #include "database/Pages.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 #include "ui/dialogs/ParamFile.h"
@@ -16,10 +17,7 @@ using namespace savefaults;
 using namespace tavrin;
 namespace fs = std::filesystem;
 
-const std::locale& Utf8() {
-    static const std::locale locale("C.UTF-8");
-    return locale;
-}
+using testlocale::Utf8;
 
 std::vector<std::u16string> ParamValues(size_t count, int step) {
     std::vector<std::u16string> values;

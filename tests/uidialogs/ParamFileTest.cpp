@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../common/Utf8Locale.h"
 #include "TempFolder.h"
 #include "ui/dialogs/ParamEditModel.h"
 #include "ui/dialogs/ParamFile.h"
@@ -11,10 +12,7 @@ using namespace tavrin;
 
 namespace {
 
-const std::locale& Utf8() {
-    static const std::locale locale("C.UTF-8");
-    return locale;
-}
+using testlocale::Utf8;
 
 // An invented parameter file of n values, separated by assorted white space.
 std::string ParamText(size_t n) {
@@ -79,7 +77,9 @@ TEST(ParamFileTest, UnreadableFilesGiveNoValues) {
     const Case cases[] = {
         {"a line that is not UTF-8", "1 2\n3 \xff\xfe 4\n5", Utf8()},
         {"a sequence cut off at the end", "1 2 \xe5\x8d", Utf8()},
+#ifndef _WIN32  // Windows' C locale takes every byte for a character of its own
         {"a non-ASCII byte in the C locale", "1 2 \xe5\x8d\x81", std::locale::classic()},
+#endif
     };
     for (const Case& c : cases) {
         WriteText(folder / "param.tvd", c.text);
