@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     ::_setmode(::_fileno(stdout), _O_BINARY);
 #endif
     CLI::App app{"TavrinEditor command-line tool"};
+    // The same options everywhere: "/x" is a path on Windows too, not an option.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     std::string lang = "zh";
     uint32_t uiCharset = 0;
