@@ -7,6 +7,9 @@
 
 namespace tavrin {
 
+// The window class of the game's main window.
+inline constexpr wchar_t kGameWindowClass[] = L"ZORV_TAVRINUS_13_WINDOW";
+
 struct GameSearch {
     std::vector<uint32_t> games;        // processes of the game, the one to attach to first
     std::vector<AttachResult> refused;  // processes that may be the game but could not be opened

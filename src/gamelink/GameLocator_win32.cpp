@@ -6,7 +6,7 @@ namespace tavrin {
 
 GameSearch FindGameProcesses() {
     GameSearch search;
-    const HWND window = ::FindWindowW(L"ZORV_TAVRINUS_13_WINDOW", nullptr);
+    const HWND window = ::FindWindowW(kGameWindowClass, nullptr);
     if (window == nullptr) return search;
     DWORD processId = 0;
     ::GetWindowThreadProcessId(window, &processId);

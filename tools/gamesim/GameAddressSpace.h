@@ -43,6 +43,12 @@ private:
     std::vector<Mapping> mappings_;
 };
 
+// This process's pointer to a game address.
+inline void* At(uint32_t address) { return reinterpret_cast<void*>(static_cast<uintptr_t>(address)); }
+
+// The start of the page holding the address.
+constexpr uint32_t PageBase(uint32_t address) { return address & ~(GameAddressSpace::kPageSize - 1); }
+
 // Round up to whole pages.
 constexpr uint32_t PageRound(uint32_t size) {
     return (size + GameAddressSpace::kPageSize - 1) / GameAddressSpace::kPageSize * GameAddressSpace::kPageSize;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrin::gamesim {
 
@@ -27,7 +26,7 @@ public:
 
     // Whether the simulator said "ready <pid> <version>" with its own process id.
     bool Ready() const { return ready_; }
-    uint32_t Pid() const { return static_cast<uint32_t>(pid_); }
+    uint32_t Pid() const { return pid_; }
     // The first line the simulator wrote (its ready line when it started).
     const std::string& FirstLine() const { return firstLine_; }
 
@@ -42,11 +41,21 @@ public:
     int Reap();
 
 private:
-    bool Send(const std::string& line);
     std::optional<std::string> ReadLine(Timeout timeout);
 
-    pid_t pid_ = -1;
-    int channel_ = -1;
+    // Platform back end (SimulatorProcess_posix.cpp, SimulatorProcess_win32.cpp).
+    bool Start(const std::vector<std::string>& args);
+    bool Send(const std::string& line);
+    // Appends what the simulator writes within the time to pending_; false when nothing came.
+    bool ReadSome(Timeout timeout);
+    bool Ended() const;
+    void Kill();
+    int ExitStatus();
+
+    uint32_t pid_ = 0;
+    intptr_t process_ = -1;  // Windows: the process handle
+    intptr_t input_ = -1;    // the simulator's stdin (POSIX: one socket for both directions)
+    intptr_t output_ = -1;   // the simulator's stdout
     bool ready_ = false;
     bool reaped_ = false;
     std::string firstLine_;

@@ -1,15 +1,17 @@
 // tavrin-gamesim: a stand-in for the running game. Lays a scenario's tables out in its own memory
 // at the game's addresses, then answers commands on stdin until told to quit.
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "GameCommands.h"
+#include "GamePresence.h"
 #include "SimulatedGame.h"
 #include "database/GameDataMgr.h"
 #include "datafiles/ScenarioFormat.h"
@@ -40,6 +42,7 @@ std::string LayoutFailure(const LayoutResult& result) {
 
 int main(int argc, char** argv) {
     CLI::App app{"A stand-in for the running game: lays a scenario out at the game's addresses"};
+    app.allow_windows_style_options(false);
     std::string file;
     std::string versionName = "7";
     app.add_option("FILE", file, "expansion scenario file")->required();
@@ -68,11 +71,13 @@ int main(int argc, char** argv) {
             return kCannotStart;
         }
     }
-    // Where the kernel lets only ancestors attach (Yama ptrace_scope 1), let the editor attach as
-    // the game's own user; the usual same-user check still holds.
-    ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+    AnnounceGame();
+#ifdef _WIN32
+    // Answers end in "\n" alone, as on every system.
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+#endif
 
-    std::cout << "ready " << ::getpid() << ' ' << versionName << std::endl;
+    std::cout << "ready " << OwnProcessId() << ' ' << versionName << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (RunCommand(game, line, std::cout) == CommandOutcome::Quit) break;

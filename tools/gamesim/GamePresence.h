@@ -1,0 +1,14 @@
+// What makes the simulator look like the running game to an editor that searches for it.
+#pragma once
+
+#include <cstdint>
+
+namespace tavrin::gamesim {
+
+// Linux: lets any process of the same user attach (Yama's ptrace scope). Windows: opens a window
+// of the game's class, which the editor finds the game by.
+void AnnounceGame();
+
+uint32_t OwnProcessId();
+
+}  // namespace tavrin::gamesim
