@@ -45,6 +45,10 @@ std::optional<uint32_t> ParseTable(std::string_view text) {
 
 bool IsScenarioResult(int result) { return result == kBaseScenario || result == kExpansionScenario; }
 
+std::filesystem::path PathArgument(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
     const int result = LoadScenario(mgr, file, language);
     if (IsScenarioResult(result)) mgr.SetVersion(RepresentativeFileVersion(result == kExpansionScenario, language));

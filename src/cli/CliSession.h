@@ -19,6 +19,9 @@ std::optional<int32_t> ParseSigned(std::string_view text);
 // A field value: signed, or unsigned up to 0xFFFFFFFF taken as its 32 bits.
 std::optional<int32_t> ParseFieldNumber(std::string_view text);
 
+// A path given on the command line, whose text is UTF-8 on every system.
+std::filesystem::path PathArgument(const std::string& utf8);
+
 // Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the language.
 int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
 bool IsScenarioResult(int result);

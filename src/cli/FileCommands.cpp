@@ -29,7 +29,7 @@ struct Opened {
 Opened OpenForCommand(const FileOptions& options, const std::string& file) {
     textenc::SetInterfaceCharset(options.uiCharset);
     Opened opened;
-    opened.result = OpenScenario(*opened.mgr, file, options.language);
+    opened.result = OpenScenario(*opened.mgr, PathArgument(file), options.language);
     if (opened.result == kBaseSaveFile || opened.result == kExpansionSaveFile) {
         PrintError(file + ": a save file; only scenario files can be read");
     } else if (!IsScenarioResult(opened.result)) {
@@ -39,7 +39,9 @@ Opened OpenForCommand(const FileOptions& options, const std::string& file) {
 }
 
 int Save(Opened& opened, const std::string& file, uint32_t language) {
-    if (SaveScenario(*opened.mgr, file, static_cast<uint32_t>(opened.result), language) == 1) return kDone;
+    if (SaveScenario(*opened.mgr, PathArgument(file), static_cast<uint32_t>(opened.result), language) == 1) {
+        return kDone;
+    }
     PrintError(file + ": could not be written");
     return kFileError;
 }
@@ -54,7 +56,7 @@ int RunSample(const FileOptions& options, const SampleArgs& args) {
         return kFileError;
     }
     const uint32_t kind = args.expansion ? kExpansionScenario : kBaseScenario;
-    if (SaveScenario(*mgr, args.out, kind, options.language) == 1) return kDone;
+    if (SaveScenario(*mgr, PathArgument(args.out), kind, options.language) == 1) return kDone;
     PrintError(args.out + ": could not be written");
     return kFileError;
 }
@@ -62,7 +64,7 @@ int RunSample(const FileOptions& options, const SampleArgs& args) {
 int RunInfo(const FileOptions& options, const std::string& file) {
     textenc::SetInterfaceCharset(options.uiCharset);
     auto mgr = std::make_unique<CGameDataMgr>();
-    const int result = OpenScenario(*mgr, file, options.language);
+    const int result = OpenScenario(*mgr, PathArgument(file), options.language);
     const uint32_t kindWord = LoadU32(mgr->Database().Member(DbMember::ScenarioFileKind));
     nlohmann::json counts = nlohmann::json::object();
     if (IsScenarioResult(result)) {
@@ -144,7 +146,7 @@ int RunImport(const FileOptions& options, const ImportArgs& args) {
         return kRefused;
     }
     source.mgr.reset();
-    if (!ImportScenario(*opened.mgr, args.source, selection)) {
+    if (!ImportScenario(*opened.mgr, PathArgument(args.source), selection)) {
         PrintError(args.source + ": import failed");
         return kRefused;
     }

@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include "cli/CliSession.h"
@@ -27,12 +28,36 @@ CLI::Validator TableValidator() {
         "TABLE");
 }
 
+#ifdef _WIN32
+// The command line as UTF-8, as on other systems (the narrow arguments are in the ANSI code page).
+std::vector<std::string> Utf8Arguments() {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 0; i < count; ++i) {
+        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(static_cast<size_t>(bytes > 0 ? bytes : 1), '\0');
+        if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+        arg.pop_back();
+        args.push_back(std::move(arg));
+    }
+    ::LocalFree(wide);
+    return args;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // The output is the same bytes on every system: no line ends rewritten.
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    std::vector<std::string> utf8Args = Utf8Arguments();
+    std::vector<char*> utf8Argv;
+    for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
+    utf8Argv.push_back(nullptr);
+    argc = static_cast<int>(utf8Args.size());
+    argv = utf8Argv.data();
 #endif
     CLI::App app{"TavrinEditor command-line tool"};
     // The same options everywhere: "/x" is a path on Windows too, not an option.

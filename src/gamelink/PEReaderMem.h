@@ -26,9 +26,10 @@ public:
     bool Reprotect(uint32_t address, size_t size) override;
     bool ReadAt(uint32_t address, void* buffer, size_t size) override;
     bool WriteAt(uint32_t address, const void* buffer, size_t size) override;
-#ifndef _WIN32
-    // Merged into vectored system calls; a range they cannot move goes through a guarded access.
+    // Linux: merged into vectored system calls. Windows: ranges that follow one another closely
+    // are read in one call. A range these cannot move goes through a guarded access.
     void ReadRanges(std::span<MemoryRange> ranges) override;
+#ifndef _WIN32
     void WriteRanges(std::span<MemoryRange> ranges) override;
 #endif
 

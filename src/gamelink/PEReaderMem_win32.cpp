@@ -3,11 +3,29 @@
 #include <cstring>
 #include <vector>
 
+#include "gamelink/BatchedTransfer.h"
 #include "gamelink/PEReaderMem.h"
 
 namespace tavrin {
 
 namespace {
+
+// Ranges at most this far apart are read in one call, and one call reads at most kMaxSpan bytes.
+constexpr uint32_t kMaxGap = 4096;
+constexpr uint64_t kMaxSpan = 1 << 20;
+constexpr size_t kRangesPerBatch = 4096;
+
+// How many of the ranges, from the first, lie one after another with small gaps.
+size_t CloseRun(std::span<const MemoryRange> ranges) {
+    size_t n = 1;
+    uint64_t end = uint64_t{ranges[0].address} + ranges[0].size;
+    while (n < ranges.size() && ranges[n].size != 0 && ranges[n].address >= end &&
+           ranges[n].address - end <= kMaxGap && uint64_t{ranges[n].address} + ranges[n].size - ranges[0].address <= kMaxSpan) {
+        end = uint64_t{ranges[n].address} + ranges[n].size;
+        ++n;
+    }
+    return n;
+}
 
 // PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION
 constexpr DWORD kProcessAccess = 0x438;
@@ -92,6 +110,28 @@ bool CPEReader_Mem::ReadAt(uint32_t address, void* buffer, size_t size) {
 bool CPEReader_Mem::WriteAt(uint32_t address, const void* buffer, size_t size) {
     if (!process_ || buffer == nullptr) return false;
     return ::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(address), buffer, size, nullptr) != FALSE;
+}
+
+void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
+    const auto merged = [this](std::span<MemoryRange> call) -> size_t {
+        if (!process_) return 0;
+        size_t moved = 0;
+        std::vector<uint8_t> bytes;
+        while (moved < call.size()) {
+            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved)));
+            const uint32_t start = run.front().address;
+            bytes.resize(run.back().address + run.back().size - start);
+            if (!::ReadProcessMemory(AsHandle(process_->process), RemoteAddress(start), bytes.data(), bytes.size(),
+                                     nullptr)) {
+                break;
+            }
+            for (MemoryRange& r : run) std::memcpy(r.buffer, bytes.data() + (r.address - start), r.size);
+            moved += run.size();
+        }
+        return moved;
+    };
+    TransferInBatches(ranges, kRangesPerBatch, merged,
+                      [this](MemoryRange& r) { return GuardedRead(*this, r.address, r.buffer, r.size); });
 }
 
 }  // namespace tavrin

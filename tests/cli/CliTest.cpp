@@ -13,6 +13,7 @@
 
 #include "lwcodec/zorvlw.h"
 #include "textenc/DataPaths.h"
+#include "textenc/Utf.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,9 @@ protected:
         CliRun run{0, {}};
         char buffer[4096];
 #ifdef _WIN32
-        FILE* pipe = ::_popen((program + " " + args + " 2>NUL").c_str(), "rb");
+        // The arguments are UTF-8 text; the narrow command line would be read in the ANSI code page.
+        const std::u16string command = tavrin::textenc::Utf8ToUtf16(program + " " + args + " 2>NUL");
+        FILE* pipe = ::_wpopen(reinterpret_cast<const wchar_t*>(command.c_str()), L"rb");
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
         run.exitCode = ::_pclose(pipe);
 #else

@@ -287,13 +287,15 @@ TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
 TEST_F(MemoryCommandsTest, AGameThatQuitIsReportedExitedThenGone) {
     auto game = Game("7");
     const std::string pid = Pid(*game);
-    cli::GameSession session;
-    ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
-    ASSERT_TRUE(game->Quit());
+    {
+        cli::GameSession session;
+        ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
+        ASSERT_TRUE(game->Quit());
 
-    // Ended but not yet reaped: the id still names the process.
-    EXPECT_EQ(session.ReadTables(), cli::GameStatus::Exited);
-    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Exited);
+        // Ended but not yet reaped: the id still names the process.
+        EXPECT_EQ(session.ReadTables(), cli::GameStatus::Exited);
+        EXPECT_EQ(session.SaveTables(), cli::GameStatus::Exited);
+    }  // Windows keeps an ended process while anyone holds it open, as this session did
     for (const char* command : {"attach", "dump"}) {
         std::vector<std::string> args = {"memory", command, "--pid", pid};
         if (std::string(command) == "dump") args.insert(args.begin() + 2, "General");

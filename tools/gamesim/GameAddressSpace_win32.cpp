@@ -1,6 +1,10 @@
 // Memory at fixed addresses with VirtualAlloc. Reservations come in whole allocation granules
 // (64 KiB) while mappings are only page-aligned, so each granule a mapping touches is reserved on
 // its own (once) and the mapping's pages are committed granule by granule.
+//
+// Windows and Wine give a new process's first stacks and heaps low addresses, over the game's
+// image. So the simulator is linked low (CMakeLists.txt), and its own zeroed data covers the
+// game's image range: the image header and the root pointers live there.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,6 +14,13 @@
 namespace tavrin::gamesim {
 
 namespace {
+
+alignas(GameAddressSpace::kPageSize) uint8_t g_imageRange[0x1000000];
+
+bool InImageRange(uint32_t start, uint64_t end) {
+    const auto base = reinterpret_cast<uintptr_t>(g_imageRange);
+    return start >= base && end <= base + sizeof g_imageRange;
+}
 
 uint32_t Granularity() {
     SYSTEM_INFO system{};
@@ -27,6 +38,7 @@ bool IsFree(uint32_t address) {
 GameAddressSpace::~GameAddressSpace() {
     const uint32_t granule = Granularity();
     for (const Mapping& m : mappings_) {
+        if (InImageRange(m.start, uint64_t{m.start} + m.size)) continue;
         for (uint64_t g = m.start / granule * granule; g < uint64_t{m.start} + m.size; g += granule) {
             ::VirtualFree(At(static_cast<uint32_t>(g)), 0, MEM_RELEASE);
         }
@@ -39,6 +51,10 @@ bool GameAddressSpace::Map(uint32_t address, uint32_t size) {
     if (size == 0 || end > (uint64_t{1} << 32)) return false;
     const uint32_t bytes = static_cast<uint32_t>((end - start + kPageSize - 1) / kPageSize * kPageSize);
     const uint64_t pagesEnd = uint64_t{start} + bytes;
+    if (InImageRange(start, pagesEnd)) {
+        mappings_.push_back({start, bytes});
+        return true;
+    }
     const uint32_t granule = Granularity();
     for (uint64_t g = start / granule * granule; g < pagesEnd; g += granule) {
         const auto base = static_cast<uint32_t>(g);

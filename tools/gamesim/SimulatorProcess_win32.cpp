@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "gamesim/CommandLine.h"
 #include "gamesim/SimulatorProcess.h"
 
 namespace tavrin::gamesim {
@@ -10,23 +11,6 @@ namespace tavrin::gamesim {
 namespace {
 
 HANDLE AsHandle(intptr_t value) { return reinterpret_cast<HANDLE>(value); }
-
-// One argument as the C run-time splits a command line: quoted, backslashes before quotes doubled.
-std::wstring Quoted(const std::wstring& arg) {
-    std::wstring out = L"\"";
-    size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        out.push_back(c);
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L"\"";
-}
 
 }  // namespace
 
@@ -47,7 +31,7 @@ bool SimulatorProcess::Start(const std::vector<std::string>& args) {
     std::wstring commandLine;
     for (const std::string& arg : args) {
         if (!commandLine.empty()) commandLine.push_back(L' ');
-        commandLine += Quoted(std::filesystem::path(arg).wstring());
+        commandLine += QuotedArgument(std::filesystem::path(arg).wstring());
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -105,9 +89,13 @@ bool SimulatorProcess::ReadSome(Timeout timeout) {
 
 bool SimulatorProcess::Ended() const { return ::WaitForSingleObject(AsHandle(process_), 0) == WAIT_OBJECT_0; }
 
+// Closing the last handle lets the ended process go, as reaping does on POSIX.
 int SimulatorProcess::ExitStatus() {
     DWORD code = 0;
-    return ::GetExitCodeProcess(AsHandle(process_), &code) ? static_cast<int>(code) : -1;
+    const int status = ::GetExitCodeProcess(AsHandle(process_), &code) ? static_cast<int>(code) : -1;
+    ::CloseHandle(AsHandle(process_));
+    process_ = -1;
+    return status;
 }
 
 }  // namespace tavrin::gamesim

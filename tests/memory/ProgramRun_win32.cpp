@@ -1,0 +1,72 @@
+#include <windows.h>
+
+#include <thread>
+
+#include "ProgramRun.h"
+#include "gamesim/CommandLine.h"
+#include "textenc/DataPaths.h"
+
+namespace tavrin::test {
+
+namespace {
+
+// Reads the pipe until the writer closes it.
+void Drain(HANDLE pipe, std::string& into) {
+    char buffer[65536];
+    DWORD n = 0;
+    while (::ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) into.append(buffer, n);
+}
+
+}  // namespace
+
+ProgramRun RunBesideTest(const std::string& program, const std::vector<std::string>& args,
+                         std::chrono::milliseconds timeout) {
+    ProgramRun run;
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!::CreatePipe(&outRead, &outWrite, &inheritable, 0)) return run;
+    if (!::CreatePipe(&errRead, &errWrite, &inheritable, 0)) {
+        ::CloseHandle(outRead);
+        ::CloseHandle(outWrite);
+        return run;
+    }
+    ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+
+    std::wstring commandLine = gamesim::QuotedArgument((textenc::ExecutableDirectory() / program).wstring());
+    for (const std::string& arg : args) {
+        // The arguments are UTF-8 text, as the programs take them on every system.
+        commandLine += L" " + gamesim::QuotedArgument(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION created{};
+    const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                          &startup, &created) != FALSE;
+    ::CloseHandle(outWrite);
+    ::CloseHandle(errWrite);
+    if (started) {
+        std::thread out(Drain, outRead, std::ref(run.out));
+        std::thread err(Drain, errRead, std::ref(run.err));
+        if (::WaitForSingleObject(created.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+            ::TerminateProcess(created.hProcess, 1);
+            ::WaitForSingleObject(created.hProcess, INFINITE);
+        } else {
+            DWORD code = 0;
+            if (::GetExitCodeProcess(created.hProcess, &code)) run.exitCode = static_cast<int>(code);
+        }
+        out.join();
+        err.join();
+        ::CloseHandle(created.hThread);
+        ::CloseHandle(created.hProcess);
+    }
+    ::CloseHandle(outRead);
+    ::CloseHandle(errRead);
+    return run;
+}
+
+}  // namespace tavrin::test
