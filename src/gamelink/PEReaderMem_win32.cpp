@@ -20,8 +20,10 @@ size_t CloseRun(std::span<const MemoryRange> ranges) {
     size_t n = 1;
     uint64_t end = uint64_t{ranges[0].address} + ranges[0].size;
     while (n < ranges.size() && ranges[n].size != 0 && ranges[n].address >= end &&
-           ranges[n].address - end <= kMaxGap && uint64_t{ranges[n].address} + ranges[n].size - ranges[0].address <= kMaxSpan) {
-        end = uint64_t{ranges[n].address} + ranges[n].size;
+           ranges[n].address - end <= kMaxGap) {
+        const uint64_t next = uint64_t{ranges[n].address} + ranges[n].size;
+        if (next - ranges[0].address > kMaxSpan) break;
+        end = next;
         ++n;
     }
     return n;

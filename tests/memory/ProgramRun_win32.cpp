@@ -36,7 +36,8 @@ ProgramRun RunBesideTest(const std::string& program, const std::vector<std::stri
     std::wstring commandLine = gamesim::QuotedArgument((textenc::ExecutableDirectory() / program).wstring());
     for (const std::string& arg : args) {
         // The arguments are UTF-8 text, as the programs take them on every system.
-        commandLine += L" " + gamesim::QuotedArgument(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
+        const std::filesystem::path text(std::u8string(arg.begin(), arg.end()));
+        commandLine += L" " + gamesim::QuotedArgument(text.wstring());
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -61,8 +61,8 @@ bool GameAddressSpace::Map(uint32_t address, uint32_t size) {
         const bool ours = std::any_of(mappings_.begin(), mappings_.end(), [&](const Mapping& m) {
             return m.start < g + granule && g < uint64_t{m.start} + m.size;
         });
-        if (!ours) {
-            if (!IsFree(base) || ::VirtualAlloc(At(base), granule, MEM_RESERVE, PAGE_READWRITE) == nullptr) return false;
+        if (!ours && (!IsFree(base) || ::VirtualAlloc(At(base), granule, MEM_RESERVE, PAGE_READWRITE) == nullptr)) {
+            return false;
         }
         // Committed pages are zeroed and take memory only once touched.
         const uint64_t from = std::max<uint64_t>(g, start);
