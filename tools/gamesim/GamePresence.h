@@ -6,8 +6,8 @@
 namespace tavrin::gamesim {
 
 // Linux: lets any process of the same user attach (Yama's ptrace scope). Windows: opens a window
-// of the game's class, which the editor finds the game by.
-void AnnounceGame();
+// of the game's class, which the editor finds the game by; false when it cannot be made.
+bool AnnounceGame();
 
 uint32_t OwnProcessId();
 

@@ -5,10 +5,11 @@
 
 namespace tavrin::gamesim {
 
-void AnnounceGame() {
+bool AnnounceGame() {
     // Where the kernel lets only ancestors attach (Yama ptrace_scope 1), let the editor attach as
     // the game's own user; the usual same-user check still holds.
     ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+    return true;
 }
 
 uint32_t OwnProcessId() { return static_cast<uint32_t>(::getpid()); }

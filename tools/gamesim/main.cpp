@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
             return kCannotStart;
         }
     }
-    AnnounceGame();
+    if (!AnnounceGame()) {
+        PrintError("cannot open the game's window (is there a display?)");
+        return kCannotStart;
+    }
 #ifdef _WIN32
     // Answers end in "\n" alone, as on every system.
     ::_setmode(::_fileno(stdout), _O_BINARY);
