@@ -16,6 +16,13 @@ constexpr size_t kGamePathUnits = 259;
 // Written after the number of "DefSaveCharSet"; the profile reader stops at the blank.
 constexpr char16_t kDefSaveCharSetComment[] = u" ;剧本和存档的默认语言 1表示中文版，2表示日文版";
 
+// Cuts text to at most `units`, never between the two halves of a surrogate pair.
+void CutToUnits(std::u16string& text, size_t units) {
+    if (text.size() <= units) return;
+    const bool splitsPair = units > 0 && text[units - 1] >= 0xD800 && text[units - 1] < 0xDC00;
+    text.resize(splitsPair ? units - 1 : units);
+}
+
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 // A path written the Windows way keeps its backslashes; any other takes the platform's separator.
@@ -37,7 +44,7 @@ int32_t ReadCharSetOverride(const ProfileDocument& doc) {
 
 void ReadEditorSettings(const ProfileDocument& doc, EditorSettings& settings) {
     if (std::optional<std::u16string> path = doc.GetString(kConfigSection, "GamePath")) {
-        if (path->size() > kGamePathUnits) path->resize(kGamePathUnits);
+        CutToUnits(*path, kGamePathUnits);
         if (!path->empty() && !IsSeparator(path->back())) path->push_back(SeparatorFor(*path));
         settings.gamePath = std::move(*path);
     }

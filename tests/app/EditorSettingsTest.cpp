@@ -90,6 +90,10 @@ TEST(EditorSettingsTest, GamePathEndsInASeparator) {
     const std::u16string read = Read("[Config]\nGamePath=" + longPath + "\n").gamePath;
     EXPECT_EQ(read.size(), 260u);
     EXPECT_EQ(read.back(), u'\\');
+    // A character outside the BMP that the cut would halve goes whole.
+    const std::string halved = "C:\\" + std::string(255, 'a') + "\xF0\x9F\x8E\xB2tail";
+    const std::u16string cut = Read("[Config]\nGamePath=" + halved + "\n").gamePath;
+    EXPECT_EQ(cut, u"C:\\" + std::u16string(255, u'a') + u"\\");
 }
 
 TEST(EditorSettingsTest, WrittenFormsReadBack) {
