@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include "textenc/Utf.h"
 #endif
 
 #include "cli/CliSession.h"
@@ -35,11 +37,7 @@ std::vector<std::string> Utf8Arguments() {
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> args;
     for (int i = 0; i < count; ++i) {
-        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string arg(static_cast<size_t>(bytes > 0 ? bytes : 1), '\0');
-        if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
-        arg.pop_back();
-        args.push_back(std::move(arg));
+        args.push_back(tavrin::textenc::Utf16ToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
     }
     ::LocalFree(wide);
     return args;
