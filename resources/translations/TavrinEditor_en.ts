@@ -43,6 +43,127 @@
         <source>云岚参数文件(param.tvd)</source>
         <translation>Tavrin parameter file (param.tvd)</translation>
     </message>
+    <message>
+        <source>无法从文件中的文字判断这个剧本是中文版还是日文版。
+请选择它的语言：</source>
+        <translation>The texts in the file do not tell whether this scenario is from the Chinese or the Japanese edition.
+Choose its language:</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>&amp;Chinese</translation>
+    </message>
+    <message>
+        <source>日文(&amp;J)</source>
+        <translation>&amp;Japanese</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>&amp;Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>已写入游戏内存</source>
+        <translation>Written to the game&apos;s memory</translation>
+    </message>
+    <message>
+        <source>功能介绍</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>更新历史</source>
+        <translation>Change History</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>文件不存在。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>这不是一个文件。</source>
+        <translation>This is not a file.</translation>
+    </message>
+    <message>
+        <source>系统拒绝打开这个文件。</source>
+        <translation>The system refused to open the file.</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>文件不完整：数据没有结束文件就结束了。</source>
+        <translation>The file is incomplete: it ends before its data do.</translation>
+    </message>
+    <message>
+        <source>这不是云岚的剧本文件。</source>
+        <translation>This is not a Tavrin scenario file.</translation>
+    </message>
+    <message>
+        <source>文件已损坏：压缩数据或表格数据不正确。</source>
+        <translation>The file is damaged: its compressed data or its tables are not valid.</translation>
+    </message>
+    <message>
+        <source>无法载入压缩库 ZorvLW。</source>
+        <translation>The compression library ZorvLW cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>数据无法写成剧本文件。</source>
+        <translation>The data cannot be written as a scenario file.</translation>
+    </message>
+    <message>
+        <source>无法写入文件。</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在。</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>没有访问权限（文件或文件夹是只读的）。</source>
+        <translation>Access is denied (the file or folder is read-only).</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的。</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>磁盘已满。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>The file is larger than the system allows.</translation>
+    </message>
+    <message>
+        <source>文件正被其它程序使用。</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>读写磁盘时发生错误。</source>
+        <translation>An error occurred while reading or writing the disk.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -51,11 +172,11 @@
         <translation>Attach to Tavrin	F6</translation>
     </message>
     <message>
-        <source>Dettach from Tavrin	F7</source>
+        <source>Detach from Tavrin	F7</source>
         <translation>Detach from Tavrin	F7</translation>
     </message>
     <message>
-        <source>Rettach	F8</source>
+        <source>Reattach	F8</source>
         <translation>Reattach	F8</translation>
     </message>
     <message>
@@ -396,12 +517,6 @@ to save to memory or to the file</translation>
         <translation>Saved games cannot be read yet</translation>
     </message>
     <message>
-        <source>无法打开存档
-请确认文件是否正确或正在被其它程序使用</source>
-        <translation>The file cannot be opened
-Please check that it is a valid file and not in use by another program</translation>
-    </message>
-    <message>
         <source>数据已经在编辑器外被改动!
 为防止错误，保存功能将被禁用</source>
         <translation>The data were changed outside the editor!
@@ -444,6 +559,12 @@ To prevent errors, saving is disabled</translation>
         <translation>Importing the scenario data failed</translation>
     </message>
     <message>
+        <source>剧本数据已导入，共 %1 项文字。
+%2 个字符无法转换为当前数据的语言，已改为“?”。</source>
+        <translation>The scenario data were imported: %1 texts.
+%2 characters cannot be written in the language of the open data and became &quot;?&quot;.</translation>
+    </message>
+    <message>
         <source>新增军团失败</source>
         <translation>Adding the corps failed</translation>
     </message>
@@ -457,15 +578,15 @@ To prevent errors, saving is disabled</translation>
     </message>
     <message>
         <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 1) 只允许读取子进程的内存。可用 sudo sysctl kernel.yama.ptrace_scope=0 放宽限制（重新启动后恢复），或用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器 CAP_SYS_PTRACE 权限。</source>
-        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 1) only allows reading the memory of child processes. Relax it with sudo sysctl kernel.yama.ptrace_scope=0 (until the next reboot), or give the editor CAP_SYS_PTRACE with sudo setcap cap_sys_ptrace=ep tavrin-editor.</translation>
+        <translation>The kernel&apos;s ptrace restriction (kernel.yama.ptrace_scope = 1) only allows reading the memory of child processes. Relax it with sudo sysctl kernel.yama.ptrace_scope=0 (until the next reboot), or give the editor CAP_SYS_PTRACE with sudo setcap cap_sys_ptrace=ep tavrin-editor.</translation>
     </message>
     <message>
         <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 2) 只允许具有 CAP_SYS_PTRACE 权限的程序读取游戏。可用 sudo setcap cap_sys_ptrace=ep tavrin-editor 给编辑器该权限，或以 root 的身份运行编辑器。</source>
-        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 2) only lets programs with CAP_SYS_PTRACE read the game. Give the editor that capability with sudo setcap cap_sys_ptrace=ep tavrin-editor, or run the editor as root.</translation>
+        <translation>The kernel&apos;s ptrace restriction (kernel.yama.ptrace_scope = 2) only lets programs with CAP_SYS_PTRACE read the game. Give the editor that capability with sudo setcap cap_sys_ptrace=ep tavrin-editor, or run the editor as root.</translation>
     </message>
     <message>
         <source>内核的 ptrace 限制 (kernel.yama.ptrace_scope = 3) 禁止读取其它进程的内存，重新启动系统之前无法解除。</source>
-        <translation>The kernel's ptrace restriction (kernel.yama.ptrace_scope = 3) forbids reading other processes' memory until the system is restarted.</translation>
+        <translation>The kernel&apos;s ptrace restriction (kernel.yama.ptrace_scope = 3) forbids reading other processes&apos; memory until the system is restarted.</translation>
     </message>
     <message>
         <source>游戏以更高的权限运行。请以管理员身份运行编辑器。</source>
@@ -473,7 +594,85 @@ To prevent errors, saving is disabled</translation>
     </message>
     <message>
         <source>找到了游戏进程，但编辑器没有读写它的内存的权限。</source>
-        <translation>The game's process was found, but the editor has no permission to read and write its memory.</translation>
+        <translation>The game&apos;s process was found, but the editor has no permission to read and write its memory.</translation>
+    </message>
+    <message>
+        <source>请选择势力、军团长和主城。</source>
+        <translation>Choose a force, a commander and a main base.</translation>
+    </message>
+    <message>
+        <source>请选择建筑类型，并输入范围内的X坐标和Y坐标。</source>
+        <translation>Choose a building type and enter an X and a Y coordinate within their ranges.</translation>
+    </message>
+    <message>
+        <source>选定的势力不存在。</source>
+        <translation>The chosen force does not exist.</translation>
+    </message>
+    <message>
+        <source>选定的武将不存在。</source>
+        <translation>The chosen general does not exist.</translation>
+    </message>
+    <message>
+        <source>选定的主城不存在。</source>
+        <translation>The chosen main base does not exist.</translation>
+    </message>
+    <message>
+        <source>军团0-79都已被使用，没有空闲的军团。</source>
+        <translation>Corps 0-79 are all in use; no corps is free.</translation>
+    </message>
+    <message>
+        <source>该势力的军团数已达上限（9个）。</source>
+        <translation>The force already has the most corps it can have (9).</translation>
+    </message>
+    <message>
+        <source>选定的武将已是其它军团的军团长。</source>
+        <translation>The chosen general already commands another corps.</translation>
+    </message>
+    <message>
+        <source>选定的建筑类型不存在。</source>
+        <translation>The chosen building type does not exist.</translation>
+    </message>
+    <message>
+        <source>坐标不在地图范围内。</source>
+        <translation>The coordinates lie off the map.</translation>
+    </message>
+    <message>
+        <source>该建筑类型的规模不受支持（规模X与规模Y须相同，且为1至3）。</source>
+        <translation>Buildings of this type&apos;s size are not supported (size X and size Y must be equal and 1 to 3).</translation>
+    </message>
+    <message>
+        <source>建筑的占地超出了地图的边缘。</source>
+        <translation>The building&apos;s footprint runs over the edge of the map.</translation>
+    </message>
+    <message>
+        <source>该坐标的地块不属于任何郡。</source>
+        <translation>The tile at these coordinates belongs to no district.</translation>
+    </message>
+    <message>
+        <source>建筑的占地中有地块属于其它郡。</source>
+        <translation>A tile of the building&apos;s footprint belongs to another district.</translation>
+    </message>
+    <message>
+        <source>建筑的占地中已有其它建筑。</source>
+        <translation>A tile of the building&apos;s footprint already holds a building.</translation>
+    </message>
+    <message>
+        <source>建筑数已达上限，没有空闲的建筑记录。</source>
+        <translation>All building records are in use; no building is free.</translation>
+    </message>
+    <message>
+        <source>无法打开剧本
+请确认文件是否正确或正在被其它程序使用</source>
+        <translation>Cannot open the scenario
+Please check that the file is correct and not in use by another program</translation>
+    </message>
+    <message>
+        <source>数据已经改动，是否保存修改?</source>
+        <translation>The data have changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件</source>
+        <translation>The help file cannot be found</translation>
     </message>
 </context>
 <context>
@@ -601,7 +800,7 @@ To prevent errors, saving is disabled</translation>
     </message>
     <message>
         <source>故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）</source>
-        <translation>so the head of the general's former force or corps is not changed (when the general was a lord or governor)</translation>
+        <translation>so the head of the general&apos;s former force or corps is not changed (when the general was a lord or governor)</translation>
     </message>
     <message>
         <source>也不会更新主城原有武将的所属势力（主城有主时）</source>
@@ -646,6 +845,42 @@ To prevent errors, saving is disabled</translation>
     <message>
         <source>多项修改</source>
         <translation>Edit Selected Items</translation>
+    </message>
+    <message>
+        <source>减少后会低于下限</source>
+        <translation>would go below the minimum</translation>
+    </message>
+    <message>
+        <source>增加后会超过上限</source>
+        <translation>would go above the maximum</translation>
+    </message>
+    <message>
+        <source>现有的值不在范围内</source>
+        <translation>the present value is out of range</translation>
+    </message>
+    <message>
+        <source>该项目不接受新的值</source>
+        <translation>the field does not accept the new value</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）</source>
+        <translation>Text box edit mode: Add Value (the number typed is added to each record&apos;s present value)</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）</source>
+        <translation>Text box edit mode: Subtract Value (the number typed is subtracted from each record&apos;s present value)</translation>
+    </message>
+    <message>
+        <source>以下记录未被修改：</source>
+        <translation>These records were not changed:</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>……另有%1项未被修改</source>
+        <translation>...and %1 more not changed</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,127 @@
         <source>云岚参数文件(param.tvd)</source>
         <translation>雲嵐パラメータファイル(param.tvd)</translation>
     </message>
+    <message>
+        <source>无法从文件中的文字判断这个剧本是中文版还是日文版。
+请选择它的语言：</source>
+        <translation>ファイルの文字からは、このシナリオが中国語版か日本語版か判断できません。
+言語を選んでください：</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>中国語(&amp;C)</translation>
+    </message>
+    <message>
+        <source>日文(&amp;J)</source>
+        <translation>日本語(&amp;J)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>保存しない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>已写入游戏内存</source>
+        <translation>ゲームのメモリに書き込みました</translation>
+    </message>
+    <message>
+        <source>功能介绍</source>
+        <translation>機能紹介</translation>
+    </message>
+    <message>
+        <source>更新历史</source>
+        <translation>更新履歴</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>文件不存在。</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>这不是一个文件。</source>
+        <translation>これはファイルではありません。</translation>
+    </message>
+    <message>
+        <source>系统拒绝打开这个文件。</source>
+        <translation>システムがこのファイルを開くことを拒否しました。</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>文件不完整：数据没有结束文件就结束了。</source>
+        <translation>ファイルが不完全です。データの途中でファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>这不是云岚的剧本文件。</source>
+        <translation>これは雲嵐のシナリオファイルではありません。</translation>
+    </message>
+    <message>
+        <source>文件已损坏：压缩数据或表格数据不正确。</source>
+        <translation>ファイルが壊れています。圧縮データまたはテーブルのデータが正しくありません。</translation>
+    </message>
+    <message>
+        <source>无法载入压缩库 ZorvLW。</source>
+        <translation>圧縮ライブラリ ZorvLW を読み込めません。</translation>
+    </message>
+    <message>
+        <source>数据无法写成剧本文件。</source>
+        <translation>データをシナリオファイルとして書き出せません。</translation>
+    </message>
+    <message>
+        <source>无法写入文件。</source>
+        <translation>ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在。</source>
+        <translation>ファイルまたはフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>没有访问权限（文件或文件夹是只读的）。</source>
+        <translation>アクセス権がありません（ファイルまたはフォルダーが読み取り専用です）。</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的。</source>
+        <translation>ディスクが読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>磁盘已满。</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>ファイルがシステムの許す大きさを超えています。</translation>
+    </message>
+    <message>
+        <source>文件正被其它程序使用。</source>
+        <translation>ファイルは他のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>读写磁盘时发生错误。</source>
+        <translation>ディスクの読み書き中にエラーが発生しました。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -51,11 +172,11 @@
         <translation>雲嵐にアタッチ	F6</translation>
     </message>
     <message>
-        <source>Dettach from Tavrin	F7</source>
+        <source>Detach from Tavrin	F7</source>
         <translation>雲嵐からデタッチ	F7</translation>
     </message>
     <message>
-        <source>Rettach	F8</source>
+        <source>Reattach	F8</source>
         <translation>再アタッチ	F8</translation>
     </message>
     <message>
@@ -396,12 +517,6 @@
         <translation>セーブデータの読み込みにはまだ対応していません</translation>
     </message>
     <message>
-        <source>无法打开存档
-请确认文件是否正确或正在被其它程序使用</source>
-        <translation>ファイルを開けません
-ファイルが正しいか、他のプログラムが使用中でないか確認してください</translation>
-    </message>
-    <message>
         <source>数据已经在编辑器外被改动!
 为防止错误，保存功能将被禁用</source>
         <translation>データがエディタの外で変更されました!
@@ -444,6 +559,12 @@
         <translation>シナリオデータのインポートに失敗しました</translation>
     </message>
     <message>
+        <source>剧本数据已导入，共 %1 项文字。
+%2 个字符无法转换为当前数据的语言，已改为“?”。</source>
+        <translation>シナリオデータをインポートしました（テキスト %1 件）。
+%2 文字は現在のデータの言語に変換できないため、「?」にしました。</translation>
+    </message>
+    <message>
         <source>新增军团失败</source>
         <translation>軍団の追加に失敗しました</translation>
     </message>
@@ -474,6 +595,84 @@
     <message>
         <source>找到了游戏进程，但编辑器没有读写它的内存的权限。</source>
         <translation>ゲームのプロセスは見つかりましたが、エディタにはそのメモリを読み書きする権限がありません。</translation>
+    </message>
+    <message>
+        <source>请选择势力、军团长和主城。</source>
+        <translation>勢力、軍団長、本城を選んでください。</translation>
+    </message>
+    <message>
+        <source>请选择建筑类型，并输入范围内的X坐标和Y坐标。</source>
+        <translation>建物の種類を選び、範囲内のX座標とY座標を入力してください。</translation>
+    </message>
+    <message>
+        <source>选定的势力不存在。</source>
+        <translation>選んだ勢力は存在しません。</translation>
+    </message>
+    <message>
+        <source>选定的武将不存在。</source>
+        <translation>選んだ武将は存在しません。</translation>
+    </message>
+    <message>
+        <source>选定的主城不存在。</source>
+        <translation>選んだ本城は存在しません。</translation>
+    </message>
+    <message>
+        <source>军团0-79都已被使用，没有空闲的军团。</source>
+        <translation>軍団0～79がすべて使用中で、空いている軍団がありません。</translation>
+    </message>
+    <message>
+        <source>该势力的军团数已达上限（9个）。</source>
+        <translation>この勢力の軍団数は上限（9個）に達しています。</translation>
+    </message>
+    <message>
+        <source>选定的武将已是其它军团的军团长。</source>
+        <translation>選んだ武将はすでに他の軍団の軍団長です。</translation>
+    </message>
+    <message>
+        <source>选定的建筑类型不存在。</source>
+        <translation>選んだ建物の種類は存在しません。</translation>
+    </message>
+    <message>
+        <source>坐标不在地图范围内。</source>
+        <translation>座標がマップの範囲外です。</translation>
+    </message>
+    <message>
+        <source>该建筑类型的规模不受支持（规模X与规模Y须相同，且为1至3）。</source>
+        <translation>この建物の種類の規模には対応していません（規模Xと規模Yが等しく、1～3である必要があります）。</translation>
+    </message>
+    <message>
+        <source>建筑的占地超出了地图的边缘。</source>
+        <translation>建物の敷地がマップの端をはみ出しています。</translation>
+    </message>
+    <message>
+        <source>该坐标的地块不属于任何郡。</source>
+        <translation>この座標のマスはどの郡にも属していません。</translation>
+    </message>
+    <message>
+        <source>建筑的占地中有地块属于其它郡。</source>
+        <translation>建物の敷地に他の郡に属するマスがあります。</translation>
+    </message>
+    <message>
+        <source>建筑的占地中已有其它建筑。</source>
+        <translation>建物の敷地にすでに他の建物があります。</translation>
+    </message>
+    <message>
+        <source>建筑数已达上限，没有空闲的建筑记录。</source>
+        <translation>建物数が上限に達し、空いている建物レコードがありません。</translation>
+    </message>
+    <message>
+        <source>无法打开剧本
+请确认文件是否正确或正在被其它程序使用</source>
+        <translation>シナリオを開けません
+ファイルが正しいか、他のプログラムが使用中でないか確認してください</translation>
+    </message>
+    <message>
+        <source>数据已经改动，是否保存修改?</source>
+        <translation>データが変更されています。変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件</source>
+        <translation>ヘルプファイルが見つかりません</translation>
     </message>
 </context>
 <context>
@@ -646,6 +845,42 @@
     <message>
         <source>多项修改</source>
         <translation>一括変更</translation>
+    </message>
+    <message>
+        <source>减少后会低于下限</source>
+        <translation>減算すると下限を下回ります</translation>
+    </message>
+    <message>
+        <source>增加后会超过上限</source>
+        <translation>加算すると上限を超えます</translation>
+    </message>
+    <message>
+        <source>现有的值不在范围内</source>
+        <translation>現在の値が範囲外です</translation>
+    </message>
+    <message>
+        <source>该项目不接受新的值</source>
+        <translation>この項目は新しい値を受け付けません</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）</source>
+        <translation>テキストボックスの編集モード：指定値を加算（各レコードの現在の値に入力した数値を加えます）</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）</source>
+        <translation>テキストボックスの編集モード：指定値を減算（各レコードの現在の値から入力した数値を引きます）</translation>
+    </message>
+    <message>
+        <source>以下记录未被修改：</source>
+        <translation>次のレコードは変更されませんでした：</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>……另有%1项未被修改</source>
+        <translation>……ほか%1件は変更されませんでした</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,127 @@
         <source>云岚参数文件(param.tvd)</source>
         <translation>운람 파라미터 파일(param.tvd)</translation>
     </message>
+    <message>
+        <source>无法从文件中的文字判断这个剧本是中文版还是日文版。
+请选择它的语言：</source>
+        <translation>파일의 문자로는 이 시나리오가 중국어판인지 일본어판인지 판단할 수 없습니다.
+언어를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>중국어(&amp;C)</translation>
+    </message>
+    <message>
+        <source>日文(&amp;J)</source>
+        <translation>일본어(&amp;J)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>저장 안 함(&amp;D)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>%1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>已写入游戏内存</source>
+        <translation>게임 메모리에 썼습니다</translation>
+    </message>
+    <message>
+        <source>功能介绍</source>
+        <translation>기능 소개</translation>
+    </message>
+    <message>
+        <source>更新历史</source>
+        <translation>업데이트 기록</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>文件不存在。</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>这不是一个文件。</source>
+        <translation>파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>系统拒绝打开这个文件。</source>
+        <translation>시스템이 이 파일을 여는 것을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>文件不完整：数据没有结束文件就结束了。</source>
+        <translation>파일이 불완전합니다. 데이터가 끝나기 전에 파일이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>这不是云岚的剧本文件。</source>
+        <translation>Tavrin 시나리오 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>文件已损坏：压缩数据或表格数据不正确。</source>
+        <translation>파일이 손상되었습니다. 압축 데이터 또는 테이블 데이터가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>无法载入压缩库 ZorvLW。</source>
+        <translation>압축 라이브러리 ZorvLW를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>数据无法写成剧本文件。</source>
+        <translation>데이터를 시나리오 파일로 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法写入文件。</source>
+        <translation>파일에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在。</source>
+        <translation>파일 또는 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>没有访问权限（文件或文件夹是只读的）。</source>
+        <translation>접근 권한이 없습니다(파일 또는 폴더가 읽기 전용입니다).</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的。</source>
+        <translation>디스크가 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>磁盘已满。</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>파일이 시스템이 허용하는 크기를 넘었습니다.</translation>
+    </message>
+    <message>
+        <source>文件正被其它程序使用。</source>
+        <translation>다른 프로그램이 파일을 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>读写磁盘时发生错误。</source>
+        <translation>디스크를 읽거나 쓰는 중에 오류가 발생했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -51,11 +172,11 @@
         <translation>Tavrin에 연결	F6</translation>
     </message>
     <message>
-        <source>Dettach from Tavrin	F7</source>
+        <source>Detach from Tavrin	F7</source>
         <translation>Tavrin에서 분리	F7</translation>
     </message>
     <message>
-        <source>Rettach	F8</source>
+        <source>Reattach	F8</source>
         <translation>다시 연결	F8</translation>
     </message>
     <message>
@@ -396,12 +517,6 @@
         <translation>세이브 파일 읽기는 아직 지원하지 않습니다</translation>
     </message>
     <message>
-        <source>无法打开存档
-请确认文件是否正确或正在被其它程序使用</source>
-        <translation>파일을 열 수 없습니다
-올바른 파일인지, 다른 프로그램이 사용 중이지 않은지 확인하십시오</translation>
-    </message>
-    <message>
         <source>数据已经在编辑器外被改动!
 为防止错误，保存功能将被禁用</source>
         <translation>데이터가 편집기 밖에서 변경되었습니다!
@@ -444,6 +559,12 @@
         <translation>시나리오 데이터를 가져오지 못했습니다</translation>
     </message>
     <message>
+        <source>剧本数据已导入，共 %1 项文字。
+%2 个字符无法转换为当前数据的语言，已改为“?”。</source>
+        <translation>시나리오 데이터를 가져왔습니다(텍스트 %1개).
+%2개의 문자는 현재 데이터의 언어로 변환할 수 없어 &quot;?&quot;로 바꾸었습니다.</translation>
+    </message>
+    <message>
         <source>新增军团失败</source>
         <translation>군단을 추가하지 못했습니다</translation>
     </message>
@@ -474,6 +595,84 @@
     <message>
         <source>找到了游戏进程，但编辑器没有读写它的内存的权限。</source>
         <translation>게임 프로세스를 찾았지만 편집기에 그 메모리를 읽고 쓸 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>请选择势力、军团长和主城。</source>
+        <translation>세력, 군단장, 주성을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>请选择建筑类型，并输入范围内的X坐标和Y坐标。</source>
+        <translation>건축물 종류를 선택하고 범위 안의 X좌표와 Y좌표를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>选定的势力不存在。</source>
+        <translation>선택한 세력이 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>选定的武将不存在。</source>
+        <translation>선택한 무장이 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>选定的主城不存在。</source>
+        <translation>선택한 주성이 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>军团0-79都已被使用，没有空闲的军团。</source>
+        <translation>군단 0-79가 모두 사용 중이어서 빈 군단이 없습니다.</translation>
+    </message>
+    <message>
+        <source>该势力的军团数已达上限（9个）。</source>
+        <translation>이 세력의 군단 수가 상한(9개)에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>选定的武将已是其它军团的军团长。</source>
+        <translation>선택한 무장은 이미 다른 군단의 군단장입니다.</translation>
+    </message>
+    <message>
+        <source>选定的建筑类型不存在。</source>
+        <translation>선택한 건축물 종류가 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>坐标不在地图范围内。</source>
+        <translation>좌표가 지도 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>该建筑类型的规模不受支持（规模X与规模Y须相同，且为1至3）。</source>
+        <translation>이 건축물 종류의 규모는 지원되지 않습니다(규모X와 규모Y가 같고 1에서 3 사이여야 합니다).</translation>
+    </message>
+    <message>
+        <source>建筑的占地超出了地图的边缘。</source>
+        <translation>건축물의 부지가 지도 가장자리를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>该坐标的地块不属于任何郡。</source>
+        <translation>이 좌표의 칸은 어느 군에도 속하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>建筑的占地中有地块属于其它郡。</source>
+        <translation>건축물의 부지에 다른 군에 속한 칸이 있습니다.</translation>
+    </message>
+    <message>
+        <source>建筑的占地中已有其它建筑。</source>
+        <translation>건축물의 부지에 이미 다른 건축물이 있습니다.</translation>
+    </message>
+    <message>
+        <source>建筑数已达上限，没有空闲的建筑记录。</source>
+        <translation>건축물 수가 상한에 도달하여 빈 건축물 레코드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法打开剧本
+请确认文件是否正确或正在被其它程序使用</source>
+        <translation>시나리오를 열 수 없습니다
+파일이 올바른지, 다른 프로그램이 사용 중이 아닌지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>数据已经改动，是否保存修改?</source>
+        <translation>데이터가 변경되었습니다. 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件</source>
+        <translation>도움말 파일을 찾을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -646,6 +845,42 @@
     <message>
         <source>多项修改</source>
         <translation>다중 수정</translation>
+    </message>
+    <message>
+        <source>减少后会低于下限</source>
+        <translation>감소하면 하한보다 작아집니다</translation>
+    </message>
+    <message>
+        <source>增加后会超过上限</source>
+        <translation>증가하면 상한을 넘습니다</translation>
+    </message>
+    <message>
+        <source>现有的值不在范围内</source>
+        <translation>현재 값이 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>该项目不接受新的值</source>
+        <translation>이 항목은 새 값을 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）</source>
+        <translation>텍스트 상자 편집 모드: 지정 값만큼 증가(각 레코드의 현재 값에 입력한 수를 더합니다)</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）</source>
+        <translation>텍스트 상자 편집 모드: 지정 값만큼 감소(각 레코드의 현재 값에서 입력한 수를 뺍니다)</translation>
+    </message>
+    <message>
+        <source>以下记录未被修改：</source>
+        <translation>다음 레코드는 변경되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>……另有%1项未被修改</source>
+        <translation>……그 밖에 %1개 항목이 변경되지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,127 @@
         <source>云岚参数文件(param.tvd)</source>
         <translation>雲嵐參數檔案(param.tvd)</translation>
     </message>
+    <message>
+        <source>无法从文件中的文字判断这个剧本是中文版还是日文版。
+请选择它的语言：</source>
+        <translation>無法從檔案中的文字判斷這個劇本是中文版還是日文版。
+請選擇它的語言：</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>日文(&amp;J)</source>
+        <translation>日文(&amp;J)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>不儲存(&amp;D)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>已儲存到 %1</translation>
+    </message>
+    <message>
+        <source>已写入游戏内存</source>
+        <translation>已寫入遊戲記憶體</translation>
+    </message>
+    <message>
+        <source>功能介绍</source>
+        <translation>功能介紹</translation>
+    </message>
+    <message>
+        <source>更新历史</source>
+        <translation>更新歷史</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>文件不存在。</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>这不是一个文件。</source>
+        <translation>這不是一個檔案。</translation>
+    </message>
+    <message>
+        <source>系统拒绝打开这个文件。</source>
+        <translation>系統拒絕開啟這個檔案。</translation>
+    </message>
+    <message>
+        <source>文件是空的。</source>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>文件不完整：数据没有结束文件就结束了。</source>
+        <translation>檔案不完整：資料沒有結束檔案就結束了。</translation>
+    </message>
+    <message>
+        <source>这不是云岚的剧本文件。</source>
+        <translation>這不是雲嵐的劇本檔案。</translation>
+    </message>
+    <message>
+        <source>文件已损坏：压缩数据或表格数据不正确。</source>
+        <translation>檔案已損壞：壓縮資料或表格資料不正確。</translation>
+    </message>
+    <message>
+        <source>无法载入压缩库 ZorvLW。</source>
+        <translation>無法載入壓縮函式庫 ZorvLW。</translation>
+    </message>
+    <message>
+        <source>数据无法写成剧本文件。</source>
+        <translation>資料無法寫成劇本檔案。</translation>
+    </message>
+    <message>
+        <source>无法写入文件。</source>
+        <translation>無法寫入檔案。</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在。</source>
+        <translation>檔案或資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>没有访问权限（文件或文件夹是只读的）。</source>
+        <translation>沒有存取權限（檔案或資料夾是唯讀的）。</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的。</source>
+        <translation>磁碟是唯讀的。</translation>
+    </message>
+    <message>
+        <source>磁盘已满。</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小。</source>
+        <translation>檔案超過了系統允許的大小。</translation>
+    </message>
+    <message>
+        <source>文件正被其它程序使用。</source>
+        <translation>檔案正被其它程式使用。</translation>
+    </message>
+    <message>
+        <source>读写磁盘时发生错误。</source>
+        <translation>讀寫磁碟時發生錯誤。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -51,12 +172,12 @@
         <translation>Attach to Tavrin	F6</translation>
     </message>
     <message>
-        <source>Dettach from Tavrin	F7</source>
-        <translation>Dettach from Tavrin	F7</translation>
+        <source>Detach from Tavrin	F7</source>
+        <translation>Detach from Tavrin	F7</translation>
     </message>
     <message>
-        <source>Rettach	F8</source>
-        <translation>Rettach	F8</translation>
+        <source>Reattach	F8</source>
+        <translation>Reattach	F8</translation>
     </message>
     <message>
         <source>打开剧本(&amp;O)...	Ctrl+O</source>
@@ -396,12 +517,6 @@
         <translation>目前尚不支援存檔的讀取</translation>
     </message>
     <message>
-        <source>无法打开存档
-请确认文件是否正确或正在被其它程序使用</source>
-        <translation>無法開啟存檔
-請確認檔案是否正確或正在被其他程式使用</translation>
-    </message>
-    <message>
         <source>数据已经在编辑器外被改动!
 为防止错误，保存功能将被禁用</source>
         <translation>資料已經在編輯器外被變更!
@@ -444,6 +559,12 @@
         <translation>匯入劇本資料失敗</translation>
     </message>
     <message>
+        <source>剧本数据已导入，共 %1 项文字。
+%2 个字符无法转换为当前数据的语言，已改为“?”。</source>
+        <translation>劇本資料已匯入，共 %1 項文字。
+%2 個字元無法轉換為目前資料的語言，已改為「?」。</translation>
+    </message>
+    <message>
         <source>新增军团失败</source>
         <translation>新增軍團失敗</translation>
     </message>
@@ -474,6 +595,84 @@
     <message>
         <source>找到了游戏进程，但编辑器没有读写它的内存的权限。</source>
         <translation>找到了遊戲處理程序，但編輯器沒有讀寫它的記憶體的權限。</translation>
+    </message>
+    <message>
+        <source>请选择势力、军团长和主城。</source>
+        <translation>請選擇勢力、軍團長和主城。</translation>
+    </message>
+    <message>
+        <source>请选择建筑类型，并输入范围内的X坐标和Y坐标。</source>
+        <translation>請選擇建築類型，並輸入範圍內的X座標和Y座標。</translation>
+    </message>
+    <message>
+        <source>选定的势力不存在。</source>
+        <translation>選定的勢力不存在。</translation>
+    </message>
+    <message>
+        <source>选定的武将不存在。</source>
+        <translation>選定的武將不存在。</translation>
+    </message>
+    <message>
+        <source>选定的主城不存在。</source>
+        <translation>選定的主城不存在。</translation>
+    </message>
+    <message>
+        <source>军团0-79都已被使用，没有空闲的军团。</source>
+        <translation>軍團0-79都已被使用，沒有空閒的軍團。</translation>
+    </message>
+    <message>
+        <source>该势力的军团数已达上限（9个）。</source>
+        <translation>該勢力的軍團數已達上限（9個）。</translation>
+    </message>
+    <message>
+        <source>选定的武将已是其它军团的军团长。</source>
+        <translation>選定的武將已是其它軍團的軍團長。</translation>
+    </message>
+    <message>
+        <source>选定的建筑类型不存在。</source>
+        <translation>選定的建築類型不存在。</translation>
+    </message>
+    <message>
+        <source>坐标不在地图范围内。</source>
+        <translation>座標不在地圖範圍內。</translation>
+    </message>
+    <message>
+        <source>该建筑类型的规模不受支持（规模X与规模Y须相同，且为1至3）。</source>
+        <translation>該建築類型的規模不受支援（規模X與規模Y須相同，且為1至3）。</translation>
+    </message>
+    <message>
+        <source>建筑的占地超出了地图的边缘。</source>
+        <translation>建築的佔地超出了地圖的邊緣。</translation>
+    </message>
+    <message>
+        <source>该坐标的地块不属于任何郡。</source>
+        <translation>該座標的地塊不屬於任何郡。</translation>
+    </message>
+    <message>
+        <source>建筑的占地中有地块属于其它郡。</source>
+        <translation>建築的佔地中有地塊屬於其它郡。</translation>
+    </message>
+    <message>
+        <source>建筑的占地中已有其它建筑。</source>
+        <translation>建築的佔地中已有其它建築。</translation>
+    </message>
+    <message>
+        <source>建筑数已达上限，没有空闲的建筑记录。</source>
+        <translation>建築數已達上限，沒有空閒的建築記錄。</translation>
+    </message>
+    <message>
+        <source>无法打开剧本
+请确认文件是否正确或正在被其它程序使用</source>
+        <translation>無法開啟劇本
+請確認檔案是否正確或正在被其它程式使用</translation>
+    </message>
+    <message>
+        <source>数据已经改动，是否保存修改?</source>
+        <translation>資料已經改動，是否儲存修改?</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件</source>
+        <translation>找不到說明檔案</translation>
     </message>
 </context>
 <context>
@@ -646,6 +845,42 @@
     <message>
         <source>多项修改</source>
         <translation>多項修改</translation>
+    </message>
+    <message>
+        <source>减少后会低于下限</source>
+        <translation>減少後會低於下限</translation>
+    </message>
+    <message>
+        <source>增加后会超过上限</source>
+        <translation>增加後會超過上限</translation>
+    </message>
+    <message>
+        <source>现有的值不在范围内</source>
+        <translation>現有的值不在範圍內</translation>
+    </message>
+    <message>
+        <source>该项目不接受新的值</source>
+        <translation>該項目不接受新的值</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）</source>
+        <translation>文字方塊編輯模式：增加指定值（每項記錄現有的值加上輸入的數值）</translation>
+    </message>
+    <message>
+        <source>文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）</source>
+        <translation>文字方塊編輯模式：減少指定值（每項記錄現有的值減去輸入的數值）</translation>
+    </message>
+    <message>
+        <source>以下记录未被修改：</source>
+        <translation>以下記錄未被修改：</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>……另有%1项未被修改</source>
+        <translation>……另有%1項未被修改</translation>
     </message>
 </context>
 <context>

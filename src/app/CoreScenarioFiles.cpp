@@ -10,21 +10,22 @@ namespace tavrin::app {
 CoreScenarioFiles::CoreScenarioFiles() = default;
 CoreScenarioFiles::~CoreScenarioFiles() = default;
 
-int CoreScenarioFiles::LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {
+ScenarioLoad CoreScenarioFiles::LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                             uint32_t gameLanguage) {
     if (!scratch_) scratch_ = std::make_unique<CGameDataMgr>();
-    const int checked = tavrin::LoadScenario(*scratch_, file, gameLanguage);
-    if (checked != 2 && checked != 3) return checked;
-    return tavrin::LoadScenario(mgr, file, gameLanguage);
+    const ScenarioLoad checked = ReadScenarioFile(*scratch_, file, gameLanguage);
+    if (checked.result != 2 && checked.result != 3) return checked;
+    return ReadScenarioFile(mgr, file, gameLanguage);
 }
 
-int CoreScenarioFiles::SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
-                                    uint32_t gameLanguage) {
-    return tavrin::SaveScenario(mgr, file, fileKind, gameLanguage);
+FileProblem CoreScenarioFiles::SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
+                                            uint32_t) {
+    return WriteScenarioFile(mgr, file, fileKind);
 }
 
-bool CoreScenarioFiles::ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
-                                       const ImportSelection& selection) {
-    return tavrin::ImportScenario(mgr, file, selection);
+ImportResult CoreScenarioFiles::ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                               const ImportSelection& selection, uint32_t sourceLanguage) {
+    return tavrin::ImportScenario(mgr, file, selection, sourceLanguage);
 }
 
 }  // namespace tavrin::app

@@ -14,11 +14,11 @@ public:
 
     // A file that the reader refuses leaves the data as they were: the reader stops part-way
     // through a damaged file, so every file is read into a scratch manager first.
-    int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) override;
-    int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
-                     uint32_t gameLanguage) override;
-    bool ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
-                        const ImportSelection& selection) override;
+    ScenarioLoad LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) override;
+    FileProblem SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
+                             uint32_t gameLanguage) override;
+    ImportResult ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                const ImportSelection& selection, uint32_t sourceLanguage) override;
 
 private:
     std::unique_ptr<CGameDataMgr> scratch_;

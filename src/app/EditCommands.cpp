@@ -2,6 +2,7 @@
 // its special modes, maximise abilities, affiliation, import, adding and deleting corps and
 // buildings, find, the column commands, the parameter editor and the help texts.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "app/CommandIds.h"
@@ -31,12 +32,13 @@ constexpr EditModeOfCommand kEditModes[] = {
 struct HelpTextOfCommand {
     uint32_t command;
     const char* file;
+    UiText caption;
 };
 
 constexpr HelpTextOfCommand kHelpTexts[] = {
-    {kCmdHelpIntroduction, kHelpIntroductionFile},
-    {kCmdHelpHistory, kHelpHistoryFile},
-    {kCmdHelpFaq, kHelpFaqFile},
+    {kCmdHelpIntroduction, kHelpIntroductionFile, kHelpIntroductionCaption},
+    {kCmdHelpHistory, kHelpHistoryFile, kHelpHistoryCaption},
+    {kCmdHelpFaq, kHelpFaqFile, kHelpFaqCaption},
 };
 
 // Maximise abilities: the four abilities ("統率", "武勇", "知略", "政治") and the five aptitudes.
@@ -55,9 +57,17 @@ constexpr int32_t kNoChoice = -1;
 
 uint32_t AsIndex(int32_t value) { return static_cast<uint32_t>(value); }
 
+// The failure of an add command, with the reason below the message.
+void ShowAddFailure(UserPrompts& prompts, MessageId message, UiText reason) {
+    prompts.ShowMessageWithDetails(message, std::span(&reason, 1));
+}
+
 }  // namespace
 
-void CGameEditorView::EditSelection() { OpenEditDialog(kEditFields); }
+void CGameEditorView::EditSelection() {
+    const StateNotice notice(*this);
+    if (HasData()) OpenEditDialog(kEditFields);
+}
 
 void CGameEditorView::OnEditDialog(uint32_t command) {
     for (const EditModeOfCommand& row : kEditModes) {
@@ -113,7 +123,13 @@ void CGameEditorView::OnImportScenario(uint32_t) {
     if (!RunPicker(kGlobalInfo, kEditModeSet)) return;
     ImportSelection selection{};
     for (size_t i = 0; i < selection.size(); ++i) selection[i] = dialogs_.ChosenCheck(i).value_or(false);
-    if (!files_.ImportScenario(*mgr_, chosen->path, selection)) {
+    ImportResult result = files_.ImportScenario(*mgr_, chosen->path, selection, kLanguageNone);
+    if (result.status == ImportStatus::LanguageUnknown) {
+        const std::optional<uint32_t> language = prompts_.AskFileLanguage(mgr_->GameLanguage());
+        if (!language) return;
+        result = files_.ImportScenario(*mgr_, chosen->path, selection, *language);
+    }
+    if (!result.Imported()) {
         prompts_.ShowMessage(MessageId::ImportFailed);
         return;
     }
@@ -121,6 +137,8 @@ void CGameEditorView::OnImportScenario(uint32_t) {
     // would be dropped without a question by the next open or attach.
     dataChanged_ = true;
     ShowPage(CurrentPage(), true);
+    const std::array<uint32_t, 2> summary = {result.summary.texts, result.summary.lostCharacters};
+    prompts_.ShowMessageWithNumbers(MessageId::ImportSummary, summary);
 }
 
 void CGameEditorView::OnAddCorps(uint32_t) {
@@ -128,8 +146,13 @@ void CGameEditorView::OnAddCorps(uint32_t) {
     const auto force = dialogs_.ChosenComboValue(kCorpsForce);
     const auto commander = dialogs_.ChosenComboValue(kCorpsCommander);
     const auto base = dialogs_.ChosenComboValue(kCorpsBase);
-    if (!force || !commander || !base || !mgr_->AddCorps(AsIndex(*force), AsIndex(*commander), AsIndex(*base))) {
-        prompts_.ShowMessage(MessageId::AddCorpsFailed);
+    if (!force || !commander || !base) {
+        ShowAddFailure(prompts_, MessageId::AddCorpsFailed, kAddCorpsChoiceMissing);
+        return;
+    }
+    const AddCorpsResult result = mgr_->AddCorps(AsIndex(*force), AsIndex(*commander), AsIndex(*base));
+    if (result != AddCorpsResult::Added) {
+        ShowAddFailure(prompts_, MessageId::AddCorpsFailed, AddCorpsRefusalText(result));
         return;
     }
     dataChanged_ = true;
@@ -142,8 +165,13 @@ void CGameEditorView::OnAddBuilding(uint32_t) {
     const auto x = dialogs_.ChosenNumber(kBuildingX);
     const auto y = dialogs_.ChosenNumber(kBuildingY);
     const int32_t base = dialogs_.ChosenComboValue(kBuildingBase).value_or(kNoChoice);
-    if (!kind || !x || !y || !mgr_->AddBuilding(AsIndex(*kind), *x, *y, AsIndex(base))) {
-        prompts_.ShowMessage(MessageId::AddBuildingFailed);
+    if (!kind || !x || !y) {
+        ShowAddFailure(prompts_, MessageId::AddBuildingFailed, kAddBuildingChoiceMissing);
+        return;
+    }
+    const AddBuildingResult result = mgr_->AddBuilding(AsIndex(*kind), *x, *y, AsIndex(base));
+    if (result != AddBuildingResult::Added) {
+        ShowAddFailure(prompts_, MessageId::AddBuildingFailed, AddBuildingRefusalText(result));
         return;
     }
     dataChanged_ = true;
@@ -207,7 +235,12 @@ void CGameEditorView::OnHelpText(uint32_t command) {
     for (const HelpTextOfCommand& row : kHelpTexts) {
         if (row.command != command) continue;
         const std::filesystem::path file = textenc::FindDataFile(row.file);
-        if (!file.empty()) dialogs_.OpenDocument(file);
+        if (file.empty()) {
+            const MessageLine name{{}, std::filesystem::path(row.file).u16string()};
+            prompts_.ShowMessageWithLines(MessageId::HelpFileMissing, std::span(&name, 1));
+        } else {
+            dialogs_.ShowTextFile(row.caption, file);
+        }
     }
 }
 

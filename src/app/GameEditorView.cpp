@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "app/DialogTexts.h"
+#include "app/FileProblemTexts.h"
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
@@ -76,9 +77,31 @@ bool CGameEditorView::IsCommandChecked(uint32_t command) const {
 }
 
 bool CGameEditorView::Execute(uint32_t command) {
+    const StateNotice notice(*this);
     if (!IsCommandEnabled(command)) return false;
     (this->*FindCommand(command)->handler)(command);
     return true;
+}
+
+void CGameEditorView::MarkDataChanged() {
+    const StateNotice notice(*this);
+    dataChanged_ = true;
+}
+
+StatusText CGameEditorView::DocumentName() const {
+    if (IsMemoryMode()) return VersionNameText(versionIndex_);
+    if (IsFileMode()) return LiteralText(currentFilePath_.filename().u16string());
+    return {};
+}
+
+bool CGameEditorView::CanClose() {
+    const StateNotice notice(*this);
+    return SaveOrDiscardBeforeLeaving();
+}
+
+void CGameEditorView::CheckGame() {
+    const StateNotice notice(*this);
+    if (game_.IsOpen()) GameHasExited();
 }
 
 bool CGameEditorView::RuleHolds(EnableRule rule) const {
@@ -93,6 +116,7 @@ bool CGameEditorView::RuleHolds(EnableRule rule) const {
         case EnableRule::PageShown: return IsPageShown();
         case EnableRule::PageShownUnchanged: return IsPageShown() && !dataChanged_;
         case EnableRule::RowsSelected: return list_.SelectedRowCount() > 0;
+        case EnableRule::DataRowsSelected: return HasData() && list_.SelectedRowCount() > 0;
     }
     return false;
 }
@@ -120,6 +144,20 @@ bool CGameEditorView::ContinueDespiteUnsavedChanges() {
         return false;
     }
     return true;
+}
+
+bool CGameEditorView::SaveOrDiscardBeforeLeaving() {
+    if (!dataChanged_) return true;
+    switch (prompts_.ShowMessage(MessageId::SaveBeforeLeaving)) {
+        case MessageAnswer::Save: return SaveChanges();
+        case MessageAnswer::Discard: return true;
+        default: return false;
+    }
+}
+
+void CGameEditorView::ShowFileProblem(MessageId id, const std::filesystem::path& file, const FileProblem& problem) {
+    const std::vector<MessageLine> lines = FileProblemLines(file, problem);
+    prompts_.ShowMessageWithLines(id, lines);
 }
 
 void CGameEditorView::Attach() {
@@ -183,21 +221,23 @@ void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::fi
 }
 
 void CGameEditorView::OpenScenario(const std::filesystem::path& file) {
-    const int result = files_.LoadScenario(*mgr_, file, FileGameLanguage());
-    if (result == 4 || result == 5) {
-        prompts_.ShowMessage(MessageId::SaveFileNotSupported);
+    const StateNotice notice(*this);
+    const ScenarioLoad load = files_.LoadScenario(*mgr_, file, FileGameLanguage());
+    if (load.result == 4 || load.result == 5) {
+        ShowFileProblem(MessageId::SaveFileNotSupported, file, load.problem);
         return;
     }
-    if (result == 6) {
-        prompts_.ShowMessage(MessageId::CannotOpenFile);
+    if (load.result == 6) {
+        ShowFileProblem(MessageId::CannotOpenFile, file, load.problem);
         return;
     }
-    const uint32_t kind = static_cast<uint32_t>(result);
+    const uint32_t kind = static_cast<uint32_t>(load.result);
     const uint32_t version = RepresentativeFileVersion(kind == kSourceExpansionScenario, FileGameLanguage());
     SwitchToNewData(kind, version, file);
 }
 
 void CGameEditorView::ShowPage(uint32_t page, bool fold) {
+    const StateNotice notice(*this);
     if (page >= kTableCount) return;
     if (IsMemoryMode() && GameHasExited()) return;
     if (fold) list_.FoldColumnOrder();
@@ -206,9 +246,21 @@ void CGameEditorView::ShowPage(uint32_t page, bool fold) {
 }
 
 bool CGameEditorView::GameHasExited() {
+    const StateNotice notice(*this);
     if (!game_.GameHasExited()) return false;
-    prompts_.ShowMessage(MessageId::GameExited);
+    if (game_.IsOpen()) LeaveEndedGame();
     return true;
+}
+
+void CGameEditorView::LeaveEndedGame() {
+    prompts_.ShowMessage(MessageId::GameExited);
+    game_.Close();
+    if (!IsMemoryMode()) return;
+    // The list keeps the last data, read-only: nothing is loaded that could be saved or edited.
+    dataChanged_ = false;
+    sourceKind_ = kSourceNone;
+    versionIndex_ = kNoVersion;
+    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::UpdateStatusPane(int n) {
@@ -275,7 +327,7 @@ void CGameEditorView::OnReattach(uint32_t) {
 void CGameEditorView::OnOpen(uint32_t) {
     if (!ContinueDespiteUnsavedChanges()) return;
     const std::optional<ChosenFile> chosen =
-        prompts_.ChooseFileToOpen({OpenFileFilters(), kScenarioSuffix, openFilterIndex_});
+        prompts_.ChooseFileToOpen({OpenFileFilters(), kScenarioSuffix, openFilterIndex_, currentFilePath_.parent_path()});
     if (!chosen) return;
     openFilterIndex_ = chosen->filterIndex;
     OpenScenario(chosen->path);
@@ -292,38 +344,48 @@ void CGameEditorView::OnReturnToMemory(uint32_t) {
     SwitchToNewData(kSourceMemory, version, {});
 }
 
-void CGameEditorView::OnSave(uint32_t) {
-    if (!dataChanged_) return;
+void CGameEditorView::OnSave(uint32_t) { SaveChanges(); }
+
+bool CGameEditorView::SaveChanges() {
+    if (!dataChanged_) return true;
     if (IsMemoryMode()) {
-        if (GameHasExited()) return;
-        if (game_.GameChangedOutside(*mgr_)) {
+        if (GameHasExited()) return false;
+        const bool changedOutside = game_.GameChangedOutside(*mgr_);
+        if (changedOutside) {
             prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
         } else {
             game_.WriteAllTablesToGame(*mgr_);
             KeepChangeStamp(*mgr_);
+            frame_.ShowNotice(kSavedToGameNotice, {});
         }
         dataChanged_ = false;
-        return;
+        return !changedOutside;
     }
-    if (files_.SaveScenario(*mgr_, currentFilePath_, sourceKind_, FileGameLanguage()) == 0) {
-        prompts_.ShowMessage(MessageId::SaveFailed);
-        return;
+    if (const FileProblem problem = files_.SaveScenario(*mgr_, currentFilePath_, sourceKind_, FileGameLanguage());
+        !problem.IsNone()) {
+        ShowFileProblem(MessageId::SaveFailed, currentFilePath_, problem);
+        return false;
     }
     dataChanged_ = false;
+    frame_.ShowNotice(kSavedToFileNotice, currentFilePath_.filename().u16string());
+    return true;
 }
 
 void CGameEditorView::OnSaveAs(uint32_t) {
     if (!IsFileMode()) return;
     const uint32_t kind = sourceKind_ == kSourceExpansionScenario ? kSourceExpansionScenario : kSourceScenario;
-    const std::optional<ChosenFile> chosen = prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1});
+    const std::optional<ChosenFile> chosen =
+        prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1, currentFilePath_.parent_path()});
     if (!chosen) return;
-    if (files_.SaveScenario(*mgr_, chosen->path, kind, FileGameLanguage()) == 0) {
-        prompts_.ShowMessage(MessageId::SaveFailed);
+    if (const FileProblem problem = files_.SaveScenario(*mgr_, chosen->path, kind, FileGameLanguage());
+        !problem.IsNone()) {
+        ShowFileProblem(MessageId::SaveFailed, chosen->path, problem);
         return;
     }
     dataChanged_ = false;
     currentFilePath_ = chosen->path;
     UpdateStatusPane(2);
+    frame_.ShowNotice(kSavedToFileNotice, currentFilePath_.filename().u16string());
 }
 
 void CGameEditorView::OnShowPage(uint32_t command) { ShowPage(PageOfCommand(command), true); }
@@ -335,11 +397,13 @@ void CGameEditorView::OnCopyList(uint32_t) {
 void CGameEditorView::OnRefresh(uint32_t) { ShowPage(CurrentPage(), true); }
 
 void CGameEditorView::OnReload(uint32_t) {
+    if (!SaveOrDiscardBeforeLeaving()) return;
     dataChanged_ = false;
     if (IsMemoryMode()) {
         ClearChangeStamp(*mgr_);
-    } else if (files_.LoadScenario(*mgr_, currentFilePath_, FileGameLanguage()) == 6) {
-        prompts_.ShowMessage(MessageId::CannotOpenFile);
+    } else if (const ScenarioLoad load = files_.LoadScenario(*mgr_, currentFilePath_, FileGameLanguage());
+               load.result == 6) {
+        ShowFileProblem(MessageId::CannotOpenFile, currentFilePath_, load.problem);
         return;
     }
     ShowPage(CurrentPage(), true);

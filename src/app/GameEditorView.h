@@ -52,6 +52,11 @@ public:
     void OnInitialUpdate();
     // The window is being destroyed: writes the settings back; false when the file could not be written.
     bool OnDestroy();
+    // The user is leaving (the exit command, the window closed): with unsaved changes, asks
+    // whether to save them first. False when the user cancels or the save failed.
+    bool CanClose();
+    // Notices a game that ended while attached (called now and then while the editor is idle).
+    void CheckGame();
 
     // The command table: a command is enabled when it has a handler and its rule holds.
     bool IsCommandEnabled(uint32_t command) const;
@@ -66,7 +71,9 @@ public:
     // The game-exited test before a memory operation; shows its message when the game is gone.
     bool GameHasExited();
     // The data were edited in the editor.
-    void MarkDataChanged() { dataChanged_ = true; }
+    void MarkDataChanged();
+    // What the title names: the file's name in file mode, the game's version in memory mode.
+    StatusText DocumentName() const;
 
     // What the list asks of its view.
     void UpdateStatusPane(int pane) override;
@@ -99,6 +106,21 @@ public:
 private:
     using Handler = void (CGameEditorView::*)(uint32_t command);
 
+    // Tells the frame once, when the outermost entry into the view returns, that its state may
+    // have changed.
+    class StateNotice {
+    public:
+        explicit StateNotice(CGameEditorView& view) : view_(view) { ++view_.noticeDepth_; }
+        ~StateNotice() {
+            if (--view_.noticeDepth_ == 0) view_.frame_.ViewStateChanged();
+        }
+        StateNotice(const StateNotice&) = delete;
+        StateNotice& operator=(const StateNotice&) = delete;
+
+    private:
+        CGameEditorView& view_;
+    };
+
     enum class EnableRule : uint8_t {
         Always,
         HasData,
@@ -110,6 +132,7 @@ private:
         PageShown,
         PageShownUnchanged,   // a page without unsaved changes
         RowsSelected,
+        DataRowsSelected,     // rows of data that can still be edited
     };
     enum class CheckRule : uint8_t {
         None,
@@ -173,6 +196,13 @@ private:
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
+    // Save, discard or cancel before leaving the data; true when the user may go on.
+    bool SaveOrDiscardBeforeLeaving();
+    // The save flow; true when the data are saved.
+    bool SaveChanges();
+    // The game ended while attached: says so, closes it and leaves memory mode, keeping the list.
+    void LeaveEndedGame();
+    void ShowFileProblem(MessageId id, const std::filesystem::path& file, const FileProblem& problem);
     void Attach();
     void Detach(bool withMessages);
     void SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file);
@@ -207,6 +237,7 @@ private:
     uint32_t textBoxEditMode_ = kEditModeSet;
     uint32_t versionIndex_ = 10;
     uint32_t sourceKind_ = kSourceNone;
+    int noticeDepth_ = 0;
 };
 
 }  // namespace tavrin::app

@@ -1,15 +1,20 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/AboutDialog.h"
 #include "app/Messages.h"
 #include "app/QtTexts.h"
+#include "app/WindowHotKey.h"
+#include "ui/QtUtf16.h"
 #include "ui/TableListView.h"
 
 namespace tavrin::app {
@@ -17,6 +22,9 @@ namespace {
 
 constexpr int kPaneWidth = 150;
 constexpr int kLastPaneMinimumWidth = 100;
+constexpr int kNoticeMilliseconds = 4000;
+// How often an attached game is checked for having ended while the editor is idle.
+constexpr int kGameWatchMilliseconds = 2000;
 
 }  // namespace
 
@@ -25,10 +33,10 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
       prompts_(this),
       dialogs_(this),
       view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_})),
-      list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)) {
+      list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)),
+      gameWatch_(new QTimer(this)) {
     listAdapter_.Connect(list_);
     dialogs_.Connect(list_);
-    setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(ProgramIcon());
     setCentralWidget(list_);
     BuildMenuBar();
@@ -41,8 +49,15 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
         RefreshCommandStates();
     });
 
+    // A message box of the watch must not pop up over a dialog the user is working in.
+    connect(gameWatch_, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget() == nullptr) view_->CheckGame();
+    });
+    gameWatch_->start(kGameWatchMilliseconds);
+    RegisterWindowHotKey(*this);
+
     view_->OnCreate(settingsFile);
-    RefreshCommandStates();
+    ViewStateChanged();
 }
 
 MainWindow::~MainWindow() {
@@ -54,7 +69,28 @@ MainWindow::~MainWindow() {
 void MainWindow::InitialUpdate() {
     list_->InitialUpdate();
     view_->OnInitialUpdate();
+    ViewStateChanged();
+}
+
+void MainWindow::ViewStateChanged() {
     RefreshCommandStates();
+    UpdateTitle();
+}
+
+void MainWindow::UpdateTitle() {
+    const QString name = StatusString(view_->DocumentName());
+    const QString program = QString::fromUtf8(kProgramTitle);
+    setWindowTitle(name.isEmpty() ? program : QStringLiteral("%1[*] - %2").arg(name, program));
+    setWindowModified(view_->DataChanged());
+    setWindowFilePath(view_->IsFileMode() ? ToQString(view_->CurrentFilePath().u16string()) : QString());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (view_->CanClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 QAction* MainWindow::ActionFor(const MenuEntry& entry) {
@@ -127,14 +163,13 @@ void MainWindow::RefreshCommandStates() {
 }
 
 void MainWindow::OpenScenario(const std::filesystem::path& file) {
-    view_->OpenScenario(file);
-    RefreshCommandStates();
+    // A name relative to the working folder is shown and saved to as the file it names now.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    view_->OpenScenario(error ? file : absolute);
 }
 
-void MainWindow::RunCommand(uint32_t command) {
-    view_->Execute(command);
-    RefreshCommandStates();
-}
+void MainWindow::RunCommand(uint32_t command) { view_->Execute(command); }
 
 void MainWindow::ShowContextMenu(uint32_t menuId, const QPoint& globalPos) {
     QMenu menu(this);
@@ -144,6 +179,10 @@ void MainWindow::ShowContextMenu(uint32_t menuId, const QPoint& globalPos) {
 }
 
 void MainWindow::SetStatusText(StatusPane pane, const StatusText& text) { panes_[pane]->setText(StatusString(text)); }
+
+void MainWindow::ShowNotice(const UiText& text, const std::u16string& argument) {
+    statusBar()->showMessage(Tr(text).replace(QStringLiteral("%1"), ToQString(argument)), kNoticeMilliseconds);
+}
 
 QString MainWindow::StatusPaneText(StatusPane pane) const { return panes_[pane]->text(); }
 

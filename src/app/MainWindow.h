@@ -19,8 +19,10 @@
 #include "app/TableListAdapter.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace tavrin::ui {
 class TableListView;
@@ -50,13 +52,21 @@ public:
     QString StatusPaneText(StatusPane pane) const;
 
     void SetStatusText(StatusPane pane, const StatusText& text) override;
+    void ShowNotice(const UiText& text, const std::u16string& argument) override;
+    void ViewStateChanged() override;
     void SetTopMost(bool topMost) override;
     bool IsStatusBarVisible() const override;
     void SetStatusBarVisible(bool visible) override;
     void ShowAbout() override;
     void Close() override;
 
+protected:
+    // Asks the view first: unsaved changes are saved, discarded or keep the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The name of what is open, its modified mark and its path, before the program's title.
+    void UpdateTitle();
     QAction* ActionFor(const MenuEntry& entry);
     void AddItems(QMenu* menu, std::span<const MenuEntry> items);
     void BuildMenuBar();
@@ -73,6 +83,7 @@ private:
     ui::TableListView* list_;
     std::map<uint32_t, QAction*> actions_;
     std::array<QLabel*, 4> panes_{};
+    QTimer* gameWatch_;
 };
 
 }  // namespace tavrin::app

@@ -15,8 +15,8 @@ constexpr MenuEntry Popup(UiText text, std::span<const MenuEntry> items) { retur
 
 constexpr MenuEntry kFileMenu[] = {
     Item(kCmdAttach, TAVRIN_TR_NOOP("Menu", "Attach to Tavrin\tF6")),
-    Item(kCmdDetach, TAVRIN_TR_NOOP("Menu", "Dettach from Tavrin\tF7")),
-    Item(kCmdReattach, TAVRIN_TR_NOOP("Menu", "Rettach\tF8")),
+    Item(kCmdDetach, TAVRIN_TR_NOOP("Menu", "Detach from Tavrin\tF7")),
+    Item(kCmdReattach, TAVRIN_TR_NOOP("Menu", "Reattach\tF8")),
     Separator(),
     Item(kCmdOpen, TAVRIN_TR_NOOP("Menu", "打开剧本(&O)...\tCtrl+O")),
     Item(kCmdReturnToMemory, TAVRIN_TR_NOOP("Menu", "切换回内存修改模式(&B)")),

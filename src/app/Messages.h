@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/UiText.h"
+#include "database/StructuralEdits.h"
 #include "gamelink/ProcessAccess.h"
 
 namespace tavrin::app {
@@ -12,9 +13,9 @@ namespace tavrin::app {
 inline constexpr char kApplicationName[] = "TavrinEditor";
 inline constexpr char kProgramTitle[] = "TavrinEditor 1.02 (Build0727)";
 
-enum class MessageButtons : uint8_t { Ok, YesNo };
+enum class MessageButtons : uint8_t { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon : uint8_t { Information, Exclamation, Error, Question };
-enum class MessageAnswer : uint8_t { Ok, Yes, No };
+enum class MessageAnswer : uint8_t { Ok, Yes, No, Save, Discard, Cancel };
 
 enum class MessageId : uint8_t {
     AskSaveFirst,
@@ -33,9 +34,12 @@ enum class MessageId : uint8_t {
     ImportFailed,
     AddCorpsFailed,
     AddBuildingFailed,
+    SaveBeforeLeaving,
+    HelpFileMissing,
+    ImportSummary,
 };
 
-inline constexpr uint32_t kMessageCount = 16;
+inline constexpr uint32_t kMessageCount = 19;
 
 struct MessageSpec {
     UiText text;
@@ -50,5 +54,13 @@ const MessageSpec& Message(MessageId id);
 inline constexpr UiText kAccessDeniedReason =
     TAVRIN_TR_NOOP("Message", "找到了游戏进程，但编辑器没有读写它的内存的权限。");
 UiText AccessRemedyText(AccessRemedy remedy);
+
+// Shown below "新增军团失败" and "新增建筑失败": the rule that refused (empty for success), or
+// the choice the picker was left without.
+UiText AddCorpsRefusalText(AddCorpsResult result);
+UiText AddBuildingRefusalText(AddBuildingResult result);
+inline constexpr UiText kAddCorpsChoiceMissing = TAVRIN_TR_NOOP("Message", "请选择势力、军团长和主城。");
+inline constexpr UiText kAddBuildingChoiceMissing =
+    TAVRIN_TR_NOOP("Message", "请选择建筑类型，并输入范围内的X坐标和Y坐标。");
 
 }  // namespace tavrin::app

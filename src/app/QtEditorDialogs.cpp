@@ -1,8 +1,15 @@
 #include "app/QtEditorDialogs.h"
 
-#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
-#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/DialogTexts.h"
+#include "app/QtTexts.h"
 
 #include "ui/TableListView.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
@@ -60,8 +67,26 @@ void QtEditorDialogs::RunParameterEditor(const std::filesystem::path& file) {
     dialog.exec();
 }
 
-void QtEditorDialogs::OpenDocument(const std::filesystem::path& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
+void QtEditorDialogs::ShowTextFile(const UiText& caption, const std::filesystem::path& file) {
+    QFile text(QString::fromStdU16String(file.u16string()));
+    const QString contents = text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+
+    // A window of its own beside the editor, closed by the user.
+    auto* window = new QDialog(owner_);
+    window->setObjectName(QStringLiteral("textFile"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(Tr(caption));
+    auto* view = new QPlainTextEdit(contents, window);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* buttons = new QDialogButtonBox(window);
+    QPushButton* close = buttons->addButton(Tr(kCloseButton), QDialogButtonBox::RejectRole);
+    QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    window->resize(640, 520);
+    window->show();
 }
 
 }  // namespace tavrin::app

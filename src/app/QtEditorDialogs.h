@@ -1,6 +1,6 @@
 // The main view's dialogs on the screen: the multi-item edit dialog, the find dialog and the
 // column dialog, made once with the main window, the parameter editor made for each run, and
-// the help texts opened with the desktop's program.
+// the help texts in windows of their own.
 #pragma once
 
 #include "app/ViewPorts.h"
@@ -36,7 +36,7 @@ public:
     std::optional<SearchState> RunFindDialog(uint32_t page, std::span<const int32_t> columns) override;
     std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t page, std::span<const int32_t> order) override;
     void RunParameterEditor(const std::filesystem::path& file) override;
-    void OpenDocument(const std::filesystem::path& file) override;
+    void ShowTextFile(const UiText& caption, const std::filesystem::path& file) override;
 
     CDataEditDlg& EditDialog() { return *edit_; }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/QtUtf16.h"
+
 namespace tavrin::app {
 
 QString Tr(const UiText& text) {
@@ -10,12 +12,8 @@ QString Tr(const UiText& text) {
 }
 
 QString StatusString(const StatusText& text) {
-    if (text.text.IsEmpty()) return FromUtf16(text.literal);
+    if (text.text.IsEmpty()) return ToQString(text.literal);
     return Tr(text.text).replace(QStringLiteral("%d"), QString::number(text.number));
-}
-
-QString FromUtf16(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 QKeySequence KeySequenceOf(const Accelerator& accelerator) {

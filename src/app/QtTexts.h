@@ -5,8 +5,6 @@
 #include <QKeySequence>
 #include <QString>
 
-#include <string_view>
-
 #include "app/MenuTables.h"
 #include "app/StatusTexts.h"
 #include "app/UiText.h"
@@ -15,7 +13,6 @@ namespace tavrin::app {
 
 QString Tr(const UiText& text);
 QString StatusString(const StatusText& text);
-QString FromUtf16(std::u16string_view text);
 QKeySequence KeySequenceOf(const Accelerator& accelerator);
 
 }  // namespace tavrin::app

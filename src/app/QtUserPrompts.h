@@ -15,6 +15,9 @@ public:
 
     MessageAnswer ShowMessage(MessageId id) override;
     void ShowMessageWithDetails(MessageId id, std::span<const UiText> details) override;
+    MessageAnswer ShowMessageWithLines(MessageId id, std::span<const MessageLine> lines) override;
+    void ShowMessageWithNumbers(MessageId id, std::span<const uint32_t> numbers) override;
+    std::optional<uint32_t> AskFileLanguage(uint32_t offered) override;
     std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) override;
     std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& form) override;
 

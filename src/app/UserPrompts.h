@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "app/Messages.h"
 #include "app/UiText.h"
@@ -21,6 +22,13 @@ struct FileDialogSpec {
     std::span<const FileFilter> filters;
     const char* defaultSuffix;  // added to a name typed without one
     uint32_t initialFilter;     // 1-based
+    std::filesystem::path initialFolder = {};  // empty: the folder of the last dialog
+};
+
+// A line below a message: a translated text, or a literal one (a file's path, the system's words).
+struct MessageLine {
+    UiText text;
+    std::u16string literal;
 };
 
 struct ChosenFile {
@@ -35,6 +43,13 @@ public:
     virtual MessageAnswer ShowMessage(MessageId id) = 0;
     // The message with more lines after its text: why it happened and what helps.
     virtual void ShowMessageWithDetails(MessageId id, std::span<const UiText> details) = 0;
+    // The message with lines below it, each on a line of its own.
+    virtual MessageAnswer ShowMessageWithLines(MessageId id, std::span<const MessageLine> lines) = 0;
+    // The message with its "%1", "%2", ... replaced by the numbers in order.
+    virtual void ShowMessageWithNumbers(MessageId id, std::span<const uint32_t> numbers) = 0;
+    // Which game language (1 Chinese, 2 Japanese) a file's texts are in, the given one offered
+    // first; nothing when cancelled.
+    virtual std::optional<uint32_t> AskFileLanguage(uint32_t offered) = 0;
     // An existing file to open; nothing when cancelled.
     virtual std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) = 0;
     // A file to save to, its overwriting confirmed; nothing when cancelled.

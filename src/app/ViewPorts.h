@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/StatusTexts.h"
+#include "datafiles/FileProblem.h"
 #include "datafiles/ScenarioImport.h"
+#include "datafiles/ScenarioReader.h"
 #include "gamelink/ProcessAccess.h"
 #include "ui/ListFind.h"
 #include "ui/dialogs/SearchState.h"
@@ -46,14 +49,17 @@ public:
 class ScenarioFiles {
 public:
     virtual ~ScenarioFiles() = default;
-    // 2 or 3 when read (the file kind), 4 or 5 for a save file, 6 when it cannot be read.
-    virtual int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) = 0;
-    // Non-zero when saved.
-    virtual int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
-                             uint32_t gameLanguage) = 0;
-    // Copies the selected catalogue tables of another scenario file; false with nothing changed.
-    virtual bool ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
-                                const ImportSelection& selection) = 0;
+    // 2 or 3 when read (the file kind), 4 or 5 for a save file, 6 when it cannot be read, with why.
+    virtual ScenarioLoad LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                      uint32_t gameLanguage) = 0;
+    // No problem when saved.
+    virtual FileProblem SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
+                                     uint32_t gameLanguage) = 0;
+    // Copies the selected catalogue tables of another scenario file, read as text of the source
+    // language (0: told from its texts, LanguageUnknown when they do not tell it); nothing
+    // changed unless imported.
+    virtual ImportResult ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
+                                        const ImportSelection& selection, uint32_t sourceLanguage) = 0;
 };
 
 // The list that shows one page. Like the table list of the program, it sets the view's current
@@ -123,8 +129,8 @@ public:
     // The new column list after OK; nothing after Cancel.
     virtual std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t page, std::span<const int32_t> order) = 0;
     virtual void RunParameterEditor(const std::filesystem::path& file) = 0;
-    // Opens a local file with the desktop's program for it.
-    virtual void OpenDocument(const std::filesystem::path& file) = 0;
+    // Shows a text file of the editor's (a help text) in a read-only window with this caption.
+    virtual void ShowTextFile(const UiText& caption, const std::filesystem::path& file) = 0;
 };
 
 // The main window around the list.
@@ -133,6 +139,10 @@ public:
     virtual ~FrameWindow() = default;
 
     virtual void SetStatusText(StatusPane pane, const StatusText& text) = 0;
+    // A short notice in the status bar for a few seconds; "%1" in the text is replaced by the argument.
+    virtual void ShowNotice(const UiText& text, const std::u16string& argument) = 0;
+    // The view's state changed: commands, title and modified mark follow it.
+    virtual void ViewStateChanged() = 0;
     virtual void SetTopMost(bool topMost) = 0;
     virtual bool IsStatusBarVisible() const = 0;
     virtual void SetStatusBarVisible(bool visible) = 0;

@@ -50,9 +50,15 @@ std::filesystem::path PathArgument(const std::string& utf8) {
 }
 
 int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
-    const int result = LoadScenario(mgr, file, language);
-    if (IsScenarioResult(result)) mgr.SetVersion(RepresentativeFileVersion(result == kExpansionScenario, language));
-    return result;
+    return OpenScenarioFile(mgr, file, language).result;
+}
+
+ScenarioLoad OpenScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
+    const ScenarioLoad load = ReadScenarioFile(mgr, file, language);
+    if (IsScenarioResult(load.result)) {
+        mgr.SetVersion(RepresentativeFileVersion(load.result == kExpansionScenario, language));
+    }
+    return load;
 }
 
 void PrintError(const std::string& message) { std::cerr << "tavrin-cli: " << message << '\n'; }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioReader.h"
 
 namespace tavrin::cli {
 
@@ -24,6 +25,8 @@ std::filesystem::path PathArgument(const std::string& utf8);
 
 // Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the language.
 int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
+// The same, with why a file that answers 6 could not be read.
+ScenarioLoad OpenScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
 bool IsScenarioResult(int result);
 
 void PrintError(const std::string& message);

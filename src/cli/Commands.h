@@ -43,6 +43,7 @@ struct ImportArgs {
     std::string source;
     std::vector<uint32_t> tables;
     std::string out;
+    std::optional<uint32_t> sourceLanguage;  // SOURCE's game language; told from its texts when not given
 };
 
 int RunSample(const FileOptions& options, const SampleArgs& args);

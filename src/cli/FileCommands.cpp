@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -38,6 +39,40 @@ Opened OpenForCommand(const FileOptions& options, const std::string& file) {
     return opened;
 }
 
+std::string LanguageName(uint32_t language) {
+    return language == textenc::kGameLanguageJapanese ? "Japanese" : "Chinese";
+}
+
+// Says why an import failed; kDone when it did not.
+int ReportImportFailure(const std::string& source, ImportStatus status) {
+    switch (status) {
+        case ImportStatus::Imported:
+        case ImportStatus::LanguageUnknown:
+            break;
+        case ImportStatus::Unreadable:
+            PrintError(source + ": cannot be opened or is not a valid scenario file");
+            return kFileError;
+        case ImportStatus::SaveFile:
+        case ImportStatus::OtherEdition:
+            PrintError(source + ": a save file or a scenario of the other edition cannot be imported");
+            return kRefused;
+        case ImportStatus::NoCodeTables:
+            PrintError(source + ": the code tables that carry its texts into the other language are missing");
+            return kFileError;
+    }
+    return kDone;
+}
+
+// Why a path cannot be read at all; empty when its bytes could be read, whatever they hold.
+std::string UnreadableReason(const FileProblem& problem) {
+    switch (problem.kind) {
+        case FileProblemKind::kMissing: return "no such file";
+        case FileProblemKind::kNotAFile: return "not a file";
+        case FileProblemKind::kCannotOpen: return "cannot be read: " + problem.system.message();
+        default: return {};
+    }
+}
+
 int Save(Opened& opened, const std::string& file, uint32_t language) {
     if (SaveScenario(*opened.mgr, PathArgument(file), static_cast<uint32_t>(opened.result), language) == 1) {
         return kDone;
@@ -64,7 +99,12 @@ int RunSample(const FileOptions& options, const SampleArgs& args) {
 int RunInfo(const FileOptions& options, const std::string& file) {
     textenc::SetInterfaceCharset(options.uiCharset);
     auto mgr = std::make_unique<CGameDataMgr>();
-    const int result = OpenScenario(*mgr, PathArgument(file), options.language);
+    const ScenarioLoad load = OpenScenarioFile(*mgr, PathArgument(file), options.language);
+    if (const std::string reason = UnreadableReason(load.problem); !reason.empty()) {
+        PrintError(file + ": " + reason);
+        return kFileError;
+    }
+    const int result = load.result;
     const uint32_t kindWord = LoadU32(mgr->Database().Member(DbMember::ScenarioFileKind));
     nlohmann::json counts = nlohmann::json::object();
     if (IsScenarioResult(result)) {
@@ -139,17 +179,18 @@ int RunImport(const FileOptions& options, const ImportArgs& args) {
     }
     Opened opened = OpenForCommand(options, args.file);
     if (!IsScenarioResult(opened.result)) return kFileError;
-    Opened source = OpenForCommand(options, args.source);
-    if (source.result == kNotAScenario) return kFileError;
-    if (!IsScenarioResult(source.result) || source.mgr->EditionIsExpansion() != opened.mgr->EditionIsExpansion()) {
-        PrintError(args.source + ": a save file or a scenario of the other edition cannot be imported");
-        return kRefused;
+    const std::filesystem::path source = PathArgument(args.source);
+    ImportResult imported = ImportScenario(*opened.mgr, source, selection, args.sourceLanguage.value_or(0));
+    if (imported.status == ImportStatus::LanguageUnknown) {
+        PrintError(args.source + ": its texts do not tell its game language; read as " +
+                   LanguageName(opened.mgr->GameLanguage()) + " (--source-lang names it)");
+        imported = ImportScenario(*opened.mgr, source, selection, opened.mgr->GameLanguage());
     }
-    source.mgr.reset();
-    if (!ImportScenario(*opened.mgr, PathArgument(args.source), selection)) {
-        PrintError(args.source + ": import failed");
-        return kRefused;
-    }
+    if (const int refused = ReportImportFailure(args.source, imported.status); refused != kDone) return refused;
+    PrintError("imported " + std::to_string(imported.summary.texts) + " texts from a " +
+               LanguageName(imported.sourceLanguage) + " scenario; " +
+               std::to_string(imported.summary.lostCharacters) + " characters could not be carried over into " +
+               LanguageName(opened.mgr->GameLanguage()) + " and became '?'");
     return Save(opened, args.out.empty() ? args.file : args.out, options.language);
 }
 

@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
     importCmd->add_option("SOURCE", import.source)->required();
     importCmd->add_option("--tables", import.tables)->required()->delimiter(',');
     importCmd->add_option("-o", import.out, "write to this file instead");
+    std::string sourceLang;
+    importCmd->add_option("--source-lang", sourceLang, "SOURCE's game language (default: told from its texts, else --lang)")
+        ->check(CLI::IsMember({"zh", "ja"}));
     AddFileOptions(*importCmd, lang, uiCharset);
 
     std::string lwIn, lwOut;
@@ -175,6 +178,7 @@ int main(int argc, char** argv) {
     } else if (*roundtripCmd) {
         exitCode = RunRoundtrip(options, roundtripFile, roundtripOut);
     } else if (*importCmd) {
+        if (!sourceLang.empty()) import.sourceLanguage = ParseLanguage(sourceLang);
         exitCode = RunImport(options, import);
     } else if (*lwCmd) {
         exitCode = RunLw(lwEncode->parsed(), lwIn, lwOut);

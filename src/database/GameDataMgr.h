@@ -8,6 +8,7 @@
 #include "database/GameDatabase.h"
 #include "database/LabelProviders.h"
 #include "database/StringArena.h"
+#include "database/StructuralEdits.h"
 #include "database/TextPool.h"
 #include "database/Versions.h"
 
@@ -64,10 +65,11 @@ public:
     // "%d:%s" of a general's index and name, in one buffer that the next call overwrites.
     const char16_t* IndexLabel(uint32_t general);
 
-    // Edits that keep several tables' cross-references consistent; checks come before any change.
-    bool AddCorps(uint32_t force, uint32_t general, uint32_t base);
+    // Edits that keep several tables' cross-references consistent; checks come before any change,
+    // and a refused add names the rule that refused it.
+    AddCorpsResult AddCorps(uint32_t force, uint32_t general, uint32_t base);
     void DeleteCorps(uint32_t corps);
-    bool AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base);
+    AddBuildingResult AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base);
     void DeleteBuilding(uint32_t building);
     bool AssignForceList(uint32_t general, uint32_t kind, uint32_t force);
     bool AssignBaseList(uint32_t general, uint32_t kind, uint32_t base);

@@ -1,3 +1,5 @@
+#include "database/StructuralEdits.h"
+
 #include "database/GameDataMgr.h"
 
 #include <algorithm>
@@ -146,6 +148,13 @@ void StampCorpsDates(CGameDataMgr& mgr, uint32_t corps) {
     for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, kDateBytes);
 }
 
+bool CommandsACorps(const CGameDataMgr& mgr, uint32_t general) {
+    for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
+        if (mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommander) == general) return true;
+    }
+    return false;
+}
+
 void TakeBaseFromEveryCorps(CGameDataMgr& mgr, uint32_t base) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
         RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + kCorpsBaseList, base);
@@ -264,11 +273,18 @@ std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
     return across;
 }
 
-bool FootprintIsFree(CGameDataMgr& mgr, const TileRect& footprint, uint32_t district) {
-    return AllTiles(mgr, footprint, [&](const uint8_t* tile) {
-        return !mgr.IsRecordValid(kBuilding, LoadU32(tile + kTileBuilding)) &&
-               LoadU32(tile + kTileDistrict) == district;
+// Why the footprint cannot take a building of the district, at its first unusable tile.
+std::optional<AddBuildingResult> FootprintRefusal(CGameDataMgr& mgr, const TileRect& footprint, uint32_t district) {
+    std::optional<AddBuildingResult> refusal;
+    AllTiles(mgr, footprint, [&](const uint8_t* tile) {
+        if (mgr.IsRecordValid(kBuilding, LoadU32(tile + kTileBuilding))) {
+            refusal = AddBuildingResult::TileHoldsBuilding;
+        } else if (LoadU32(tile + kTileDistrict) != district) {
+            refusal = AddBuildingResult::TileOfOtherDistrict;
+        }
+        return !refusal;
     });
+    return refusal;
 }
 
 void PlaceBuilding(CGameDataMgr& mgr, uint32_t building, uint32_t facility, uint32_t position) {
@@ -325,21 +341,23 @@ bool AssignPeopleList(CGameDataMgr& mgr, const PeopleLists& lists, uint32_t gene
 
 }  // namespace
 
-bool CGameDataMgr::AddCorps(uint32_t force, uint32_t general, uint32_t base) {
-    if (!IsRecordValid(kForce, force) || !IsRecordValid(kGeneral, general) || !IsRecordValid(kBase, base)) {
-        return false;
-    }
+AddCorpsResult CGameDataMgr::AddCorps(uint32_t force, uint32_t general, uint32_t base) {
+    if (!IsRecordValid(kForce, force)) return AddCorpsResult::ForceNotInUse;
+    if (!IsRecordValid(kGeneral, general)) return AddCorpsResult::GeneralNotInUse;
+    if (!IsRecordValid(kBase, base)) return AddCorpsResult::BaseNotInUse;
     const std::optional<uint32_t> corps = FirstFreeRecord(*this, kCorps, kEditableCorps);
-    if (!corps) return false;
+    if (!corps) return AddCorpsResult::NoFreeCorps;
     if (ListSize(Database(), GetRecord(kForce, force) + kForceCorpsList) > kMostCorpsOfAForceTakingAnother) {
-        return false;
+        return AddCorpsResult::ForceHasMostCorps;
     }
+    // A second corps would leave the first one naming a commander who no longer leads it.
+    if (CommandsACorps(*this, general)) return AddCorpsResult::GeneralCommandsCorps;
     TakeBaseFromEveryCorps(*this, base);
     ResetCorps(*this, *corps);
     StampCorpsDates(*this, *corps);
     FoundCorps(*this, *corps, force, general, base);
     JoinForce(*this, force, *corps);
-    return true;
+    return AddCorpsResult::Added;
 }
 
 void CGameDataMgr::DeleteCorps(uint32_t corps) {
@@ -351,22 +369,24 @@ void CGameDataMgr::DeleteCorps(uint32_t corps) {
     RemoveCorpsFromForces(*this, corps);
 }
 
-bool CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base) {
-    if (!IsRecordValid(kFacility, facility) || x >= kMapWidth || y >= kMapHeight) return false;
+AddBuildingResult CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint32_t y, uint32_t base) {
+    if (!IsRecordValid(kFacility, facility)) return AddBuildingResult::FacilityNotInUse;
+    if (x >= kMapWidth || y >= kMapHeight) return AddBuildingResult::TileOffMap;
     const std::optional<uint32_t> size = FacilitySize(GetRecord(kFacility, facility));
-    if (!size) return false;
+    if (!size) return AddBuildingResult::FacilitySizeUnusable;
     const TileRect footprint = FootprintAround(x, y, *size);
-    if (!LiesOnMap(footprint)) return false;
+    if (!LiesOnMap(footprint)) return AddBuildingResult::FootprintOffMap;
     const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + kTileDistrict);
-    if (!IsRecordValid(kDistrict, district) || !FootprintIsFree(*this, footprint, district)) return false;
+    if (!IsRecordValid(kDistrict, district)) return AddBuildingResult::TileInNoDistrict;
+    if (const std::optional<AddBuildingResult> refusal = FootprintRefusal(*this, footprint, district)) return *refusal;
     const std::optional<uint32_t> building = FirstFreeRecord(*this, kBuilding, RecordCount(kBuilding));
-    if (!building) return false;
+    if (!building) return AddBuildingResult::NoFreeBuilding;
 
     PlaceBuilding(*this, *building, facility, TileIndex(x, y));
     CoverFootprint(*this, footprint, *building);
     InsertIntoList(Database(), GetRecord(kDistrict, district) + kDistrictBuildingList, *building);
     if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + kBaseBuilding, *building);
-    return true;
+    return AddBuildingResult::Added;
 }
 
 void CGameDataMgr::DeleteBuilding(uint32_t building) {

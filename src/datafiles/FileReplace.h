@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace tavrin {
 
@@ -26,14 +27,17 @@ bool FinishTemp(TempFile& temp, const std::filesystem::path& target);
 bool MoveTempOver(const TempFile& temp, const std::filesystem::path& target);
 // Closes the temp file if it is open and removes it.
 void DiscardTemp(TempFile& temp);
+// The system's reason for the last of these calls that failed on this thread.
+std::error_code LastFileError();
 
 using TempWriter = bool (*)(TempFile& temp, std::span<const uint8_t> bytes);
 
 // Replaces the target's contents with the pieces, in order. They go to a temp file beside the
 // target, which replaces it only once complete; on any failure the temp file is removed and the
 // target keeps its old bytes. A read-only target is made writable first; a symbolic link is
-// followed, so the file it names is replaced.
+// followed, so the file it names is replaced. On failure, error (when given) takes the system's
+// reason.
 bool ReplaceFileContents(const std::filesystem::path& target, std::span<const std::span<const uint8_t>> pieces,
-                         TempWriter write = WriteToTemp);
+                         TempWriter write = WriteToTemp, std::error_code* error = nullptr);
 
 }  // namespace tavrin

@@ -92,4 +92,6 @@ void DiscardTemp(TempFile& temp) {
     temp.path.clear();
 }
 
+std::error_code LastFileError() { return {errno, std::generic_category()}; }
+
 }  // namespace tavrin

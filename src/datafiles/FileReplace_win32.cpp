@@ -81,4 +81,6 @@ void DiscardTemp(TempFile& temp) {
     temp.path.clear();
 }
 
+std::error_code LastFileError() { return {static_cast<int>(::GetLastError()), std::system_category()}; }
+
 }  // namespace tavrin

@@ -7,9 +7,14 @@
 
 #include "database/ByteAccess.h"
 #include "database/ContainerLayouts.h"
+#include "database/FieldAccess.h"
 #include "database/GameDataMgr.h"
+#include "database/GameText.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
+#include "textenc/GameLanguageEvidence.h"
+#include "textenc/GameTextCarry.h"
+#include "textenc/GameTextCodec.h"
 
 namespace tavrin {
 
@@ -19,8 +24,8 @@ using TS = TextSegment;
 
 struct ImportCategory {
     uint32_t table;
-    std::array<TextSegment, 3> segments;  // the text pool slots copied with each record (Count: none)
-    TextSegment expansionSegment = TS::Count;  // copied only when both sides are expansion editions
+    std::array<TextSegment, 3> segments;  // the texts brought over with each record (Count: none)
+    TextSegment expansionSegment = TS::Count;  // brought over only when both sides are expansion editions
     bool expansionOnly = false;
 };
 
@@ -63,33 +68,106 @@ void CopyRecord(GameDatabase& to, const GameDatabase& from, uint32_t table, uint
     }
 }
 
-void CopySlots(TextPool& to, const TextPool& from, TextSegment segment, uint32_t count) {
-    if (segment == TS::Count || count == 0) return;
-    const TextSegmentInfo& s = SegmentInfo(segment);
-    const uint32_t slots = std::min(count, s.slotCount);
-    std::copy_n(from.Slot(segment, 0), slots * s.stride, to.Slot(segment, 0));
+// Where a record keeps the text of a pool segment, as the file's record encoding says.
+const scenario::FieldItem* TextFieldOf(uint32_t table, TextSegment segment) {
+    for (const scenario::BlockDesc& block : scenario::kBlocks) {
+        if (block.member != TableMember(table)) continue;
+        for (const scenario::FieldItem& field : block.fields) {
+            if (field.enc == scenario::Enc::Text && field.segment == segment) return &field;
+        }
+    }
+    return nullptr;
 }
 
-void ImportCategoryRecords(CGameDataMgr& to, const CGameDataMgr& from, const ImportCategory& category) {
+// The two game languages of an import: the file's and the open data's.
+struct Languages {
+    uint32_t source;
+    uint32_t target;
+};
+
+// Brings the texts of a segment's imported records into the open data's language and rewrites
+// their pool slots from the stored bytes.
+void CarryTexts(CGameDataMgr& to, uint32_t table, TextSegment segment, uint32_t count, Languages languages,
+                ImportSummary& summary) {
+    if (segment == TS::Count) return;
+    const TextSegmentInfo& slots = SegmentInfo(segment);
+    const uint32_t records = std::min(count, slots.slotCount);
+    if (segment == TS::RenameFullName) {
+        for (uint32_t i = 0; i < records; ++i) RebuildFullName(to, FullName::Rename, i);
+        return;
+    }
+    const scenario::FieldItem* field = TextFieldOf(table, segment);
+    if (field == nullptr) return;
+    for (uint32_t i = 0; i < records; ++i) {
+        uint8_t* text = to.Database().Record(table, i) + field->offset;
+        summary.lostCharacters += static_cast<uint32_t>(
+            textenc::CarryGameText({text, field->arg}, languages.source, languages.target));
+        if (text[0] != 0) ++summary.texts;
+        DecodeFieldText(languages.target, text, field->arg, to.Pool().Slot(segment, i), slots.stride);
+    }
+}
+
+void ImportCategoryRecords(CGameDataMgr& to, const CGameDataMgr& from, const ImportCategory& category,
+                           Languages languages, ImportSummary& summary) {
     const bool expansion = to.EditionIsExpansion();
     if (category.expansionOnly && !expansion) return;
     const uint32_t count = to.RecordCount(category.table);
     for (uint32_t i = 0; i < count; ++i) CopyRecord(to.Database(), from.Database(), category.table, i);
-    for (TextSegment segment : category.segments) CopySlots(to.Pool(), from.Pool(), segment, count);
-    if (expansion) CopySlots(to.Pool(), from.Pool(), category.expansionSegment, count);
+    for (TextSegment segment : category.segments) CarryTexts(to, category.table, segment, count, languages, summary);
+    if (expansion) CarryTexts(to, category.table, category.expansionSegment, count, languages, summary);
+}
+
+// The game language that the texts of a scenario read into db tell for certain, or none.
+uint32_t LanguageOfTexts(const GameDatabase& db, bool expansion) {
+    textenc::GameLanguageEvidence evidence;
+    for (const scenario::BlockDesc& block : scenario::kBlocks) {
+        if (!scenario::BlockInEdition(block, expansion)) continue;
+        const uint8_t* records = db.Member(block.member) + block.offset;
+        for (const scenario::FieldItem& field : block.fields) {
+            if (field.enc != scenario::Enc::Text || !scenario::FieldInEdition(field, expansion)) continue;
+            for (uint32_t i = 0; i < scenario::BlockRecords(block, expansion); ++i) {
+                evidence.Add({records + i * block.stride + field.offset, field.arg});
+            }
+        }
+    }
+    return evidence.Verdict();
+}
+
+ImportStatus StatusOfLoad(int loaded, bool openIsExpansion) {
+    if (loaded == scenario::kBaseSaveFile || loaded == scenario::kExpansionSaveFile) return ImportStatus::SaveFile;
+    if (loaded != scenario::kBaseScenario && loaded != scenario::kExpansionScenario) return ImportStatus::Unreadable;
+    if ((loaded == scenario::kExpansionScenario) != openIsExpansion) return ImportStatus::OtherEdition;
+    return ImportStatus::Imported;
 }
 
 }  // namespace
 
-bool ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file, const ImportSelection& selection) {
+ImportResult ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file, const ImportSelection& selection,
+                            uint32_t sourceLanguage) {
+    ImportResult result;
+    const uint32_t readWith = sourceLanguage != textenc::kGameLanguageNone ? sourceLanguage : mgr.GameLanguage();
     auto source = std::make_unique<CGameDataMgr>();
-    const int result = LoadScenario(*source, file, mgr.GameLanguage());
-    if (result != scenario::kBaseScenario && result != scenario::kExpansionScenario) return false;
-    if ((result == scenario::kExpansionScenario) != mgr.EditionIsExpansion()) return false;
-    for (size_t i = 0; i < kImportCategoryCount; ++i) {
-        if (selection[i]) ImportCategoryRecords(mgr, *source, kImportCategories[i]);
+    const int loaded = LoadScenario(*source, file, readWith);
+    result.status = StatusOfLoad(loaded, mgr.EditionIsExpansion());
+    if (!result.Imported()) return result;
+    // Detection looks at the record bytes, which are the file's own whatever the language read with.
+    result.sourceLanguage = sourceLanguage != textenc::kGameLanguageNone
+                                ? sourceLanguage
+                                : LanguageOfTexts(source->Database(), mgr.EditionIsExpansion());
+    if (result.sourceLanguage == textenc::kGameLanguageNone) {
+        result.status = ImportStatus::LanguageUnknown;
+        return result;
     }
-    return true;
+    const Languages languages{result.sourceLanguage, mgr.GameLanguage()};
+    const int mode = textenc::CarryMode(languages.source, languages.target);
+    if (mode != textenc::kModeNone && !textenc::CodeTableSet::Shared().EnsureTable(mode, true)) {
+        result.status = ImportStatus::NoCodeTables;
+        return result;
+    }
+    for (size_t i = 0; i < kImportCategoryCount; ++i) {
+        if (selection[i]) ImportCategoryRecords(mgr, *source, kImportCategories[i], languages, result.summary);
+    }
+    return result;
 }
 
 }  // namespace tavrin

@@ -246,41 +246,55 @@ bool ReadPayload(ScenarioSource& source, const uint8_t* literalTable, uint32_t s
 }
 
 // The file's header and LW container, up to the payload; answers the pending 2 or 3, or the
-// final result.
-int ReadContainer(GameDatabase& db, ScenarioSource& source, std::vector<uint8_t>& payload, uint32_t& kind) {
+// final result with its problem.
+int ReadContainer(GameDatabase& db, ScenarioSource& source, std::vector<uint8_t>& payload, uint32_t& kind,
+                  FileProblemKind& problem) {
+    const auto refuse = [&problem](FileProblemKind why) {
+        problem = why;
+        return static_cast<int>(kNotAScenario);
+    };
     uint8_t word[4];
-    if (source.ReadAt(0, word) != sizeof word) return kNotAScenario;
+    if (source.ReadAt(0, word) != sizeof word) {
+        return refuse(source.Size() == 0 ? FileProblemKind::kEmpty : FileProblemKind::kTruncated);
+    }
     kind = LoadU32(word);
-    if (kind != kBaseKindWord && kind != kExpansionKindWord) return kNotAScenario;
+    if (kind != kBaseKindWord && kind != kExpansionKindWord) return refuse(FileProblemKind::kNotAScenario);
     StoreU32(db.Member(DbMember::ScenarioFileKind), kind);
     const bool expansion = kind == kExpansionKindWord;
 
     uint8_t mark = 0;
-    if (source.ReadAt(kSaveMarkOffset, {&mark, 1}) != 1) return kNotAScenario;
+    if (source.ReadAt(kSaveMarkOffset, {&mark, 1}) != 1) return refuse(FileProblemKind::kTruncated);
     if (mark != kScenarioMark) return expansion ? kExpansionSaveFile : kBaseSaveFile;
 
     uint8_t* header = db.Member(DbMember::ScenarioHeader);
-    if (source.ReadAt(kHeaderOffset, {header, kHeaderSize}) != kHeaderSize) return kNotAScenario;
-    if (std::memcmp(header, kScenarioMagic.data(), kScenarioMagic.size()) != 0) return kNotAScenario;
+    if (source.ReadAt(kHeaderOffset, {header, kHeaderSize}) != kHeaderSize) return refuse(FileProblemKind::kTruncated);
+    if (std::memcmp(header, kScenarioMagic.data(), kScenarioMagic.size()) != 0) {
+        return refuse(FileProblemKind::kNotAScenario);
+    }
 
     uint8_t lw[12];
-    if (source.ReadAt(kContainerOffset, {lw, 4}) != 4 || LoadU32(lw) != kLwMagic) return kNotAScenario;
-    if (source.ReadAt(kContainerOffset + 4, {lw + 4, 8}) != 8) return kNotAScenario;
+    if (source.ReadAt(kContainerOffset, {lw, 4}) != 4) return refuse(FileProblemKind::kTruncated);
+    if (LoadU32(lw) != kLwMagic) return refuse(FileProblemKind::kDamaged);
+    if (source.ReadAt(kContainerOffset + 4, {lw + 4, 8}) != 8) return refuse(FileProblemKind::kTruncated);
     const uint32_t size = LoadU32(lw + 4);
     const uint32_t storedSize = LoadU32(lw + 8);
     uint8_t* literalTable = db.Member(DbMember::CompressedHeader);
     if (source.ReadAt(kLiteralTableOffset, {literalTable, kLiteralTableSize}) != kLiteralTableSize) {
-        return kNotAScenario;
+        return refuse(FileProblemKind::kTruncated);
     }
-    if (size == 0 || size > kMaxPayloadSize) return kNotAScenario;
-    if (!ReadPayload(source, literalTable, size, storedSize, payload)) return kNotAScenario;
+    if (size == 0 || size > kMaxPayloadSize) return refuse(FileProblemKind::kDamaged);
+    if (source.Size() < kPayloadOffset || storedSize > source.Size() - kPayloadOffset) {
+        return refuse(FileProblemKind::kTruncated);
+    }
+    if (!ReadPayload(source, literalTable, size, storedSize, payload)) return refuse(FileProblemKind::kDamaged);
     return expansion ? kExpansionScenario : kBaseScenario;
 }
 
-int ReadTables(CGameDataMgr& mgr, int pending, const std::vector<uint8_t>& payload, uint32_t kind,
-               uint32_t gameLanguage) {
-    if (pending != kBaseScenario && pending != kExpansionScenario) return pending;
-    return ReadTableStream(mgr, payload, kind, gameLanguage) ? pending : kNotAScenario;
+ScenarioLoad ReadTables(CGameDataMgr& mgr, int pending, FileProblemKind problem, const std::vector<uint8_t>& payload,
+                        uint32_t kind, uint32_t gameLanguage) {
+    if (pending != kBaseScenario && pending != kExpansionScenario) return {pending, {problem, {}}};
+    if (!ReadTableStream(mgr, payload, kind, gameLanguage)) return {kNotAScenario, {FileProblemKind::kDamaged, {}}};
+    return {pending, {}};
 }
 
 }  // namespace
@@ -299,23 +313,29 @@ bool ReadTableStream(CGameDataMgr& mgr, std::span<const uint8_t> payload, uint32
     return true;
 }
 
-int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {
+ScenarioLoad ReadScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {
     std::vector<uint8_t> payload;
     uint32_t kind = 0;
     int pending;
+    FileProblemKind problem = FileProblemKind::kNone;
     {
         FileScenarioSource source(file);
-        if (!source.IsOpen()) return kNotAScenario;
-        pending = ReadContainer(mgr.Database(), source, payload, kind);
+        if (!source.IsOpen()) return {kNotAScenario, source.OpenProblem()};
+        pending = ReadContainer(mgr.Database(), source, payload, kind, problem);
     }
-    return ReadTables(mgr, pending, payload, kind, gameLanguage);
+    return ReadTables(mgr, pending, problem, payload, kind, gameLanguage);
+}
+
+int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {
+    return ReadScenarioFile(mgr, file, gameLanguage).result;
 }
 
 int LoadScenario(CGameDataMgr& mgr, ScenarioSource& source, uint32_t gameLanguage) {
     std::vector<uint8_t> payload;
     uint32_t kind = 0;
-    const int pending = ReadContainer(mgr.Database(), source, payload, kind);
-    return ReadTables(mgr, pending, payload, kind, gameLanguage);
+    FileProblemKind problem = FileProblemKind::kNone;
+    const int pending = ReadContainer(mgr.Database(), source, payload, kind, problem);
+    return ReadTables(mgr, pending, problem, payload, kind, gameLanguage).result;
 }
 
 }  // namespace tavrin

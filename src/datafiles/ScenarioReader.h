@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 
+#include "datafiles/FileProblem.h"
 #include "datafiles/ScenarioSource.h"
 
 namespace tavrin {
@@ -15,6 +16,14 @@ class CGameDataMgr;
 // cannot be opened or is not a valid scenario. Names are converted with the game language given.
 int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage);
 int LoadScenario(CGameDataMgr& mgr, ScenarioSource& source, uint32_t gameLanguage);
+
+// A load's ScenarioResult, and for 6 why the file could not be read.
+struct ScenarioLoad {
+    int result = 6;
+    FileProblem problem;
+};
+
+ScenarioLoad ReadScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage);
 
 // Reads a table stream whose edition word must equal kindWord: clears the text pool, then
 // reads block after block. False at the first block that is wrong or runs past the payload;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <span>
 
+#include "datafiles/FileProblem.h"
+
 namespace tavrin {
 
 // The bytes of a scenario file, read at given offsets.
@@ -30,12 +32,15 @@ class FileScenarioSource final : public ScenarioSource {
 public:
     explicit FileScenarioSource(const std::filesystem::path& file);
     bool IsOpen() const { return file_.is_open(); }
+    // Why the file is not open: missing, not a file, or refused by the system.
+    const FileProblem& OpenProblem() const { return openProblem_; }
     uint64_t Size() const override { return size_; }
     size_t ReadAt(uint64_t offset, std::span<uint8_t> out) override;
 
 private:
     std::ifstream file_;
     uint64_t size_ = 0;
+    FileProblem openProblem_;
 };
 
 }  // namespace tavrin

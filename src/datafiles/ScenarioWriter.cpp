@@ -180,27 +180,39 @@ int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t 
 
 int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind, uint32_t,
                  const ZorvLwBinding& binding, TempWriter write) {
-    if (fileKind != kBaseScenario && fileKind != kExpansionScenario) return 0;
-    if (!binding.IsBound()) return 0;
+    return WriteScenarioFile(mgr, file, fileKind, binding, write).IsNone() ? 1 : 0;
+}
+
+FileProblem WriteScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind) {
+    return WriteScenarioFile(mgr, file, fileKind, ZorvLwBinding::Instance());
+}
+
+FileProblem WriteScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
+                              const ZorvLwBinding& binding, TempWriter write) {
+    using enum FileProblemKind;
+    if (fileKind != kBaseScenario && fileKind != kExpansionScenario) return {kNotAScenario, {}};
+    if (!binding.IsBound()) return {kNoLibrary, {}};
     GameDatabase& db = mgr.Database();
     const uint8_t* kindWord = db.Member(DbMember::ScenarioFileKind);
     const uint32_t kind = LoadU32(kindWord);
-    if (kind != kBaseKindWord && kind != kExpansionKindWord) return 0;
+    if (kind != kBaseKindWord && kind != kExpansionKindWord) return {kNotAScenario, {}};
 
     std::vector<uint8_t> stream;
-    if (!WriteTableStream(mgr, stream)) return 0;
+    if (!WriteTableStream(mgr, stream)) return {kCannotEncode, {}};
     void* raw = nullptr;
     uint32_t containerSize = 0;
     const LwResult encoded = binding.Encode(stream.data(), static_cast<uint32_t>(stream.size()), raw, containerSize);
     std::unique_ptr<void, ContainerRelease> container(raw, ContainerRelease{&binding});
-    if (encoded != LwResult::Ok || container == nullptr) return 0;
+    if (encoded != LwResult::Ok || container == nullptr) return {kCannotEncode, {}};
 
     const std::array<std::span<const uint8_t>, 3> pieces = {
         std::span<const uint8_t>(kindWord, 4),
         std::span<const uint8_t>(db.Member(DbMember::ScenarioHeader), kHeaderSize),
         std::span<const uint8_t>(static_cast<const uint8_t*>(container.get()), containerSize),
     };
-    return ReplaceFileContents(file, pieces, write) ? 1 : 0;
+    std::error_code error;
+    if (!ReplaceFileContents(file, pieces, write, &error)) return {kCannotWrite, error};
+    return {};
 }
 
 }  // namespace tavrin

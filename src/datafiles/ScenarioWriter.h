@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "datafiles/FileProblem.h"
 #include "datafiles/FileReplace.h"
 
 namespace tavrin {
@@ -25,5 +26,12 @@ bool WriteTableStream(CGameDataMgr& mgr, std::vector<uint8_t>& out);
 int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind, uint32_t gameLanguage);
 int SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind, uint32_t gameLanguage,
                  const ZorvLwBinding& binding, TempWriter write = WriteToTemp);
+
+// The same save, answering why it failed: kNotAScenario for another file kind or edition word,
+// kNoLibrary, kCannotEncode (the tables or their compression), kCannotWrite with the system's
+// reason; kNone when saved.
+FileProblem WriteScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind);
+FileProblem WriteScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
+                              const ZorvLwBinding& binding, TempWriter write = WriteToTemp);
 
 }  // namespace tavrin

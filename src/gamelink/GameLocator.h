@@ -16,7 +16,8 @@ struct GameSearch {
 };
 
 // Windows: the process of the game's main window. Linux: every process the user may inspect whose
-// image at 0x400000 shows a known game version, in process id order.
+// image at 0x400000 shows the game's image dword; those of a known version come first, each group
+// in process id order. A game of an unknown version is found, so that attaching to it can say so.
 GameSearch FindGameProcesses();
 
 }  // namespace tavrin

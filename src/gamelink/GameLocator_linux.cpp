@@ -44,6 +44,7 @@ bool MapsFingerprint(uint32_t processId) {
 
 GameSearch FindGameProcesses() {
     GameSearch search;
+    std::vector<uint32_t> unknownVersions;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         uint32_t processId = 0;
@@ -54,9 +55,13 @@ GameSearch FindGameProcesses() {
             search.refused.push_back(opened);
         } else if (opened && DetectGameVersion(probe) < kNoVersion) {
             search.games.push_back(processId);
+        } else if (opened && ShowsGameImage(probe)) {
+            unknownVersions.push_back(processId);
         }
     }
     std::sort(search.games.begin(), search.games.end());
+    std::sort(unknownVersions.begin(), unknownVersions.end());
+    search.games.insert(search.games.end(), unknownVersions.begin(), unknownVersions.end());
     std::sort(search.refused.begin(), search.refused.end(),
               [](const AttachResult& a, const AttachResult& b) { return a.processId < b.processId; });
     return search;

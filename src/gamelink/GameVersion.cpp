@@ -24,4 +24,13 @@ uint32_t DetectGameVersion(CPEReader& reader) {
     return kNoVersion;
 }
 
+bool ShowsGameImage(CPEReader& reader) {
+    uint32_t imageDword = 0;
+    if (!GuardedReadU32(reader, kFingerprintAddress, imageDword)) return false;
+    for (const GameFingerprint& row : kGameFingerprints) {
+        if (row.imageDword == imageDword) return true;
+    }
+    return false;
+}
+
 }  // namespace tavrin

@@ -34,4 +34,8 @@ inline constexpr GameFingerprint kGameFingerprints[] = {
 // a read fails or no fingerprint matches.
 uint32_t DetectGameVersion(CPEReader& reader);
 
+// Whether the image the reader is open on shows the game's image dword, whatever its time stamp:
+// the game, though perhaps of a version the table does not know.
+bool ShowsGameImage(CPEReader& reader);
+
 }  // namespace tavrin

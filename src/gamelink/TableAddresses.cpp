@@ -27,6 +27,13 @@ uint32_t TableAddressFromRoot(CPEReader& reader, uint32_t root, uint32_t table) 
     return 0;
 }
 
+// A field pointing into a table without an address (the map tiles are never looked up) keeps the
+// game's pointer both ways, so a save writes back exactly what was read; no record is converted
+// as for every pointer.
+bool KeepsGamePointer(const TransferContext& context, uint32_t table) {
+    return table < kTableCount && context.tableAddresses[table] == 0;
+}
+
 }  // namespace
 
 uint32_t ResolveRootAddress(const CGameDataMgr& data, CPEReader& reader) {
@@ -59,16 +66,16 @@ uint32_t IndexPointer(const TransferContext& context, uint32_t index, uint32_t t
     return index * kTables[table].gameRecordSize + context.tableAddresses[table];
 }
 
-// A field pointing into a table without an address (the map tiles are never looked up) keeps the
-// game's pointer both ways, so a save writes back exactly what was read.
 void PointerToIndex(const TransferContext& context, uint8_t* field, uint32_t table) {
-    if (table < kTableCount && context.tableAddresses[table] == 0) return;
-    StoreU32(field, PointerIndex(context, LoadU32(field), table));
+    const uint32_t pointer = LoadU32(field);
+    if (pointer != 0 && KeepsGamePointer(context, table)) return;
+    StoreU32(field, PointerIndex(context, pointer, table));
 }
 
 void IndexToPointer(const TransferContext& context, uint8_t* field, uint32_t table) {
-    if (table < kTableCount && context.tableAddresses[table] == 0) return;
-    StoreU32(field, IndexPointer(context, LoadU32(field), table));
+    const uint32_t index = LoadU32(field);
+    if (index != kNoRecord16 && index != kNoRecord32 && KeepsGamePointer(context, table)) return;
+    StoreU32(field, IndexPointer(context, index, table));
 }
 
 }  // namespace tavrin

@@ -32,7 +32,8 @@ uint32_t PointerIndex(const TransferContext& context, uint32_t pointer, uint32_t
 // The reverse: 0xFFFF and 0xFFFFFFFF become 0.
 uint32_t IndexPointer(const TransferContext& context, uint32_t index, uint32_t table);
 
-// The same on a 32-bit field of a record, in place.
+// The same on a 32-bit field of a record, in place. A field into a table without an address keeps
+// the game's pointer; only no record (a null pointer, 0xFFFF or 0xFFFFFFFF) is converted.
 void PointerToIndex(const TransferContext& context, uint8_t* field, uint32_t table);
 void IndexToPointer(const TransferContext& context, uint8_t* field, uint32_t table);
 

@@ -5,16 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/QtUtf16.h"
+
 namespace tavrin::ui {
-
-namespace {
-
-QString WrapText(const char16_t* text) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
-                                static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
-}
-
-}  // namespace
 
 TableListModel::TableListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -28,13 +21,13 @@ int TableListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TableListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    return WrapText(page_.TextAt(static_cast<uint32_t>(index.row()), static_cast<uint32_t>(index.column())));
+    return WrapQString(page_.TextAt(static_cast<uint32_t>(index.row()), static_cast<uint32_t>(index.column())));
 }
 
 QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || static_cast<uint32_t>(section) >= page_.ColumnCount()) return {};
-    return WrapText(page_.Columns()[section].caption);
+    return WrapQString(page_.Columns()[section].caption);
 }
 
 Qt::ItemFlags TableListModel::flags(const QModelIndex& index) const {

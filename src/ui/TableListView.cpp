@@ -18,6 +18,7 @@
 #include "ui/ColumnWidths.h"
 #include "ui/GameEditorViewBase.h"
 #include "ui/ListCopy.h"
+#include "ui/QtUtf16.h"
 #include "ui/TableListModel.h"
 
 namespace tavrin::ui {
@@ -26,10 +27,6 @@ namespace {
 
 // Row height: the font's line height plus this margin.
 constexpr int kRowMargin = 6;
-
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -80,10 +80,10 @@ protected:
 TEST_F(CoreScenarioFilesTest, ReadsAndWritesScenarios) {
     std::unique_ptr<CGameDataMgr> sample = Sample(1);
     app::CoreScenarioFiles files;
-    ASSERT_NE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese), 0);
+    ASSERT_TRUE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
 
     CGameDataMgr mgr;
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese), 3);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
     mgr.SetVersion(8);
     const char16_t* loaded = nullptr;
     const char16_t* original = nullptr;
@@ -91,15 +91,72 @@ TEST_F(CoreScenarioFilesTest, ReadsAndWritesScenarios) {
     sample->GetFieldText(kGeneral, 0, 1, nullptr, original);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(std::u16string(loaded), std::u16string(original));
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "missing.tvd", kLanguageChinese), 6);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "missing.tvd", kLanguageChinese).result, 6);
+}
+
+// A file that cannot be read answers what is wrong with it.
+TEST_F(CoreScenarioFilesTest, UnreadableFilesSayWhy) {
+    std::unique_ptr<CGameDataMgr> sample = Sample(1);
+    app::CoreScenarioFiles files;
+    ASSERT_TRUE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
+    std::vector<uint8_t> good;
+    {
+        std::ifstream in(folder_ / "sceda01.tvd", std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + size); };
+    std::vector<uint8_t> notScenario = good;
+    notScenario[0] ^= 0xFF;
+    std::vector<uint8_t> badMagic = good;
+    badMagic[scenario::kHeaderOffset] ^= 0xFF;
+    std::vector<uint8_t> badContainer = good;
+    badContainer[scenario::kContainerOffset] ^= 0xFF;
+    WriteBytes(folder_ / "damaged.tvd", DamagedFile(*sample));
+    fs::create_directories(folder_ / "folder.tvd");
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;  // none: the path is prepared above
+        FileProblemKind kind;
+    };
+    const Case cases[] = {
+        {"missing.tvd", {}, FileProblemKind::kMissing},
+        {"folder.tvd", {}, FileProblemKind::kNotAFile},
+        {"damaged.tvd", {}, FileProblemKind::kDamaged},
+        {"empty.tvd", std::vector<uint8_t>{}, FileProblemKind::kEmpty},
+        {"two-bytes.tvd", cut(2), FileProblemKind::kTruncated},
+        {"header-cut.tvd", cut(scenario::kHeaderOffset + 10), FileProblemKind::kTruncated},
+        {"payload-cut.tvd", cut(good.size() - 100), FileProblemKind::kTruncated},
+        {"other.tvd", notScenario, FileProblemKind::kNotAScenario},
+        {"bad-magic.tvd", badMagic, FileProblemKind::kNotAScenario},
+        {"bad-container.tvd", badContainer, FileProblemKind::kDamaged},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "empty.tvd" || !c.bytes.empty()) WriteBytes(folder_ / c.name, c.bytes);
+        CGameDataMgr mgr;
+        const ScenarioLoad load = files.LoadScenario(mgr, folder_ / c.name, kLanguageChinese);
+        EXPECT_EQ(load.result, 6) << c.name;
+        EXPECT_EQ(load.problem.kind, c.kind) << c.name;
+    }
+}
+
+TEST_F(CoreScenarioFilesTest, UnwritableFilesSayWhy) {
+    std::unique_ptr<CGameDataMgr> sample = Sample(1);
+    app::CoreScenarioFiles files;
+    const FileProblem problem = files.SaveScenario(*sample, folder_ / "no-such-folder" / "sceda01.tvd", 3,
+                                                   kLanguageChinese);
+    EXPECT_EQ(problem.kind, FileProblemKind::kCannotWrite);
+    EXPECT_EQ(problem.system, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 7, kLanguageChinese).kind,
+              FileProblemKind::kNotAScenario);
 }
 
 TEST_F(CoreScenarioFilesTest, RefusedFilesLeaveTheDataAsTheyWere) {
     std::unique_ptr<CGameDataMgr> first = Sample(1);
     std::unique_ptr<CGameDataMgr> second = Sample(2);
     app::CoreScenarioFiles files;
-    ASSERT_NE(files.SaveScenario(*first, folder_ / "sceda01.tvd", 3, kLanguageChinese), 0);
-    ASSERT_NE(files.SaveScenario(*second, folder_ / "sceda02.tvd", 3, kLanguageChinese), 0);
+    ASSERT_TRUE(files.SaveScenario(*first, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
+    ASSERT_TRUE(files.SaveScenario(*second, folder_ / "sceda02.tvd", 3, kLanguageChinese).IsNone());
     WriteBytes(folder_ / "damaged.tvd", DamagedFile(*second));
 
     std::vector<uint8_t> save = DamagedFile(*second);
@@ -107,13 +164,13 @@ TEST_F(CoreScenarioFilesTest, RefusedFilesLeaveTheDataAsTheyWere) {
     WriteBytes(folder_ / "saveda01.tvd", save);
 
     CGameDataMgr mgr;
-    ASSERT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese), 3);
+    ASSERT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
     const std::vector<uint8_t> before(mgr.Database().Bytes(), mgr.Database().Bytes() + kDatabaseBytes);
     const std::vector<std::u16string> namesBefore = FamilyNames(mgr);
     ASSERT_FALSE(namesBefore[0].empty());
 
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese), 6);
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "saveda01.tvd", kLanguageChinese), 5);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese).result, 6);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "saveda01.tvd", kLanguageChinese).result, 5);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), mgr.Database().Bytes()));
     EXPECT_EQ(FamilyNames(mgr), namesBefore);
 

@@ -12,6 +12,7 @@
 #include "database/GameDataMgr.h"
 #include "database/GameDatabase.h"
 #include "samplegen/SampleScenario.h"
+#include "textenc/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
@@ -196,6 +197,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     EXPECT_TRUE(view->DataChanged());
 
     // No selection: the flag stays as it was.
+    prompts.answers = {MessageAnswer::Discard};
     view->Execute(kCmdReload);
     list.Select({});
     dialogs.editAnswers = {{true, 0}};
@@ -213,12 +215,13 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
 
 // ---- Import ----
 
-TEST_F(ViewTest, ImportAsksForTheFileThenTheTables) {
+TEST_F(ViewTest, ImportAsksForTheFileThenTheTablesAndShowsWhatCameOver) {
     Open(kSourceScenario);
     view->Execute(kCmdPageItem);
     prompts.openChoices = {ChosenFile{"other/sceda02.tvd", 1}};
     dialogs.editAnswers = {{true, 0}};
     dialogs.checks = {true, false, std::nullopt, true};
+    files.importSummary = {120, 3};
     ASSERT_TRUE(view->Execute(kCmdImportScenario));
 
     ASSERT_EQ(prompts.openDialogs.size(), 1u);
@@ -234,14 +237,56 @@ TEST_F(ViewTest, ImportAsksForTheFileThenTheTables) {
     EXPECT_EQ(dialogs.edits[0].textBoxEditMode, kEditModeSet);
 
     ASSERT_EQ(files.imports.size(), 1u);
-    EXPECT_EQ(files.imports[0].first, std::filesystem::path("other/sceda02.tvd"));
+    EXPECT_EQ(files.imports[0].file, std::filesystem::path("other/sceda02.tvd"));
     ImportSelection expected{};
     expected[0] = expected[3] = true;
-    EXPECT_EQ(files.imports[0].second, expected);
+    EXPECT_EQ(files.imports[0].selection, expected);
+    EXPECT_EQ(files.imports[0].sourceLanguage, 0u) << "the file's language is told from its texts";
+    EXPECT_TRUE(prompts.languageOffers.empty());
     EXPECT_EQ(list.pagesShown.back(), kItem);
     EXPECT_TRUE(view->DataChanged());
     EXPECT_TRUE(view->IsCommandEnabled(kCmdSave));
-    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown, Messages{M::ImportSummary});
+    EXPECT_EQ(prompts.numbers, (std::vector<std::vector<uint32_t>>{{120, 3}}));
+}
+
+TEST_F(ViewTest, ImportAsksTheFileLanguageWhenItsTextsDoNotTellIt) {
+    struct Case {
+        uint32_t openLanguage;  // the default game language the open file was read with
+        std::optional<uint32_t> answer;
+        std::vector<uint32_t> importedWith;  // the source language of each import call
+    };
+    const Case cases[] = {
+        {kLanguageChinese, kLanguageJapanese, {0, kLanguageJapanese}},
+        {kLanguageChinese, kLanguageChinese, {0, kLanguageChinese}},
+        {kLanguageJapanese, kLanguageJapanese, {0, kLanguageJapanese}},
+        {kLanguageJapanese, std::nullopt, {0}},
+    };
+    for (const Case& c : cases) {
+        ViewRig rig;
+        rig.view->Execute(c.openLanguage == kLanguageJapanese ? kCmdLanguageJapanese : kCmdLanguageChinese);
+        rig.Open(kSourceExpansionScenario);
+        rig.prompts.openChoices = {ChosenFile{"sceda05.tvd", 1}};
+        rig.dialogs.editAnswers = {{true, 0}};
+        rig.files.fileLanguage = 0;
+        rig.files.importSummary = {40, 0};
+        rig.prompts.languageAnswers = {c.answer};
+        rig.view->Execute(kCmdImportScenario);
+
+        const std::string name = "open language " + std::to_string(c.openLanguage);
+        EXPECT_EQ(rig.prompts.languageOffers, std::vector<uint32_t>{c.openLanguage}) << name;
+        std::vector<uint32_t> importedWith;
+        for (const FakeFiles::Import& call : rig.files.imports) importedWith.push_back(call.sourceLanguage);
+        EXPECT_EQ(importedWith, c.importedWith) << name;
+        if (c.answer) {
+            EXPECT_EQ(rig.prompts.shown, Messages{M::ImportSummary}) << name;
+            EXPECT_EQ(rig.prompts.numbers, (std::vector<std::vector<uint32_t>>{{40, 0}})) << name;
+            EXPECT_TRUE(rig.view->DataChanged()) << name;
+        } else {
+            EXPECT_TRUE(rig.prompts.shown.empty()) << "a cancelled question ends the command";
+            EXPECT_FALSE(rig.view->DataChanged());
+        }
+    }
 }
 
 TEST_F(ViewTest, ImportStopsOnCancelAndReportsFailure) {
@@ -257,7 +302,7 @@ TEST_F(ViewTest, ImportStopsOnCancelAndReportsFailure) {
     // The import fails.
     prompts.openChoices = {ChosenFile{"sceda03.tvd", 1}};
     dialogs.editAnswers = {{true, 0}};
-    files.importResult = false;
+    files.importStatus = ImportStatus::OtherEdition;
     const size_t shown = list.pagesShown.size();
     view->Execute(kCmdImportScenario);
     EXPECT_EQ(files.imports.size(), 1u);
@@ -268,11 +313,35 @@ TEST_F(ViewTest, ImportStopsOnCancelAndReportsFailure) {
 
 // ---- Corps and buildings ----
 
+// The commander of the first corps in use, and the first general in use who commands none.
+constexpr uint32_t kCorpsCommanderWord = 4;
+
+uint32_t CommanderOfACorps(CGameDataMgr& mgr) {
+    for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
+        if (mgr.IsRecordValid(kCorps, c)) return LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord);
+    }
+    ADD_FAILURE() << "no corps in use";
+    return 0;
+}
+
+uint32_t GeneralWithoutCorps(CGameDataMgr& mgr) {
+    for (uint32_t g = 0; g < mgr.RecordCount(kGeneral); ++g) {
+        if (!mgr.IsRecordValid(kGeneral, g)) continue;
+        bool commands = false;
+        for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
+            commands |= mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord) == g;
+        }
+        if (!commands) return g;
+    }
+    ADD_FAILURE() << "every general commands a corps";
+    return 0;
+}
+
 TEST_F(SampleViewTest, AddCorpsCreatesOneAndShowsTheCorps) {
     view->Execute(kCmdPageCorps);
     const size_t corpsBefore = CountInUse(kCorps);
     const uint32_t force = RecordsInUse(kForce, 1)[0];
-    const uint32_t general = RecordsInUse(kGeneral, 1)[0];
+    const uint32_t general = GeneralWithoutCorps(Mgr());
     const uint32_t base = RecordsInUse(kBase, 1)[0];
     dialogs.editAnswers = {{true, 0}};
     dialogs.combos = {static_cast<int32_t>(force), static_cast<int32_t>(general), static_cast<int32_t>(base)};
@@ -288,27 +357,44 @@ TEST_F(SampleViewTest, AddCorpsCreatesOneAndShowsTheCorps) {
     EXPECT_EQ(CountInUse(kCorps), corpsBefore + 1);
 }
 
-TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailures) {
+TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailuresWithTheirReason) {
     struct Case {
         uint32_t command;
         std::vector<std::optional<int32_t>> combos;
         std::vector<std::optional<uint32_t>> numbers;
         MessageId message;
+        std::string reason;
     };
+    const auto force = static_cast<int32_t>(RecordsInUse(kForce, 1)[0]);
+    const auto base = static_cast<int32_t>(RecordsInUse(kBase, 1)[0]);
+    const auto commander = static_cast<int32_t>(CommanderOfACorps(Mgr()));
+    // A building in use and the facility it is: a second one on the same tile is refused.
+    const uint32_t building = RecordsInUse(kBuilding, 1)[0];
+    const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + 4);
+    const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + 8);
     const Case cases[] = {
-        {kCmdAddCorps, {0, std::nullopt, 0}, {}, M::AddCorpsFailed},           // no commander chosen
-        {kCmdAddCorps, {9999, 0, 0}, {}, M::AddCorpsFailed},                   // no such force
-        {kCmdAddBuilding, {0, -1}, {std::nullopt, 5}, M::AddBuildingFailed},  // X did not parse
-        {kCmdAddBuilding, {9999, -1}, {10, 10}, M::AddBuildingFailed},        // no such facility
+        {kCmdAddCorps, {force, std::nullopt, base}, {}, M::AddCorpsFailed, "请选择势力、军团长和主城。"},
+        {kCmdAddCorps, {9999, commander, base}, {}, M::AddCorpsFailed, "选定的势力不存在。"},
+        {kCmdAddCorps, {force, commander, base}, {}, M::AddCorpsFailed, "选定的武将已是其它军团的军团长。"},
+        {kCmdAddBuilding, {0, -1}, {std::nullopt, 5}, M::AddBuildingFailed,
+         "请选择建筑类型，并输入范围内的X坐标和Y坐标。"},
+        {kCmdAddBuilding, {9999, -1}, {10, 10}, M::AddBuildingFailed, "选定的建筑类型不存在。"},
+        {kCmdAddBuilding, {static_cast<int32_t>(facility), -1}, {tile % kMapWidth, tile / kMapWidth},
+         M::AddBuildingFailed, "建筑的占地中已有其它建筑。"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
         prompts.shown.clear();
+        prompts.details.clear();
         dialogs.editAnswers = {{true, 0}};
         dialogs.combos = c.combos;
         dialogs.numbers = c.numbers;
         const size_t shown = list.pagesShown.size();
         ASSERT_TRUE(view->Execute(c.command));
-        EXPECT_EQ(prompts.shown, Messages{c.message}) << c.command;
+        EXPECT_EQ(prompts.shown, Messages{c.message});
+        ASSERT_EQ(prompts.details.size(), 1u);
+        ASSERT_EQ(prompts.details[0].size(), 1u);
+        EXPECT_EQ(prompts.details[0][0].source, c.reason);
         EXPECT_EQ(list.pagesShown.size(), shown);
         EXPECT_FALSE(view->DataChanged());
     }
@@ -473,17 +559,36 @@ TEST_F(ViewTest, ParameterCommandOpensTheChosenFile) {
     EXPECT_EQ(dialogs.parameterFiles, std::vector<std::filesystem::path>{"game/param.tvd"});
 }
 
-TEST_F(ViewTest, HelpCommandsOpenTheirTexts) {
-    const std::pair<uint32_t, const char*> cases[] = {
-        {kCmdHelpIntroduction, "Readme.txt"}, {kCmdHelpHistory, "ChangeLog.txt"}, {kCmdHelpFaq, "FAQ.txt"}};
-    for (const auto& [command, file] : cases) {
-        dialogs.documents.clear();
-        ASSERT_TRUE(view->Execute(command));
-        ASSERT_EQ(dialogs.documents.size(), 1u) << file;
-        EXPECT_EQ(dialogs.documents[0].filename(), file);
-        EXPECT_TRUE(std::filesystem::is_regular_file(dialogs.documents[0]));
+TEST_F(ViewTest, HelpCommandsShowTheirTexts) {
+    struct Case {
+        uint32_t command;
+        const char* file;
+        const char* caption;
+    };
+    const Case cases[] = {{kCmdHelpIntroduction, "Readme.txt", "功能介绍"},
+                          {kCmdHelpHistory, "ChangeLog.txt", "更新历史"},
+                          {kCmdHelpFaq, "FAQ.txt", "FAQ"}};
+    for (const Case& c : cases) {
+        dialogs.textFiles.clear();
+        ASSERT_TRUE(view->Execute(c.command));
+        ASSERT_EQ(dialogs.textFiles.size(), 1u) << c.file;
+        EXPECT_STREQ(dialogs.textFiles[0].first.source, c.caption);
+        EXPECT_EQ(dialogs.textFiles[0].second.filename(), c.file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(dialogs.textFiles[0].second));
     }
     EXPECT_TRUE(prompts.shown.empty());
+
+    // A help text that is not there is reported with its name.
+    const std::filesystem::path faq = tavrin::textenc::FindDataFile("FAQ.txt");
+    const std::filesystem::path hidden = faq.string() + ".hidden";
+    std::filesystem::rename(faq, hidden);
+    dialogs.textFiles.clear();
+    view->Execute(kCmdHelpFaq);
+    std::filesystem::rename(hidden, faq);
+    EXPECT_TRUE(dialogs.textFiles.empty());
+    EXPECT_EQ(prompts.shown, std::vector<MessageId>{MessageId::HelpFileMissing});
+    ASSERT_EQ(prompts.lines.size(), 1u);
+    EXPECT_EQ(prompts.lines[0][0].literal, u"FAQ.txt");
 }
 
 // ---- Set-up and attach ----

@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,14 +26,17 @@
 #include "app/CommandIds.h"
 #include "app/DialogTexts.h"
 #include "app/EditorApplication.h"
+#include "app/FileProblemTexts.h"
 #include "app/MainWindow.h"
 #include "app/MenuTables.h"
 #include "app/Messages.h"
 #include "app/QtTexts.h"
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
+#include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
+#include "ui/QtUtf16.h"
 #include "ui/TableListView.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/widgets/EditTextBox.h"
@@ -54,9 +61,13 @@ std::vector<UiText> InterfaceTexts() {
         CollectTexts(ContextMenu(menu), texts);
     }
     for (uint32_t id = 0; id < kMessageCount; ++id) texts.push_back(Message(static_cast<MessageId>(id)).text);
-    for (const UiText& text : {kAboutCaption, kOkButton, kYesButton, kNoButton, kOpenCaption, kSaveAsCaption}) {
+    for (const UiText& text : {kAboutCaption, kOkButton, kYesButton, kNoButton, kOpenCaption, kSaveAsCaption,
+                               kSaveButton, kDiscardButton, kCancelButton, kCloseButton, kSavedToFileNotice,
+                               kSavedToGameNotice, kHelpIntroductionCaption, kHelpHistoryCaption, kHelpFaqCaption,
+                               kFileLanguageQuestion, kChineseButton, kJapaneseButton}) {
         texts.push_back(text);
     }
+    for (const UiText& text : FileProblemTexts()) texts.push_back(text);
     for (const FileFilter& filter : OpenFileFilters()) texts.push_back(filter.description);
     for (const FileFilter& filter : SaveAsFileFilters()) texts.push_back(filter.description);
     for (const FileFilter& filter : ImportFileFilters()) texts.push_back(filter.description);
@@ -66,6 +77,20 @@ std::vector<UiText> InterfaceTexts() {
                                 AccessRemedy::GrantPtraceCapability, AccessRemedy::Reboot,
                                 AccessRemedy::RunAsAdministrator}) {
         texts.push_back(AccessRemedyText(remedy));
+    }
+    texts.push_back(kAddCorpsChoiceMissing);
+    texts.push_back(kAddBuildingChoiceMissing);
+    for (auto r = static_cast<uint8_t>(AddCorpsResult::ForceNotInUse);
+         r <= static_cast<uint8_t>(AddCorpsResult::GeneralCommandsCorps); ++r) {
+        texts.push_back(AddCorpsRefusalText(static_cast<AddCorpsResult>(r)));
+    }
+    for (auto r = static_cast<uint8_t>(AddBuildingResult::FacilityNotInUse);
+         r <= static_cast<uint8_t>(AddBuildingResult::NoFreeBuilding); ++r) {
+        texts.push_back(AddBuildingRefusalText(static_cast<AddBuildingResult>(r)));
+    }
+    for (UnchangedReason reason : {UnchangedReason::BelowMinimum, UnchangedReason::AboveMaximum,
+                                   UnchangedReason::OutsideRange, UnchangedReason::RefusedByField}) {
+        texts.push_back({"tavrin::CDataEditDlg", UnchangedReasonText(reason)});
     }
     // The dialogs' own texts, in the contexts of their classes.
     static constexpr UiText kDialogTexts[] = {
@@ -82,6 +107,10 @@ std::vector<UiText> InterfaceTexts() {
         {"tavrin::CDataEditDlg", "势力设定:"}, {"tavrin::CDataEditDlg", "城市设定:"},
         {"tavrin::CDataEditDlg", "新增建筑"}, {"tavrin::CDataEditDlg", "建筑类型"}, {"tavrin::CDataEditDlg", "X坐标"},
         {"tavrin::CDataEditDlg", "Y坐标"}, {"tavrin::CDataEditDlg", "作为以下城市的建物："},
+        {"tavrin::CDataEditDlg", "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）"},
+        {"tavrin::CDataEditDlg", "文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）"},
+        {"tavrin::CDataEditDlg", "以下记录未被修改："}, {"tavrin::CDataEditDlg", "%1 %2：%3"},
+        {"tavrin::CDataEditDlg", "……另有%1项未被修改"},
         {"tavrin::CAlignDlg", "解除全部"}, {"tavrin::CGameEditTextBoxBase", "范围:%1-%2"},
         {"tavrin::CGameEditStrBoxBase", "最长字符数:%1个字节"}, {"tavrin::CGameEditComboBoxBase", "无"},
         {"tavrin::CGameEditListCtrlBase", "全部选中"}, {"tavrin::CGameEditListCtrlBase", "反向选择"},
@@ -128,6 +157,10 @@ private Q_SLOTS:
     void englishInterface();
     void multiItemEditAddsToTwoGenerals();
     void dialogsTakeTheListsTranslation();
+    void editByDoubleClickThenCtrlSSaves();
+    void titleAndPathOfARelativeName();
+    void helpTextsShowInAWindow();
+    void closingWithUnsavedChangesCanBeCancelled();
 
 private:
     std::unique_ptr<MainWindow> OpenWindow();
@@ -187,12 +220,12 @@ void MainWindowTest::opensAScenarioAndShowsTheGenerals() {
     const std::span<const int32_t> columns = window->View().ColumnLists().Shown(kGeneral);
     QCOMPARE(model->columnCount(), static_cast<int>(columns.size()));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(),
-             FromUtf16(ColumnCaption(kGeneral, static_cast<uint32_t>(columns[1]))));
+             ToQString(ColumnCaption(kGeneral, static_cast<uint32_t>(columns[1]))));
     const char16_t* name = nullptr;
     sample_->SetVersion(8);
     sample_->GetFieldText(kGeneral, generals_[0], static_cast<uint32_t>(columns[1]), nullptr, name);
     QVERIFY(name != nullptr && name[0] != u'\0');
-    QCOMPARE(model->index(0, 1).data().toString(), FromUtf16(name));
+    QCOMPARE(model->index(0, 1).data().toString(), ToQString(name));
 
     window->List().setFocus();
     QTest::keyClick(&window->List(), Qt::Key_A, Qt::ControlModifier);
@@ -367,6 +400,102 @@ void MainWindowTest::dialogsTakeTheListsTranslation() {
         QVERIFY(!window->View().DataChanged());
     }
     QCoreApplication::removeTranslator(translator.get());
+}
+
+// The save command follows an edit made in the list itself, with no menu opened in between.
+void MainWindowTest::editByDoubleClickThenCtrlSSaves() {
+    constexpr uint32_t kValourField = 44;
+    const QString file = folder_.filePath(QStringLiteral("edited.tvd"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(scenario_, file));
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->OpenScenario(file.toStdU16String());
+    window->Action(kCmdPageGeneral)->trigger();
+    ui::TableListView& list = window->List();
+    const QModelIndex first = list.model()->index(0, 1);
+    list.selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const uint32_t record = list.SelectedRecordIndices().recordIndices.at(0);
+    const int32_t before = window->View().DataMgr().GetFieldValue(kGeneral, record, kValourField);
+    QVERIFY(!window->Action(kCmdSave)->isEnabled());
+    QVERIFY(!window->isWindowModified());
+
+    bool edited = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field != kValourField) continue;
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(before == 1 ? 2 : 1));
+            edited = true;
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(first).center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(first).center());
+    QVERIFY(edited);
+    QVERIFY(window->View().DataChanged());
+    QVERIFY(window->Action(kCmdSave)->isEnabled());
+    QVERIFY(window->isWindowModified());
+
+    // The dialog has closed; the main window is the active one again, as on a desktop (the
+    // offscreen platform does not give the activation back by itself).
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window->View().DataChanged());
+    QVERIFY(!window->isWindowModified());
+    CGameDataMgr reread;
+    QCOMPARE(LoadScenario(reread, file.toStdU16String(), kLanguageChinese), 3);
+    reread.SetVersion(8);
+    QCOMPARE(reread.GetFieldValue(kGeneral, record, kValourField), before == 1 ? 2 : 1);
+}
+
+void MainWindowTest::titleAndPathOfARelativeName() {
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario("sceda01.tvd");
+    QDir::setCurrent(saved);
+    QCOMPARE(window->StatusPaneText(kPanePath), QFileInfo(scenario_).absoluteFilePath());
+    QCOMPARE(window->windowTitle(), QStringLiteral("sceda01.tvd[*] - TavrinEditor 1.02 (Build0727)"));
+    QVERIFY(!window->isWindowModified());
+    window->View().MarkDataChanged();
+    QVERIFY(window->isWindowModified());
+    if (qEnvironmentVariableIsSet("TAVRIN_SCREENSHOT_TITLE")) {
+        window->grab().save(qEnvironmentVariable("TAVRIN_SCREENSHOT_TITLE"));
+    }
+}
+
+void MainWindowTest::helpTextsShowInAWindow() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->Action(kCmdHelpFaq)->trigger();
+    auto* help = window->findChild<QDialog*>(QStringLiteral("textFile"));
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("FAQ"));
+    auto* text = help->findChild<QPlainTextEdit*>();
+    QVERIFY(text != nullptr);
+    QVERIFY(text->isReadOnly());
+    QVERIFY(!text->toPlainText().isEmpty());
+    help->close();
+}
+
+void MainWindowTest::closingWithUnsavedChangesCanBeCancelled() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    window->View().MarkDataChanged();
+    QString question;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        question = box->text();
+        box->escapeButton()->click();
+    });
+    window->Action(kCmdExit)->trigger();
+    QCOMPARE(question, QStringLiteral("数据已经改动，是否保存修改?"));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->View().DataChanged());
 }
 
 QTEST_MAIN(MainWindowTest)

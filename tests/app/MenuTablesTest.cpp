@@ -42,8 +42,8 @@ TEST(MenuTablesTest, MainMenu) {
     const std::vector<std::string> expected = {
         "[文件(&F)]",
         "  32771 Attach to Tavrin\tF6",
-        "  32772 Dettach from Tavrin\tF7",
-        "  32773 Rettach\tF8",
+        "  32772 Detach from Tavrin\tF7",
+        "  32773 Reattach\tF8",
         "  -",
         "  32774 打开剧本(&O)...\tCtrl+O",
         "  32775 切换回内存修改模式(&B)",

@@ -6,7 +6,7 @@ namespace apptest {
 
 MessageAnswer ScriptedPrompts::ShowMessage(MessageId id) {
     shown.push_back(id);
-    if (Message(id).buttons != MessageButtons::YesNo) return MessageAnswer::Ok;
+    if (Message(id).buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers.empty()) {
         ADD_FAILURE() << "a question the script does not answer";
         return MessageAnswer::No;
@@ -19,6 +19,27 @@ MessageAnswer ScriptedPrompts::ShowMessage(MessageId id) {
 void ScriptedPrompts::ShowMessageWithDetails(MessageId id, std::span<const UiText> lines) {
     shown.push_back(id);
     details.emplace_back(lines.begin(), lines.end());
+}
+
+MessageAnswer ScriptedPrompts::ShowMessageWithLines(MessageId id, std::span<const MessageLine> shownLines) {
+    lines.emplace_back(shownLines.begin(), shownLines.end());
+    return ShowMessage(id);
+}
+
+void ScriptedPrompts::ShowMessageWithNumbers(MessageId id, std::span<const uint32_t> values) {
+    shown.push_back(id);
+    numbers.emplace_back(values.begin(), values.end());
+}
+
+std::optional<uint32_t> ScriptedPrompts::AskFileLanguage(uint32_t offered) {
+    languageOffers.push_back(offered);
+    if (languageAnswers.empty()) {
+        ADD_FAILURE() << "a language question the script does not answer";
+        return std::nullopt;
+    }
+    const std::optional<uint32_t> answer = languageAnswers.front();
+    languageAnswers.pop_front();
+    return answer;
 }
 
 std::optional<ChosenFile> ScriptedPrompts::ChooseFileToOpen(const FileDialogSpec& form) {
@@ -58,22 +79,28 @@ void FakeGame::ReadAllTablesFromGame(tavrin::CGameDataMgr& mgr) {
     stampAtRead.push_back(mgr.Database().Member(tavrin::DbMember::ChangeStamp)[0]);
 }
 
-int FakeFiles::LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t language) {
+tavrin::ScenarioLoad FakeFiles::LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                                             uint32_t language) {
     loads.push_back({file, 0, language});
     const auto it = loadResults.find(file);
-    return it == loadResults.end() ? 6 : it->second;
+    const int result = it == loadResults.end() ? 6 : it->second;
+    return {result, result == 6 ? loadProblem : tavrin::FileProblem{}};
 }
 
-int FakeFiles::SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,
-                            uint32_t language) {
+tavrin::FileProblem FakeFiles::SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,
+                                            uint32_t language) {
     saves.push_back({file, kind, language});
-    return saveResult;
+    return saveProblem;
 }
 
-bool FakeFiles::ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
-                               const tavrin::ImportSelection& selection) {
-    imports.emplace_back(file, selection);
-    return importResult;
+tavrin::ImportResult FakeFiles::ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                                               const tavrin::ImportSelection& selection, uint32_t sourceLanguage) {
+    imports.push_back({file, selection, sourceLanguage});
+    tavrin::ImportResult result;
+    result.sourceLanguage = sourceLanguage != 0 ? sourceLanguage : fileLanguage;
+    result.status = result.sourceLanguage == 0 ? tavrin::ImportStatus::LanguageUnknown : importStatus;
+    if (result.Imported()) result.summary = importSummary;
+    return result;
 }
 
 void FakeList::Select(std::vector<uint32_t> recordIndices) {

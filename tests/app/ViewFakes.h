@@ -30,9 +30,16 @@ public:
     std::vector<FileDialogSpec> saveDialogs;
 
     std::vector<std::vector<UiText>> details;  // per message shown with details
+    std::vector<std::vector<MessageLine>> lines;  // per message shown with lines
+    std::vector<std::vector<uint32_t>> numbers;  // per message shown with numbers
+    std::deque<std::optional<uint32_t>> languageAnswers;  // for the file-language questions, in order
+    std::vector<uint32_t> languageOffers;                 // the language each question offered first
 
     MessageAnswer ShowMessage(MessageId id) override;
     void ShowMessageWithDetails(MessageId id, std::span<const UiText> lines) override;
+    MessageAnswer ShowMessageWithLines(MessageId id, std::span<const MessageLine> shownLines) override;
+    void ShowMessageWithNumbers(MessageId id, std::span<const uint32_t> values) override;
+    std::optional<uint32_t> AskFileLanguage(uint32_t offered) override;
     std::optional<ChosenFile> ChooseFileToOpen(const FileDialogSpec& form) override;
     std::optional<ChosenFile> ChooseFileToSave(const FileDialogSpec& form) override;
 };
@@ -73,17 +80,26 @@ public:
         uint32_t language;
     };
     std::map<std::filesystem::path, int> loadResults;  // 6 for any other file
-    int saveResult = 1;
-    bool importResult = true;
+    tavrin::FileProblem loadProblem{tavrin::FileProblemKind::kMissing, {}};  // of a result 6
+    tavrin::FileProblem saveProblem;  // none: saved
+    struct Import {
+        std::filesystem::path file;
+        tavrin::ImportSelection selection;
+        uint32_t sourceLanguage;
+    };
+    tavrin::ImportStatus importStatus = tavrin::ImportStatus::Imported;  // unless the language is unknown
+    uint32_t fileLanguage = 1;  // what the imported file's texts tell: 0 nothing
+    tavrin::ImportSummary importSummary;
     std::vector<Call> loads;
     std::vector<Call> saves;
-    std::vector<std::pair<std::filesystem::path, tavrin::ImportSelection>> imports;
+    std::vector<Import> imports;
 
-    int LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t language) override;
-    int SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,
-                     uint32_t language) override;
-    bool ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
-                        const tavrin::ImportSelection& selection) override;
+    tavrin::ScenarioLoad LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                                      uint32_t language) override;
+    tavrin::FileProblem SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,
+                                     uint32_t language) override;
+    tavrin::ImportResult ImportScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+                                        const tavrin::ImportSelection& selection, uint32_t sourceLanguage) override;
 };
 
 // Keeps the list's contract: showing a page sets the view's page and refreshes pane 1, and so
@@ -130,8 +146,12 @@ public:
     bool statusBarVisible = true;
     int abouts = 0;
     int closes = 0;
+    int stateChanges = 0;
+    std::vector<std::pair<UiText, std::u16string>> notices;
 
     void SetStatusText(StatusPane pane, const StatusText& text) override { panes[pane] = text; }
+    void ShowNotice(const UiText& text, const std::u16string& argument) override { notices.emplace_back(text, argument); }
+    void ViewStateChanged() override { ++stateChanges; }
     void SetTopMost(bool topMost) override { topMostCalls.push_back(topMost); }
     bool IsStatusBarVisible() const override { return statusBarVisible; }
     void SetStatusBarVisible(bool visible) override { statusBarVisible = visible; }
@@ -152,7 +172,7 @@ public:
     std::vector<uint32_t> findPages;
     std::vector<std::vector<int32_t>> columnOrders;
     std::vector<std::filesystem::path> parameterFiles;
-    std::vector<std::filesystem::path> documents;
+    std::vector<std::pair<UiText, std::filesystem::path>> textFiles;
     tavrin::CGameDataMgr* setUpWith = nullptr;
 
     void SetUp(tavrin::CGameDataMgr& mgr) override { setUpWith = &mgr; }
@@ -163,7 +183,9 @@ public:
     std::optional<tavrin::SearchState> RunFindDialog(uint32_t page, std::span<const int32_t>) override;
     std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t, std::span<const int32_t> order) override;
     void RunParameterEditor(const std::filesystem::path& file) override { parameterFiles.push_back(file); }
-    void OpenDocument(const std::filesystem::path& file) override { documents.push_back(file); }
+    void ShowTextFile(const UiText& caption, const std::filesystem::path& file) override {
+        textFiles.emplace_back(caption, file);
+    }
 };
 
 // A view over the fakes, with a few ways into its states.

@@ -37,7 +37,7 @@ TEST(MessagesTest, TextsButtonsAndIcons) {
         {M::AskSaveFirst, "数据已经改动,是否要先保存?", YesNo, Question},
         {M::UseSaveCommand, "请使用文件菜单下的保存命令\n选择保存到内存或文件", Ok, Information},
         {M::SaveFileNotSupported, "目前尚不支持存档的读取", Ok, Error},
-        {M::CannotOpenFile, "无法打开存档\n请确认文件是否正确或正在被其它程序使用", Ok, Error},
+        {M::CannotOpenFile, "无法打开剧本\n请确认文件是否正确或正在被其它程序使用", Ok, Error},
         {M::ChangedOutsideEditor, "数据已经在编辑器外被改动!\n为防止错误，保存功能将被禁用", Ok, Exclamation},
         {M::SaveFailed, "保存失败，请确认文件是否正被其它程序使用", Ok, Error},
         {M::GameExited, "你已经退出游戏", Ok, Error},
@@ -50,6 +50,9 @@ TEST(MessagesTest, TextsButtonsAndIcons) {
         {M::ImportFailed, "导入剧本数据失败", Ok, Information},
         {M::AddCorpsFailed, "新增军团失败", Ok, Error},
         {M::AddBuildingFailed, "新增建筑失败", Ok, Error},
+        {M::SaveBeforeLeaving, "数据已经改动，是否保存修改?", SaveDiscardCancel, Question},
+        {M::HelpFileMissing, "找不到帮助文件", Ok, Error},
+        {M::ImportSummary, "剧本数据已导入，共 %1 项文字。\n%2 个字符无法转换为当前数据的语言，已改为“?”。", Ok, Information},
     };
     ASSERT_EQ(std::size(cases), kMessageCount);
     for (const Case& c : cases) {
@@ -219,12 +222,14 @@ TEST_F(ViewTest, ReturnToMemoryModeRefusals) {
     EXPECT_EQ(game.closes, closes);  // the handle stays open
     EXPECT_EQ(view->SourceKind(), kSourceExpansionScenario);
 
+    // A game that ended is said so once and closed; the file stays open.
     prompts.shown.clear();
     game.exited = true;
     ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
     EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
-    EXPECT_TRUE(game.open);
+    EXPECT_FALSE(game.open);
     EXPECT_EQ(view->SourceKind(), kSourceExpansionScenario);
+    EXPECT_FALSE(view->IsCommandEnabled(kCmdReturnToMemory));
 }
 
 // ---- Pages ----
@@ -262,8 +267,9 @@ TEST_F(ViewTest, RefreshAndReload) {
     view->MarkDataChanged();
     EXPECT_FALSE(view->Execute(kCmdRefresh));
     Stamp(*view)[0] = 0x5A;
+    prompts.answers = {MessageAnswer::Discard};
     ASSERT_TRUE(view->Execute(kCmdReload));
-    EXPECT_TRUE(prompts.shown.empty());  // reload discards without asking
+    EXPECT_EQ(prompts.shown, Messages({M::SaveBeforeLeaving}));
     EXPECT_FALSE(view->DataChanged());
     EXPECT_EQ(game.stampAtRead.back(), 0);
     EXPECT_EQ(list.pagesShown.back(), tavrin::kItem);
@@ -274,17 +280,61 @@ TEST_F(ViewTest, RefreshAndReload) {
 TEST_F(ViewTest, ReloadOfAFile) {
     Open(2, "a.tvd");
     view->Execute(kCmdPageBase);
-    view->MarkDataChanged();
     ASSERT_TRUE(view->Execute(kCmdReload));
     EXPECT_EQ(files.loads.back().file, "a.tvd");
     EXPECT_EQ(list.pagesShown.back(), tavrin::kBase);
-    EXPECT_FALSE(view->DataChanged());
+    EXPECT_TRUE(prompts.shown.empty());
 
     const size_t shown = list.pagesShown.size();
     files.loadResults["a.tvd"] = 6;
+    files.loadProblem = {tavrin::FileProblemKind::kTruncated, {}};
     ASSERT_TRUE(view->Execute(kCmdReload));
     EXPECT_EQ(prompts.shown, Messages({M::CannotOpenFile}));
+    ASSERT_EQ(prompts.lines.size(), 1u);
+    EXPECT_EQ(prompts.lines[0].size(), 2u);  // the file, then what is wrong with it
     EXPECT_EQ(list.pagesShown.size(), shown);
+}
+
+// Reload, exit and closing the window offer to save unsaved changes first.
+TEST_F(ViewTest, LeavingUnsavedChangesAsksToSaveDiscardOrCancel) {
+    struct Case {
+        MessageAnswer answer;
+        bool saveFails;
+        bool goesOn;
+        size_t saves;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Save, false, true, 1},
+        {MessageAnswer::Save, true, false, 1},
+        {MessageAnswer::Discard, false, true, 0},
+        {MessageAnswer::Cancel, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool reload : {true, false}) {
+            ViewRig rig;
+            rig.files.loadResults["a.tvd"] = 2;
+            rig.view->OpenScenario("a.tvd");
+            rig.view->MarkDataChanged();
+            rig.prompts.answers = {c.answer};
+            if (c.saveFails) rig.files.saveProblem = {tavrin::FileProblemKind::kCannotWrite, {}};
+            const size_t loads = rig.files.loads.size();
+            const bool wentOn = reload ? (rig.view->Execute(kCmdReload), rig.files.loads.size() > loads)
+                                       : rig.view->CanClose();
+            const std::string name = std::to_string(static_cast<int>(c.answer)) + (reload ? " reload" : " close");
+            EXPECT_EQ(wentOn, c.goesOn) << name;
+            EXPECT_EQ(rig.files.saves.size(), c.saves) << name;
+            EXPECT_EQ(rig.prompts.shown.front(), M::SaveBeforeLeaving) << name;
+            const bool stillChanged = !c.goesOn || (!reload && c.answer == MessageAnswer::Discard);
+            EXPECT_EQ(rig.view->DataChanged(), stillChanged) << name;
+        }
+    }
+
+    // Nothing to lose: no question.
+    Open(2, "b.tvd");
+    EXPECT_TRUE(view->CanClose());
+    ASSERT_TRUE(view->Execute(kCmdExit));
+    EXPECT_EQ(frame.closes, 1);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(ViewTest, StatusPanesAndSelection) {
@@ -342,6 +392,7 @@ TEST_F(ViewTest, OpenDialogAndFilterIndex) {
     EXPECT_EQ(view->OpenFilterIndex(), 2u);
     EXPECT_EQ(view->CurrentFilePath(), "x.tvd");
 
+    EXPECT_TRUE(form.initialFolder.empty());
     ASSERT_TRUE(view->Execute(kCmdOpen));  // cancelled
     EXPECT_EQ(prompts.openDialogs[1].initialFilter, 2u);
     EXPECT_EQ(files.loads.size(), 1u);
@@ -377,6 +428,37 @@ TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(ViewTest, OpenAndSaveAsDialogsStartInTheOpenFilesFolder) {
+    Open(2, "games/tavrin/sceda01.tvd");
+    view->Execute(kCmdOpen);
+    prompts.saveChoices = {std::nullopt};
+    view->Execute(kCmdSaveAs);
+    EXPECT_EQ(prompts.openDialogs.back().initialFolder, "games/tavrin");
+    EXPECT_EQ(prompts.saveDialogs.back().initialFolder, "games/tavrin");
+}
+
+// The title names the file or the game's version; the frame hears of every change of state,
+// whichever way it came.
+TEST_F(ViewTest, TitleAndStateNotices) {
+    EXPECT_TRUE(view->DocumentName().IsBlank());
+    Open(3, "dir/sceda02.tvd");
+    EXPECT_EQ(view->DocumentName(), LiteralText(u"sceda02.tvd"));
+    Attach(8);
+    EXPECT_EQ(view->DocumentName(), VersionNameText(8));
+
+    view->Execute(kCmdPageGeneral);
+    list.selected = 1;
+    dialogs.editAnswers = {{true, 1}};
+    const int before = frame.stateChanges;
+    view->EditSelection();  // a double-click or Enter in the list
+    EXPECT_TRUE(view->DataChanged());
+    EXPECT_EQ(frame.stateChanges, before + 1);
+    view->MarkDataChanged();
+    EXPECT_EQ(frame.stateChanges, before + 2);
+    view->Execute(kCmdSave);
+    EXPECT_EQ(frame.stateChanges, before + 3);
+}
+
 TEST_F(ViewTest, RefusedFilesLeaveTheViewAsItWas) {
     Open(2, "good.tvd");
     view->Execute(kCmdPageItem);
@@ -390,6 +472,8 @@ TEST_F(ViewTest, RefusedFilesLeaveTheViewAsItWas) {
         prompts.openChoices = {ChosenFile{"bad.tvd", 1}};
         ASSERT_TRUE(view->Execute(kCmdOpen));
         EXPECT_EQ(prompts.shown, Messages({M::AskSaveFirst, message})) << result;
+        ASSERT_FALSE(prompts.lines.empty());
+        EXPECT_EQ(prompts.lines.back()[0].literal, std::filesystem::absolute("bad.tvd").u16string()) << result;
         EXPECT_EQ(view->SourceKind(), kSourceScenario);
         EXPECT_EQ(view->CurrentFilePath(), "good.tvd");
         EXPECT_EQ(view->CurrentPage(), tavrin::kItem);
@@ -421,27 +505,79 @@ TEST_F(ViewTest, SaveToMemoryRefusedAfterTheGameMovedOn) {
     EXPECT_EQ(game.writes, 0);
     EXPECT_FALSE(view->DataChanged());
     EXPECT_FALSE(view->IsCommandEnabled(kCmdSave));
+    EXPECT_TRUE(frame.notices.empty());
 
-    prompts.shown.clear();
+    game.changedOutside = false;
+    view->MarkDataChanged();
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    ASSERT_EQ(frame.notices.size(), 1u);
+    EXPECT_STREQ(frame.notices[0].first.source, "已写入游戏内存");
+}
+
+// A game that ends while attached is reported once; the editor leaves memory mode by itself and
+// keeps showing the last data, read-only.
+TEST_F(ViewTest, GameThatEndsIsLeftOnce) {
+    Attach(7);
+    view->Execute(kCmdPageGeneral);
+    list.selected = 2;
+    view->MarkDataChanged();
+    game.exited = true;
+    const int clears = list.clears;
+
+    view->CheckGame();
+    EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
+    EXPECT_FALSE(game.open);
+    EXPECT_EQ(view->SourceKind(), kSourceNone);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(view->CurrentPage(), tavrin::kGeneral);
+    EXPECT_EQ(list.clears, clears);
+    EXPECT_TRUE(frame.panes[kPaneSource].IsBlank());
+
+    for (uint32_t command : {kCmdSave, kCmdSaveAs, kCmdEditSelection, kCmdMaximiseAbilities, kCmdPersonRelations,
+                             kCmdPageForce, kCmdReload}) {
+        EXPECT_FALSE(view->IsCommandEnabled(command)) << command;
+    }
+    EXPECT_TRUE(view->IsCommandEnabled(kCmdCopyList));
+    view->EditSelection();
+    EXPECT_TRUE(dialogs.edits.empty());
+
+    view->CheckGame();
+    ASSERT_TRUE(view->Execute(kCmdDetach));
+    EXPECT_EQ(prompts.shown, Messages({M::GameExited, M::NotAttached}));
+}
+
+// The same when the game ends under a command of memory mode.
+TEST_F(ViewTest, GameThatEndsUnderASave) {
+    Attach(7);
     view->MarkDataChanged();
     game.exited = true;
     ASSERT_TRUE(view->Execute(kCmdSave));
     EXPECT_EQ(prompts.shown, Messages({M::GameExited}));
     EXPECT_EQ(game.writes, 0);
-    EXPECT_TRUE(view->DataChanged());
+    EXPECT_EQ(view->SourceKind(), kSourceNone);
+    EXPECT_FALSE(view->Execute(kCmdSave));
+    EXPECT_EQ(prompts.shown.size(), 1u);
 }
 
 TEST_F(ViewTest, SaveToTheFile) {
     view->Execute(kCmdLanguageJapanese);
     Open(3, "c.tvd");
     view->MarkDataChanged();
-    files.saveResult = 0;
+    files.saveProblem = {tavrin::FileProblemKind::kCannotWrite, std::make_error_code(std::errc::no_space_on_device)};
     ASSERT_TRUE(view->Execute(kCmdSave));
     EXPECT_EQ(prompts.shown, Messages({M::SaveFailed}));
+    ASSERT_EQ(prompts.lines.size(), 1u);
+    ASSERT_EQ(prompts.lines[0].size(), 3u);
+    EXPECT_EQ(prompts.lines[0][0].literal, std::filesystem::absolute("c.tvd").u16string());
+    EXPECT_STREQ(prompts.lines[0][1].text.source, "无法写入文件。");
+    EXPECT_STREQ(prompts.lines[0][2].text.source, "磁盘已满。");
     EXPECT_TRUE(view->DataChanged());
+    EXPECT_TRUE(frame.notices.empty());
 
-    files.saveResult = 1;
+    files.saveProblem = {};
     ASSERT_TRUE(view->Execute(kCmdSave));
+    ASSERT_EQ(frame.notices.size(), 1u);
+    EXPECT_EQ(frame.notices[0].second, u"c.tvd");
     ASSERT_EQ(files.saves.size(), 2u);
     EXPECT_EQ(files.saves.back().file, "c.tvd");
     EXPECT_EQ(files.saves.back().kind, 3u);
@@ -458,13 +594,13 @@ TEST_F(ViewTest, SaveAs) {
         ASSERT_TRUE(view->Execute(kCmdSaveAs));
         EXPECT_TRUE(view->DataChanged());
 
-        files.saveResult = 0;
+        files.saveProblem = {tavrin::FileProblemKind::kCannotWrite, {}};
         prompts.saveChoices = {ChosenFile{"copy.tvd", 1}};
         ASSERT_TRUE(view->Execute(kCmdSaveAs));
         EXPECT_EQ(prompts.shown, Messages({M::SaveFailed}));
         EXPECT_EQ(view->CurrentFilePath(), "orig.tvd");
 
-        files.saveResult = 1;
+        files.saveProblem = {};
         prompts.saveChoices = {ChosenFile{"copy.tvd", 1}};
         ASSERT_TRUE(view->Execute(kCmdSaveAs));
         EXPECT_EQ(files.saves.back().kind, static_cast<uint32_t>(kind));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <cstdio>
@@ -22,6 +23,7 @@ namespace {
 struct CliRun {
     int exitCode;
     std::string out;
+    std::string err;
 };
 
 class CliTest : public ::testing::Test {
@@ -36,20 +38,23 @@ protected:
 
     CliRun Cli(const std::string& args) const {
         const std::string program = (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string();
-        CliRun run{0, {}};
+        const std::string errors = Path("stderr.txt");
+        CliRun run{0, {}, {}};
         char buffer[4096];
 #ifdef _WIN32
         // The arguments are UTF-8 text; the narrow command line would be read in the ANSI code page.
-        const std::u16string command = tavrin::textenc::Utf8ToUtf16(program + " " + args + " 2>NUL");
+        const std::u16string command = tavrin::textenc::Utf8ToUtf16(program + " " + args + " 2>\"" + errors + "\"");
         FILE* pipe = ::_wpopen(reinterpret_cast<const wchar_t*>(command.c_str()), L"rb");
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
         run.exitCode = ::_pclose(pipe);
 #else
-        FILE* pipe = ::popen((program + " " + args + " 2>/dev/null").c_str(), "r");
+        FILE* pipe = ::popen((program + " " + args + " 2>'" + errors + "'").c_str(), "r");
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
+        std::ifstream in(errors, std::ios::binary);
+        run.err.assign(std::istreambuf_iterator<char>(in), {});
         return run;
     }
 
@@ -134,6 +139,35 @@ TEST_F(CliTest, InfoAnswersEveryFileWithExitZero) {
     EXPECT_NE(info.out.find("\"result\":4"), std::string::npos) << info.out;
 }
 
+TEST_F(CliTest, InfoOfAPathThatCannotBeReadExitsTwoWithAMessage) {
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {Path("missing.tvd"), "no such file"},
+        {dir_.string(), "not a file"},
+    };
+#ifndef _WIN32
+    if (::geteuid() != 0) {  // root reads every file
+        std::ofstream(Path("locked.tvd")) << "locked";
+        fs::permissions(Path("locked.tvd"), fs::perms::none);
+        cases.push_back({Path("locked.tvd"), "cannot be read"});
+    }
+#endif
+    for (const Case& c : cases) {
+        const CliRun info = Cli("info " + c.path);
+        EXPECT_EQ(info.exitCode, 2) << c.path;
+        EXPECT_TRUE(info.out.empty()) << c.path << ": " << info.out;
+        EXPECT_NE(info.err.find(c.message), std::string::npos) << c.path << ": " << info.err;
+    }
+    // A readable file, even an empty one, is answered with its result.
+    std::ofstream(Path("empty.tvd")).close();
+    const CliRun empty = Cli("info " + Path("empty.tvd"));
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_NE(empty.out.find("\"result\":6"), std::string::npos) << empty.out;
+}
+
 TEST_F(CliTest, ExitCodes) {
     const std::string expansion = Sample("e.tvd", "expansion", "zh");
     const std::string base = Sample("b.tvd", "base", "zh");
@@ -186,4 +220,58 @@ TEST_F(CliTest, LwEncodeAndDecodeGiveTheBytesBack) {
     EXPECT_TRUE(ReadFile(Path("text.txt")) == ReadFile(Path("back.txt")));
     EXPECT_EQ(Cli("lw decode " + Path("text.txt") + " " + Path("x")).exitCode, 3);
     EXPECT_EQ(Cli("lw decode " + Path("missing") + " " + Path("x")).exitCode, 4);
+}
+
+TEST_F(CliTest, LwFailuresExitWithTheResultAndSayWhatItMeans) {
+    std::ofstream(Path("text.txt")) << std::string(4000, 'a');
+    std::ofstream every(Path("every-byte.bin"), std::ios::binary);  // no byte repeats: no gain
+    for (int b = 0; b < 256; ++b) every.put(static_cast<char>(b));
+    every.close();
+    std::ofstream(Path("empty.txt")).close();
+    struct Case {
+        std::string args;
+        int result;
+        std::string meaning;
+    };
+    const Case cases[] = {
+        {"encode " + Path("every-byte.bin") + " " + Path("x"), 1, "would not be shorter"},
+        {"decode " + Path("text.txt") + " " + Path("x"), 3, "not an LW container"},
+        {"decode " + Path("missing") + " " + Path("x"), 4, "input file"},
+        {"encode " + Path("text.txt") + " " + dir_.string(), 5, "output file"},
+        {"encode " + Path("empty.txt") + " " + Path("x"), 6, "the input is empty"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli("lw " + c.args);
+        EXPECT_EQ(run.exitCode, c.result) << c.args;
+        EXPECT_NE(run.err.find(c.meaning), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find("(result " + std::to_string(c.result) + ")"), std::string::npos) << run.err;
+    }
+    const CliRun done = Cli("lw encode " + Path("text.txt") + " " + Path("text.lw"));
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_TRUE(done.err.empty()) << done.err;
+}
+
+TEST_F(CliTest, ImportCarriesAJapaneseScenarioIntoChineseDataAndSaysWhatWasLost) {
+    const std::string chinese = Sample("zh.tvd", "expansion", "zh");
+    const std::string japanese = Sample("ja.tvd", "expansion", "ja");
+    ASSERT_EQ(Cli("set " + japanese + " Province 1 1 さくら山 --text --lang ja").exitCode, 0);
+    const std::string out = Path("out.tvd");
+
+    const CliRun import = Cli("import " + chinese + " " + japanese + " --tables 0,1,11 -o " + out);
+    ASSERT_EQ(import.exitCode, 0) << import.err;
+    EXPECT_NE(import.err.find("from a Japanese scenario; 3 characters could not be carried over"), std::string::npos)
+        << import.err;
+    for (const std::string table : {"Region", "Rename"}) {
+        const CliRun source = Cli("dump " + japanese + " " + table + " --lang ja");
+        ASSERT_EQ(source.exitCode, 0);
+        EXPECT_EQ(Cli("dump " + out + " " + table + " --lang zh").out, source.out) << table;
+    }
+    EXPECT_EQ(Cli("get " + out + " Province 1 1").out, "1\t???山\n");
+    EXPECT_EQ(Cli("get " + out + " Province 2 1").out, Cli("get " + japanese + " Province 2 1 --lang ja").out);
+
+    // Named on the command line, the source language is not told from the texts.
+    const CliRun named = Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang zh -o " + out);
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_NE(named.err.find("from a Chinese scenario"), std::string::npos) << named.err;
+    EXPECT_EQ(Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang xx").exitCode, 1);
 }

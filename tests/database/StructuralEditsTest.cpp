@@ -187,7 +187,7 @@ struct CorpsWorld : World {
 
 TEST(AddCorpsTest, LinksTheNewCorpsEverywhere) {
     CorpsWorld w;
-    ASSERT_TRUE(w.mgr.AddCorps(3, 20, 12));
+    ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added);
 
     // Corps 2 is the lowest free one: reset, dated today, and tied to force, general and base.
     EXPECT_TRUE(w.mgr.IsRecordValid(kCorps, 2));
@@ -226,7 +226,7 @@ TEST(AddCorpsTest, TakesTheLowestFreeCorpsBelowEighty) {
         World w;
         for (uint32_t corps = 0; corps < 100; ++corps) w.UseCorps(corps, 7);
         for (uint32_t corps : c.free) w.SetWord(kCorps, corps, kCorpsForce, kNone16);
-        ASSERT_TRUE(w.mgr.AddCorps(3, 20, 12)) << "expected corps " << c.expected;
+        ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added) << "expected corps " << c.expected;
         EXPECT_EQ(w.Word(kCorps, c.expected, kCorpsForce), 3u);
         EXPECT_EQ(w.Word(kGeneral, 20, kGeneralCorps), c.expected);
         for (uint32_t corps : c.free) {
@@ -237,9 +237,11 @@ TEST(AddCorpsTest, TakesTheLowestFreeCorpsBelowEighty) {
     }
 }
 
-TEST(AddCorpsTest, RefusesAndChangesNothing) {
+TEST(AddCorpsTest, RefusesWithTheRuleAndChangesNothing) {
+    using R = AddCorpsResult;
     struct Case {
         const char* name;
+        R expected;
         std::function<void(CorpsWorld&)> setup;
         uint32_t force = 3;
         uint32_t general = 20;
@@ -248,22 +250,30 @@ TEST(AddCorpsTest, RefusesAndChangesNothing) {
     };
     const auto none = [](CorpsWorld&) {};
     const Case cases[] = {
-        {"force not in use", [](CorpsWorld& w) { w.SetWord(kForce, 3, kForceDaimyo, kNone16); }},
-        {"force out of range", none, 66},
-        {"general out of range", none, 3, 2600},
-        {"general past the base edition", none, 3, 2370, 12, 4},
-        {"base without corps word", [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseCorps, kNone16); }},
-        {"base without building", [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseBuilding, kNone16); }},
-        {"base without name", [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseName, kNone16); }},
-        {"base out of range", none, 3, 20, 264},
-        {"corps 0 to 79 all in use, 80 to 99 free",
+        {"force not in use", R::ForceNotInUse, [](CorpsWorld& w) { w.SetWord(kForce, 3, kForceDaimyo, kNone16); }},
+        {"force out of range", R::ForceNotInUse, none, 66},
+        {"general out of range", R::GeneralNotInUse, none, 3, 2600},
+        {"general past the base edition", R::GeneralNotInUse, none, 3, 2370, 12, 4},
+        {"base without corps word", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseCorps, kNone16); }},
+        {"base without building", R::BaseNotInUse,
+         [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseBuilding, kNone16); }},
+        {"base without name", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseName, kNone16); }},
+        {"base out of range", R::BaseNotInUse, none, 3, 20, 264},
+        {"corps 0 to 79 all in use, 80 to 99 free", R::NoFreeCorps,
          [](CorpsWorld& w) {
              for (uint32_t c = 0; c < 80; ++c) w.UseCorps(c, 9);
          }},
-        {"force holding nine corps",
+        {"force holding nine corps", R::ForceHasMostCorps,
          [](CorpsWorld& w) {
              for (uint32_t c = 3; c < 11; ++c) w.UseCorps(c, 3);
              w.SetList(kForce, 3, kForceCorpsList, {1, 3, 4, 5, 6, 7, 8, 9, 10});
+         }},
+        {"general commanding corps 1", R::GeneralCommandsCorps,
+         [](CorpsWorld& w) { w.SetWord(kCorps, 1, kCorpsCommander, 20); }},
+        {"general commanding corps 90 of another force", R::GeneralCommandsCorps,
+         [](CorpsWorld& w) {
+             w.UseCorps(90, 9);
+             w.SetWord(kCorps, 90, kCorpsCommander, 20);
          }},
     };
     for (const Case& c : cases) {
@@ -271,16 +281,25 @@ TEST(AddCorpsTest, RefusesAndChangesNothing) {
         w.mgr.SetVersion(c.version);
         c.setup(w);
         const Snapshot before = Take(w.mgr);
-        EXPECT_FALSE(w.mgr.AddCorps(c.force, c.general, c.base)) << c.name;
+        EXPECT_EQ(w.mgr.AddCorps(c.force, c.general, c.base), c.expected) << c.name;
         EXPECT_TRUE(Unchanged(before, w.mgr)) << c.name;
     }
+}
+
+TEST(AddCorpsTest, AGeneralNamedOnlyByAFreeCorpsMayCommand) {
+    CorpsWorld w;  // free corps 2 still names general 44 as its commander
+    ASSERT_EQ(w.mgr.AddCorps(3, 44, 12), AddCorpsResult::Added);
+    EXPECT_EQ(w.Word(kCorps, 2, kCorpsCommander), 44u);
+    EXPECT_EQ(w.Word(kGeneral, 44, kGeneralCorps), 2u);
+    // Now that it commands corps 2, it cannot found another.
+    EXPECT_EQ(w.mgr.AddCorps(3, 44, 13), AddCorpsResult::GeneralCommandsCorps);
 }
 
 TEST(AddCorpsTest, AForceWithEightCorpsTakesANinth) {
     CorpsWorld w;
     for (uint32_t c = 3; c < 10; ++c) w.UseCorps(c, 3);
     w.SetList(kForce, 3, kForceCorpsList, {1, 3, 4, 5, 6, 7, 8, 9});
-    ASSERT_TRUE(w.mgr.AddCorps(3, 20, 12));
+    ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added);
     EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Size(), 9u);
     EXPECT_TRUE(w.List(kForce, 3, kForceCorpsList).Contains(2));
 }
@@ -288,7 +307,7 @@ TEST(AddCorpsTest, AForceWithEightCorpsTakesANinth) {
 TEST(AddCorpsTest, AFullCorpsVectorKeepsItsPlaces) {
     CorpsWorld w;
     w.Places(3) = {1, 4};
-    ASSERT_TRUE(w.mgr.AddCorps(3, 20, 12));
+    ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added);
     EXPECT_EQ(w.Places(3), (Values{1, 4}));
     EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{1, 2}));
 }
@@ -413,7 +432,7 @@ TEST(AddBuildingTest, CoversItsFootprintAndDeleteUncoversIt) {
         const std::string where = std::to_string(c.size) + "x" + std::to_string(c.size) + " at (" +
                                   std::to_string(c.x) + "," + std::to_string(c.y) + ")";
 
-        ASSERT_TRUE(w.mgr.AddBuilding(7, c.x, c.y, 264)) << where;
+        ASSERT_EQ(w.mgr.AddBuilding(7, c.x, c.y, 264), AddBuildingResult::Added) << where;
         for (uint32_t y = c.y < 3 ? 0 : c.y - 3; y <= std::min(c.y + 3, kMapHeight - 1); ++y) {
             for (uint32_t x = c.x < 3 ? 0 : c.x - 3; x <= std::min(c.x + 3, kMapWidth - 1); ++x) {
                 const bool covered = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
@@ -437,7 +456,7 @@ TEST(AddBuildingTest, LinksTheNewBuildingEverywhere) {
     w.SetList(kDistrict, 4, kDistrictBuildings, {0, 9});
     w.SetWord(kMapTile, Tile(31, 31), kTileBuilding, 3);  // names a building not in use
 
-    ASSERT_TRUE(w.mgr.AddBuilding(8, 30, 30, 12));
+    ASSERT_EQ(w.mgr.AddBuilding(8, 30, 30, 12), AddBuildingResult::Added);
     EXPECT_TRUE(w.mgr.IsRecordValid(kBuilding, 2));
     const std::pair<uint32_t, uint32_t> words[] = {
         {kBuildingKind, 8}, {kBuildingPosition, Tile(30, 30)}, {12, 800}, {16, 0}, {20, 0}, {24, 2}, {28, 0}};
@@ -449,13 +468,15 @@ TEST(AddBuildingTest, LinksTheNewBuildingEverywhere) {
 
     // A base not in use keeps its building word.
     w.SetWord(kBase, 13, kBaseCorps, kNone16);
-    ASSERT_TRUE(w.mgr.AddBuilding(8, 40, 40, 13));
+    ASSERT_EQ(w.mgr.AddBuilding(8, 40, 40, 13), AddBuildingResult::Added);
     EXPECT_EQ(w.Word(kBase, 13, kBaseBuilding), kSpareBuilding);
 }
 
-TEST(AddBuildingTest, RefusesAndChangesNothing) {
+TEST(AddBuildingTest, RefusesWithTheRuleAndChangesNothing) {
+    using R = AddBuildingResult;
     struct Case {
         const char* name;
+        R expected;
         std::function<void(World&)> setup;
         uint32_t facility = 7;
         uint32_t x = 20;
@@ -464,32 +485,33 @@ TEST(AddBuildingTest, RefusesAndChangesNothing) {
     };
     const auto none = [](World&) {};
     const Case cases[] = {
-        {"facility out of range", none, 59},
-        {"facility past the base edition", none, 51, 20, 20, 4},
-        {"x off the map", none, 7, 792},
-        {"y off the map", none, 7, 20, 384},
-        {"size 3 by 2", [](World& w) { w.SetFacility(7, 3, 2); }},
-        {"size 0", [](World& w) { w.SetFacility(7, 0, 0); }},
-        {"size 4", [](World& w) { w.SetFacility(7, 4, 4); }},
-        {"3x3 at (0,5)", none, 7, 0, 5},
-        {"3x3 at (5,0)", none, 7, 5, 0},
-        {"3x3 at (791,5)", none, 7, 791, 5},
-        {"3x3 at (5,383)", none, 7, 5, 383},
-        {"2x2 at (791,5)", none, 8, 791, 5},
-        {"2x2 at (5,383)", none, 8, 5, 383},
-        {"district not in use", [](World& w) { w.Record(kDistrict, 4)[4] = 0; }},
-        {"centre tile in no district", [](World& w) { w.SetWord(kMapTile, Tile(20, 20), kTileDistrict, kNone16); }},
-        {"footprint tile in another district",
+        {"facility out of range", R::FacilityNotInUse, none, 59},
+        {"facility past the base edition", R::FacilityNotInUse, none, 51, 20, 20, 4},
+        {"x off the map", R::TileOffMap, none, 7, 792},
+        {"y off the map", R::TileOffMap, none, 7, 20, 384},
+        {"size 3 by 2", R::FacilitySizeUnusable, [](World& w) { w.SetFacility(7, 3, 2); }},
+        {"size 0", R::FacilitySizeUnusable, [](World& w) { w.SetFacility(7, 0, 0); }},
+        {"size 4", R::FacilitySizeUnusable, [](World& w) { w.SetFacility(7, 4, 4); }},
+        {"3x3 at (0,5)", R::FootprintOffMap, none, 7, 0, 5},
+        {"3x3 at (5,0)", R::FootprintOffMap, none, 7, 5, 0},
+        {"3x3 at (791,5)", R::FootprintOffMap, none, 7, 791, 5},
+        {"3x3 at (5,383)", R::FootprintOffMap, none, 7, 5, 383},
+        {"2x2 at (791,5)", R::FootprintOffMap, none, 8, 791, 5},
+        {"2x2 at (5,383)", R::FootprintOffMap, none, 8, 5, 383},
+        {"district not in use", R::TileInNoDistrict, [](World& w) { w.Record(kDistrict, 4)[4] = 0; }},
+        {"centre tile in no district", R::TileInNoDistrict,
+         [](World& w) { w.SetWord(kMapTile, Tile(20, 20), kTileDistrict, kNone16); }},
+        {"footprint tile in another district", R::TileOfOtherDistrict,
          [](World& w) {
              w.Record(kDistrict, 6)[4] = 'B';
              w.SetWord(kMapTile, Tile(21, 21), kTileDistrict, 6);
          }},
-        {"footprint tile holding a building in use",
+        {"footprint tile holding a building in use", R::TileHoldsBuilding,
          [](World& w) {
              w.UseBuilding(5);
              w.SetWord(kMapTile, Tile(19, 19), kTileBuilding, 5);
          }},
-        {"no free building",
+        {"no free building", R::NoFreeBuilding,
          [](World& w) {
              for (uint32_t b = 0; b < 8192; ++b) w.UseBuilding(b);
          }},
@@ -502,7 +524,7 @@ TEST(AddBuildingTest, RefusesAndChangesNothing) {
         w.SetFacility(51, 1, 1);
         c.setup(w);
         const Snapshot before = Take(w.mgr);
-        EXPECT_FALSE(w.mgr.AddBuilding(c.facility, c.x, c.y, 12)) << c.name;
+        EXPECT_EQ(w.mgr.AddBuilding(c.facility, c.x, c.y, 12), c.expected) << c.name;
         EXPECT_TRUE(Unchanged(before, w.mgr)) << c.name;
     }
 }
@@ -511,8 +533,8 @@ TEST(DeleteBuildingTest, ClearsEveryReferenceAndSparesItsNeighbour) {
     World w;
     w.DistrictEverywhere(4);
     w.SetFacility(9, 1, 1);
-    ASSERT_TRUE(w.mgr.AddBuilding(9, 21, 20, 14));  // building 0 beside the one deleted
-    ASSERT_TRUE(w.mgr.AddBuilding(9, 20, 20, 12));  // building 1
+    ASSERT_EQ(w.mgr.AddBuilding(9, 21, 20, 14), AddBuildingResult::Added);  // building 0 beside the one deleted
+    ASSERT_EQ(w.mgr.AddBuilding(9, 20, 20, 12), AddBuildingResult::Added);  // building 1
     w.SetWord(kBase, 13, kBaseBuilding, 1);
 
     w.mgr.DeleteBuilding(1);
@@ -545,7 +567,7 @@ TEST(DeleteBuildingTest, FreesTilesAndDistrictWhateverTheFacilitySaysNow) {
         World w;
         w.DistrictEverywhere(4);
         w.SetFacility(7, 3, 3);
-        ASSERT_TRUE(w.mgr.AddBuilding(7, 20, 20, 264)) << c.name;
+        ASSERT_EQ(w.mgr.AddBuilding(7, 20, 20, 264), AddBuildingResult::Added) << c.name;
         c.change(w);
         w.mgr.DeleteBuilding(0);
         EXPECT_EQ(w.TileBuildings(18, 18, 22, 22), Values(25, kNone16)) << c.name;

@@ -112,7 +112,9 @@ TEST_F(SaveFaultInjection, ADiskThatFillsPartWayLeavesThePreviousFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_plan = WritePlan{c.bytesWritten, SIZE_MAX, {}};
-        EXPECT_EQ(Save(PlannedWriter), 0);
+        const FileProblem problem = WriteScenarioFile(*next_, file_, 3, StoringBinding(), PlannedWriter);
+        EXPECT_EQ(problem.kind, FileProblemKind::kCannotWrite);
+        EXPECT_EQ(problem.system, std::errc::no_space_on_device);
         ExpectPreviousKept();
         EXPECT_TRUE(TempFilesLeft().empty()) << "the temp file is removed";
     }
@@ -129,10 +131,13 @@ TEST_F(SaveFaultInjection, AWriteTheSystemRefusesLeavesThePreviousFile) {
 }
 
 TEST_F(SaveFaultInjection, AReadOnlyFolderLeavesThePreviousFile) {
-    const int status = RunWithReadOnlyFolder(folder_.Path(), [&] { return Save(); });
+    const int status = RunWithReadOnlyFolder(folder_.Path(), [&] {
+        const FileProblem problem = WriteScenarioFile(*next_, file_, 3, StoringBinding());
+        return problem.kind == FileProblemKind::kCannotWrite && problem.system == std::errc::read_only_file_system ? 0 : 1;
+    });
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kChildCannotSetUp) GTEST_SKIP() << "no mount namespace for a read-only folder";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save answers 0";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save fails, saying the disk is read-only";
     ExpectPreviousKept();
     EXPECT_TRUE(TempFilesLeft().empty());
 }

@@ -28,23 +28,29 @@ TEST(GameVersionTest, EachFingerprintNamesItsVersion) {
         uint32_t imageDword;
         uint32_t stamp;
         uint32_t version;
+        bool gameImage;  // the game's image, known version or not
     };
     const Case cases[] = {
-        {0x91464771, 0x4CE3C324, 5},
-        {0x9A7AE9E1, 0x4D2ED0EF, 6},
-        {0x9A7AE9E1, 0x4FFBB308, 7},  // same dword as 6, told apart by the stamp
-        {0x7938337A, 0x4D141507, 8},
-        {0x8448F24F, 0x4D38D911, 9},
-        {0x9A7AE9E1, 0x4D141507, kNoVersion},  // a third stamp with a shared dword
-        {0x91464771, 0x4D38D911, kNoVersion},  // a known stamp of another version
-        {0x12345678, 0x4CE3C324, kNoVersion},  // unknown dword
-        {0, 0, kNoVersion},
+        {0x91464771, 0x4CE3C324, 5, true},
+        {0x9A7AE9E1, 0x4D2ED0EF, 6, true},
+        {0x9A7AE9E1, 0x4FFBB308, 7, true},  // same dword as 6, told apart by the stamp
+        {0x7938337A, 0x4D141507, 8, true},
+        {0x8448F24F, 0x4D38D911, 9, true},
+        {0x9A7AE9E1, 0x4D141507, kNoVersion, true},  // a third stamp with a shared dword
+        {0x91464771, 0x4D38D911, kNoVersion, true},  // a known stamp of another version
+        {0x12345678, 0x4CE3C324, kNoVersion, false},  // unknown dword
+        {0, 0, kNoVersion, false},
     };
     for (const Case& c : cases) {
         FakeGameMemory memory;
         LayOutImage(memory, c.imageDword, c.stamp);
         EXPECT_EQ(DetectGameVersion(memory), c.version) << std::hex << c.imageDword << " " << c.stamp;
+        EXPECT_EQ(ShowsGameImage(memory), c.gameImage) << std::hex << c.imageDword << " " << c.stamp;
     }
+    FakeGameMemory closed;
+    LayOutImage(closed, 0x9A7AE9E1, 0x4FFBB308);
+    closed.SetOpen(false);
+    EXPECT_FALSE(ShowsGameImage(closed));
 }
 
 TEST(GameVersionTest, UnreadableImageIsNoVersion) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "gamelink/GameLocator.h"
@@ -254,20 +255,41 @@ TEST(LinuxProcessTest, ReadsItsOwnProcess) {
     ::munmap(page, 4096);
 }
 
-TEST(LinuxProcessTest, FindsTheGameByItsFingerprint) {
+TEST(LinuxProcessTest, FindsTheGameByItsImageKnownVersionsFirst) {
     ChildGame game(0x7938337A, 0x4D141507);
-    ChildGame other(0x7938337A, 0x11111111);  // an executable the table does not know
-    ASSERT_TRUE(game.Ready() && other.Ready());
+    ChildGame unknown(0x7938337A, 0x11111111);  // the game's image in a version the table does not know
+    ChildGame other(0x12345678, 0x4D141507);    // another program
+    ASSERT_TRUE(game.Ready() && unknown.Ready() && other.Ready());
     const GameSearch search = FindGameProcesses();
-    EXPECT_NE(std::find(search.games.begin(), search.games.end(), game.Pid()), search.games.end());
-    EXPECT_EQ(std::find(search.games.begin(), search.games.end(), other.Pid()), search.games.end());
-    EXPECT_TRUE(std::is_sorted(search.games.begin(), search.games.end()));
+    const auto position = [&](uint32_t pid) {
+        return static_cast<size_t>(std::find(search.games.begin(), search.games.end(), pid) - search.games.begin());
+    };
+    EXPECT_LT(position(game.Pid()), position(unknown.Pid()));
+    EXPECT_LT(position(unknown.Pid()), search.games.size());
+    EXPECT_EQ(position(other.Pid()), search.games.size());
+
+    // Other games may run beside the test: those of a known version come first, each group by id.
+    std::vector<std::pair<bool, uint32_t>> order;
+    for (uint32_t pid : search.games) {
+        CPEReader_Mem probe;
+        if (probe.OpenByProcessId(pid)) order.emplace_back(DetectGameVersion(probe) >= 10, pid);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 
     CPEReader_Mem reader;
     const AttachResult attached = reader.AttachToGame();
     ASSERT_TRUE(attached);
     EXPECT_EQ(attached.processId, search.games.front());
     EXPECT_LT(DetectGameVersion(reader), 10u);
+}
+
+TEST(LinuxProcessTest, AGameOfAnUnknownVersionIsAttachedAndShowsNoVersion) {
+    ChildGame unknown(0x9A7AE9E1, 0x22222222);
+    ASSERT_TRUE(unknown.Ready());
+    CPEReader_Mem reader;
+    ASSERT_TRUE(reader.OpenByProcessId(unknown.Pid()));
+    EXPECT_TRUE(ShowsGameImage(reader));
+    EXPECT_EQ(DetectGameVersion(reader), 10u);
 }
 
 TEST(LinuxProcessTest, AnotherUsersProcessIsDeniedWithItsRemedy) {

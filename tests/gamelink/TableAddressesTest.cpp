@@ -135,3 +135,23 @@ TEST_F(TableAddressesTest, PointersAndIndexesConvertByTheTargetTable) {
     IndexToPointer(context, field, kMapTile);
     EXPECT_EQ(LoadU32(field), 0x04000000u + 52 * 12 + 7);
 }
+
+TEST_F(TableAddressesTest, KeptTilePointersStillConvertNoRecord) {
+    FakeGameMemory memory;
+    const TransferContext context{memory, *data_, 7, 2};
+    struct Case {
+        uint32_t image;
+        uint32_t written;
+    };
+    const Case writes[] = {{0xFFFF, 0}, {0xFFFFFFFF, 0}, {0x04000000 + 52 * 3, 0x04000000 + 52 * 3}};
+    for (const Case& c : writes) {
+        uint8_t field[4];
+        StoreU32(field, c.image);
+        IndexToPointer(context, field, kMapTile);
+        EXPECT_EQ(LoadU32(field), c.written) << std::hex << c.image;
+    }
+    uint8_t field[4];
+    StoreU32(field, 0);
+    PointerToIndex(context, field, kMapTile);
+    EXPECT_EQ(LoadU32(field), 0xFFFFu);
+}

@@ -75,6 +75,7 @@ TEST(WriteTablesTest, IndexesAreWrittenAsPointersAndStayIndexesInTheImage) {
         {kBuilding, 9, 4, kFacility, 58, 58},
         {kCorps, 3, 4, kGeneral, 0xFFFF, 0xFFFF},
         {kCorps, 3, 8, kForce, 0xFFFFFFFF, 0xFFFF},  // both mean no record; the game holds 0
+        {kBuilding, 10, 8, kMapTile, 0xFFFFFFFF, 0xFFFF},  // tile pointers are kept, but not no record
     };
     GameAndImage g;
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));

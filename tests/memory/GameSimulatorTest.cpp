@@ -129,6 +129,21 @@ TEST_F(GameSimulatorTest, QuitEndsTheSimulator) {
     EXPECT_EQ(game->Reap(), 0);
 }
 
+TEST_F(GameSimulatorTest, EndOfInputIsNoRequestToQuit) {
+    auto game = StartSimulator(samples_->Japanese(), "7");
+    ASSERT_TRUE(game->Ready()) << game->FirstLine();
+    ASSERT_TRUE(game->CloseInput());
+    // Still there to be attached to, as a game started in the background is.
+    const std::string pid = std::to_string(game->Pid());
+    const ProgramRun run = Cli({"memory", "attach", "--pid", pid});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(pid + " 7 ", 0), 0u) << run.out;
+    // It ends when the system asks it to.
+    ASSERT_TRUE(game->AskToEnd());
+    ASSERT_TRUE(game->AwaitEnd());
+    EXPECT_EQ(game->Reap(), 0);
+}
+
 TEST_F(GameSimulatorTest, StartsOnlyOnExpansionScenarios) {
     const std::string base = samples_->Path("base.tvd");
     ASSERT_EQ(Cli({"sample", base, "--edition", "base", "--lang", "ja"}).exitCode, 0);

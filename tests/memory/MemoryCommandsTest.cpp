@@ -10,6 +10,7 @@
 
 #include "MemoryTestSupport.h"
 #include "cli/GameSession.h"
+#include "gamesim/SimulatedGame.h"
 #include "database/GameText.h"
 #include "database/TableId.h"
 #include "database/Versions.h"
@@ -31,6 +32,9 @@ struct UntransferredColumn {
 };
 constexpr UntransferredColumn kUntransferred[] = {
     {kBase, 44, "the first tactic comes from a base list that is not transferred"},
+    {kBuilding, 2, "the game holds a pointer to the building's map tile where the file holds its index"},
+    {kBuilding, 7, "the column is worked out from the map tile's index"},
+    {kBuilding, 8, "the column is worked out from the map tile's index"},
     {kBuilding, 9, "the district is found through the building's map tile, and map tiles are not read"},
 };
 
@@ -162,6 +166,20 @@ TEST_F(MemoryCommandsTest, AttachWithoutPidFindsARunningGame) {
     }
 }
 
+TEST_F(MemoryCommandsTest, AttachWithoutPidFindsAGameOfAnUnknownVersion) {
+    auto unknown = StartSimulator(samples_->Japanese(), "unknown");
+    ASSERT_TRUE(unknown->Ready()) << unknown->FirstLine();
+    const ProgramRun run = Cli({"memory", "attach"});
+    // Games of a known version (other tests' children) are attached to first.
+    if (run.exitCode == 0) {
+        EXPECT_NE(run.out.rfind(Pid(*unknown) + " ", 0), 0u) << run.out;
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.err.find("shows no known game version"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
 TEST_F(MemoryCommandsTest, TheGamesTablesDumpAsTheFilesDo) {
     struct Case {
         const char* version;
@@ -225,6 +243,35 @@ TEST_F(MemoryCommandsTest, SetStoresFieldsAtTheGamesAddresses) {
     EXPECT_EQ(Cli({"memory", "set", "General", index, "13", "-1", "--pid", Pid(*game)}).exitCode, 0);
     EXPECT_EQ(Peek(*game, general + 328, 4), LittleEndian(0));
     EXPECT_EQ(Cli({"memory", "get", "General", index, "13", "--pid", Pid(*game)}).out, "65535\t\n");
+}
+
+TEST_F(MemoryCommandsTest, BuildingsKeepTheirTilePointersAndNoTileIsWrittenAsNull) {
+    auto game = Game("7");
+    const ProgramRun inUse = Cli({"dump", samples_->Japanese(), "Building", "--lang", "ja"});
+    ASSERT_EQ(inUse.exitCode, 0) << inUse.err;
+    const json records = json::parse(inUse.out)["records"];
+    ASSERT_GE(records.size(), 2u);
+    ASSERT_LT(records.size(), kTables[kBuilding].expansionCount);
+    const auto tileField = [&](uint32_t building) {
+        return TableAddress(*game, "Building") + building * kTables[kBuilding].gameRecordSize + 8;
+    };
+    const auto tilePointer = [](const json& record) {
+        return LittleEndian(gamesim::kMapTilesStart + record["values"][2].get<uint32_t>() * kTables[kMapTile].gameRecordSize);
+    };
+    const uint32_t edited = records[0]["index"];
+    const uint32_t kept = records[1]["index"];
+    const uint32_t unused = kTables[kBuilding].expansionCount - 1;
+    ASSERT_NE(records.back()["index"], unused);
+    EXPECT_EQ(Peek(*game, tileField(edited), 4), tilePointer(records[0]));
+    EXPECT_EQ(Peek(*game, tileField(unused), 4), LittleEndian(0));
+
+    for (const char* none : {"-1", "65535"}) {
+        const ProgramRun run = Cli({"memory", "set", "Building", std::to_string(edited), "2", none, "--pid", Pid(*game)});
+        EXPECT_EQ(run.exitCode, 0) << none << run.err;
+        EXPECT_EQ(Peek(*game, tileField(edited), 4), LittleEndian(0)) << none;
+        EXPECT_EQ(Peek(*game, tileField(kept), 4), tilePointer(records[1])) << none;
+        EXPECT_EQ(Peek(*game, tileField(unused), 4), LittleEndian(0)) << none;
+    }
 }
 
 TEST_F(MemoryCommandsTest, SetThatTheFieldOrTheCommandLineRefusesWritesNothing) {

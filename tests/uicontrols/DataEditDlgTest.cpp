@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -83,6 +84,26 @@ private:
 
 void PressOk(CDataEditDlg& dlg) { QTest::mouseClick(Button(dlg, "ok"), Qt::LeftButton); }
 
+// Presses OK and answers the report of unchanged records that it shows; its text, or nothing.
+std::optional<QString> PressOkForReport(CDataEditDlg& dlg) {
+    std::optional<QString> report;
+    QTimer::singleShot(0, &dlg, [&] {
+        if (auto* box = dlg.findChild<QMessageBox*>(QStringLiteral("unchangedRecords"))) {
+            report = box->text();
+            box->accept();
+        }
+    });
+    PressOk(dlg);
+    return report;
+}
+
+bool HasLabel(CDataEditDlg& dlg, const QString& text) {
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (label->text() == text) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 class DataEditDlgTest : public QObject {
@@ -90,6 +111,10 @@ class DataEditDlgTest : public QObject {
 
 private slots:
     void addModeMovesEveryGeneralFromItsOwnValue();
+    void theFormNotesTheAddAndSubtractModes();
+    void subtractNamesTheRecordsItLeftAndWhy();
+    void theReportOfManyRecordsIsCut();
+    void theAddCorpsPickerLeavesCommanderAndBaseUnchosen();
     void cancelWritesNothingAndAnswersNoPicks();
     void theFormIsLaidOutByTheRowRules();
     void boxesCarryTheirHintsAndLimits();
@@ -130,6 +155,105 @@ void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
     QCOMPARE(db.Get(kGeneral, 1, 44), 70);
     QCOMPARE(db.Get(kGeneral, 2, 44), 80);
     QVERIFY(dlg.findChildren<CGameEditTextBoxDef*>().isEmpty());
+}
+
+void DataEditDlgTest::theFormNotesTheAddAndSubtractModes() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const QString add = QStringLiteral("文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）");
+    const QString subtract = QStringLiteral("文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）");
+    const struct {
+        uint32_t mode;
+        bool add, subtract;
+    } cases[] = {{kEditAdd, true, false}, {kEditSubtract, false, true}, {kEditSet, false, false}};
+    for (const auto& c : cases) {
+        RunWith(dlg, {kGeneral, 0, {1, 2}, kJapaneseExpansion, kFile, c.mode}, [&] {
+            QCOMPARE(HasLabel(dlg, add), c.add);
+            QCOMPARE(HasLabel(dlg, subtract), c.subtract);
+        });
+    }
+}
+
+void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
+    EditTestDatabase db;
+    db.mgr.Pool().SetSlot(TextSegment::GeneralFullName, 2, u"真田昌幸");
+    db.SetWord(kGeneral, 1, kLeadershipWord, 50);
+    db.SetWord(kGeneral, 2, kLeadershipWord, 20);
+    db.SetWord(kGeneral, 3, kLeadershipWord, 40);
+    db.SetWord(kGeneral, 3, kValourWord, 10000);  // above the box's range of 0 to 9999
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    std::optional<QString> report;
+    const EditDialogOutcome outcome =
+        RunWith(dlg, {kGeneral, 0, {1, 2, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("30"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 44), QStringLiteral("5"));
+            report = PressOkForReport(dlg);
+        });
+    QCOMPARE(outcome.result, 1);
+    QCOMPARE(db.Get(kGeneral, 1, 43), 20);
+    QCOMPARE(db.Get(kGeneral, 2, 43), 20);
+    QCOMPARE(db.Get(kGeneral, 3, 43), 10);
+    QCOMPARE(db.Get(kGeneral, 3, 44), 10000);
+    QVERIFY(report.has_value());
+    // Records without a name go by their index.
+    QCOMPARE(*report, QStringLiteral("以下记录未被修改：\n"
+                                     "2:真田昌幸 統率：减少后会低于下限\n"
+                                     "1 武勇：减少后会低于下限\n"
+                                     "2:真田昌幸 武勇：减少后会低于下限\n"
+                                     "3 武勇：现有的值不在范围内"));
+
+    // Nothing left behind: no report.
+    const EditDialogOutcome quiet =
+        RunWith(dlg, {kGeneral, 0, {1, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("10"));
+            report = PressOkForReport(dlg);
+        });
+    QCOMPARE(quiet.result, 1);
+    QCOMPARE(report, std::nullopt);
+    QCOMPARE(db.Get(kGeneral, 3, 43), 0);
+}
+
+void DataEditDlgTest::theReportOfManyRecordsIsCut() {
+    EditTestDatabase db;
+    std::vector<uint32_t> records;
+    for (uint32_t g = 100; g < 125; ++g) {
+        records.push_back(g);
+        db.SetWord(kGeneral, g, kLeadershipWord, 9999);
+    }
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    std::optional<QString> report;
+    RunWith(dlg, {kGeneral, 0, records, kJapaneseExpansion, kFile, kEditAdd}, [&] {
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("1"));
+        report = PressOkForReport(dlg);
+    });
+    QVERIFY(report.has_value());
+    const QStringList lines = report->split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QCOMPARE(lines[1], QStringLiteral("100 統率：增加后会超过上限"));
+    QCOMPARE(lines[20], QStringLiteral("119 統率：增加后会超过上限"));
+    QCOMPARE(lines.back(), QStringLiteral("……另有5项未被修改"));
+}
+
+void DataEditDlgTest::theAddCorpsPickerLeavesCommanderAndBaseUnchosen() {
+    EditTestDatabase db;
+    CDataEditDlg dlg;
+    dlg.SetDatabase(&db.mgr);
+    const EditDialogOutcome outcome = RunWith(dlg, {kCorps, 1, {}, kJapaneseExpansion, kFile, kEditSet}, [&] {
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("新增军团"));
+        const QList<CGameEditComboBoxDef*> combos = Controls<CGameEditComboBoxDef>(dlg);
+        QCOMPARE(combos.size(), 3);
+        QVERIFY(combos[0]->currentIndex() >= 0);
+        QCOMPARE(combos[1]->currentIndex(), -1);
+        QCOMPARE(combos[2]->currentIndex(), -1);
+        PressOk(dlg);
+    });
+    QVERIFY(outcome.accepted);
+    QVERIFY(dlg.ChosenComboValue(0).has_value());
+    QCOMPARE(dlg.ChosenComboValue(1), std::nullopt);
+    QCOMPARE(dlg.ChosenComboValue(2), std::nullopt);
 }
 
 void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {

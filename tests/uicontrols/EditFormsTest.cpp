@@ -258,6 +258,53 @@ TEST(FormResolverTest, TheImportPickerHasATickedBoxPerCategory) {
                                                      u"物品信息", u"改名信息", u"文化信息"}));
 }
 
+TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
+    EditTestDatabase db;
+    struct Case {
+        uint32_t page;
+        uint32_t mode;
+        uint32_t records;
+        uint32_t textEditMode;
+        const char* note;  // null: no note
+    };
+    const char* const add = "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）";
+    const char* const subtract = "文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）";
+    const Case cases[] = {
+        {kGeneral, 0, 2, kEditAdd, add},
+        {kGeneral, 0, 1, kEditSubtract, subtract},
+        {kGeneral, 0, 2, kEditSet, nullptr},
+        {kGeneral, 2, 1, kEditAdd, nullptr},   // person relations: choice lists only
+        {kBuilding, 1, 0, kEditAdd, nullptr},  // the picker's boxes belong to no field
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " edit mode " << c.textEditMode);
+        const std::vector<FormItem> items =
+            ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records, c.textEditMode});
+        const std::vector<FormItem> plain = ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records});
+        if (c.note == nullptr) {
+            EXPECT_EQ(Describe(items), Describe(plain));
+            continue;
+        }
+        ASSERT_EQ(items.size(), plain.size() + 2);
+        EXPECT_EQ(items[0].kind, FormControlKind::Note);
+        EXPECT_STREQ(items[0].caption, c.note);
+        EXPECT_TRUE(items[0].blueCaption);
+        EXPECT_EQ(items[1].kind, FormControlKind::RowBreak);
+        // The captions after it keep their colour.
+        EXPECT_EQ(Describe(std::vector<FormItem>(items.begin() + 2, items.end())), Describe(plain));
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(items[i + 2].blueCaption, plain[i].blueCaption) << i;
+    }
+}
+
+TEST(FormResolverTest, TheAddCorpsPickerLeavesCommanderAndBaseUnchosen) {
+    EditTestDatabase db;
+    std::vector<std::pair<uint8_t, bool>> combos;
+    for (const FormItem& item : ResolveForm(db.mgr, {kCorps, 1, kJapaneseExpansion, kFile, 0})) {
+        if (item.kind == FormControlKind::Combo) combos.emplace_back(item.slot, item.startUnchosen);
+    }
+    EXPECT_EQ(combos, (std::vector<std::pair<uint8_t, bool>>{{11, false}, {1, true}, {15, true}}));
+}
+
 struct TitleCase {
     uint32_t page;
     uint32_t mode;

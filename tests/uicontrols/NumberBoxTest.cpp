@@ -94,6 +94,37 @@ TEST(NumberBoxParseTest, EveryModeFollowsItsRules) {
     }
 }
 
+TEST(NumberBoxParseTest, AddAndSubtractSayWhyARecordKeepsItsValue) {
+    using R = UnchangedReason;
+    struct Case {
+        const char* name;
+        NumberBoxSettings box;
+        std::u16string text;
+        uint32_t old;
+        std::optional<UnchangedReason> expected;
+    };
+    const Case cases[] = {
+        {"add moves", Box(kEditAdd, 0, 100), u"30", 50, std::nullopt},
+        {"add lowered to the maximum still moves", Box(kEditAdd, 0, 100), u"30", 90, std::nullopt},
+        {"add at the maximum", Box(kEditAdd, 0, 100), u"30", 100, R::AboveMaximum},
+        {"add beyond the top", Box(kEditAdd, 0, 0, false), u"2", 0xFFFFFFFEu, R::AboveMaximum},
+        {"add to a value above the range", Box(kEditAdd, 0, 100), u"30", 120, R::OutsideRange},
+        {"add to a value below the range", Box(kEditAdd, 10, 100), u"30", 5, R::OutsideRange},
+        {"subtract moves", Box(kEditSubtract, 0, 100), u"30", 50, std::nullopt},
+        {"subtract below zero", Box(kEditSubtract, 0, 100), u"30", 20, R::BelowMinimum},
+        {"subtract raised to the minimum still moves", Box(kEditSubtract, 30, 100), u"30", 50, std::nullopt},
+        {"subtract at the minimum", Box(kEditSubtract, 30, 100), u"5", 30, R::BelowMinimum},
+        {"subtract from a value out of range", Box(kEditSubtract, 0, 100), u"10", 120, R::OutsideRange},
+        {"typed 0 asks for nothing", Box(kEditAdd, 0, 100), u"0", 100, std::nullopt},
+        {"no number", Box(kEditSubtract, 0, 100), u"x", 5, std::nullopt},
+        {"emptied", Box(kEditSubtract, 0, 100, true, 1, true), u"", 5, std::nullopt},
+        {"set mode", Box(kEditSet, 0, 100), u"300", 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberBoxKeepsValue(c.box, c.text, c.old), c.expected) << c.name;
+    }
+}
+
 struct ShownCase {
     const char* name;
     NumberBoxSettings box;
@@ -157,6 +188,32 @@ TEST_F(NumberBoxWriteTest, SubtractWithoutRangeCheckSkipsARecordThatWouldGoBelow
 
     EXPECT_EQ(WriteNumberBox(db.mgr, Bound({1}), Box(kEditSubtract, 0, 0, false), u"10"), 0);
     EXPECT_EQ(db.Get(kGeneral, 1, kLeadership), 5);
+}
+
+TEST_F(NumberBoxWriteTest, AddAndSubtractReportTheRecordsTheyLeaveAsTheyWere) {
+    using R = UnchangedReason;
+    Hold({{1, 50}, {2, 100}, {3, 120}});
+    std::vector<UnchangedRecord> unchanged;
+    EXPECT_EQ(WriteNumberBox(db.mgr, Bound(records), Box(kEditAdd, 0, 100), u"30", &unchanged), 1);
+    EXPECT_EQ(db.Get(kGeneral, 1, kLeadership), 80);
+    EXPECT_EQ(unchanged, (std::vector<UnchangedRecord>{{2, R::AboveMaximum}, {3, R::OutsideRange}}));
+
+    Hold({{1, 20}, {2, 25}, {3, 10}});
+    unchanged.clear();
+    EXPECT_EQ(WriteNumberBox(db.mgr, Bound(records), Box(kEditSubtract, 0, 100), u"15", &unchanged), 1);
+    EXPECT_EQ(db.Get(kGeneral, 2, kLeadership), 10);
+    EXPECT_EQ(unchanged, (std::vector<UnchangedRecord>{{3, R::BelowMinimum}}));
+
+    // "隐居" takes 0 and 1 only: adding 2 is refused by the field itself.
+    const std::vector<uint32_t> two{1, 2};
+    unchanged.clear();
+    EXPECT_EQ(WriteNumberBox(db.mgr, Bound(two, 55), Box(kEditAdd, 0, 9), u"2", &unchanged), 0);
+    EXPECT_EQ(unchanged, (std::vector<UnchangedRecord>{{1, R::RefusedByField}, {2, R::RefusedByField}}));
+
+    // The set mode reports nothing.
+    unchanged.clear();
+    EXPECT_EQ(WriteNumberBox(db.mgr, Bound(two, 55), Box(kEditSet, 0, 9), u"2", &unchanged), 0);
+    EXPECT_TRUE(unchanged.empty());
 }
 
 TEST_F(NumberBoxWriteTest, AnEmptiedBoxThatAllowsEmptyWritesMinusOneToEveryRecord) {

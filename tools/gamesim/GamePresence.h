@@ -11,4 +11,8 @@ bool AnnounceGame();
 
 uint32_t OwnProcessId();
 
+// Waits, once the commands have ended, until the system asks the game to end: SIGTERM or SIGINT
+// (Linux); Ctrl+C (Windows, where closing the game's window also ends the game at any time).
+void AwaitEndRequest();
+
 }  // namespace tavrin::gamesim

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -13,5 +14,17 @@ bool AnnounceGame() {
 }
 
 uint32_t OwnProcessId() { return static_cast<uint32_t>(::getpid()); }
+
+void AwaitEndRequest() {
+    // Blocked, the signals are waited for even where the shell that started the game in the
+    // background made it ignore SIGINT.
+    sigset_t ends;
+    ::sigemptyset(&ends);
+    ::sigaddset(&ends, SIGTERM);
+    ::sigaddset(&ends, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &ends, nullptr);
+    int received = 0;
+    ::sigwait(&ends, &received);
+}
 
 }  // namespace tavrin::gamesim

@@ -10,10 +10,16 @@ namespace tavrin::gamesim {
 
 namespace {
 
-// Creates the game's window and serves its messages for as long as the process lives.
+LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) ::PostQuitMessage(0);
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Creates the game's window and serves its messages until the window is closed, which ends the
+// game.
 void RunGameWindow(std::promise<bool>& created) {
     WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = ::DefWindowProcW;
+    windowClass.lpfnWndProc = GameWindowProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kGameWindowClass;
     ::RegisterClassW(&windowClass);
@@ -26,6 +32,9 @@ void RunGameWindow(std::promise<bool>& created) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+    // At once: the main thread may be blocked reading stdin, holding the C library's lock on it,
+    // which the clean-up of an orderly exit would wait for.
+    ::TerminateProcess(::GetCurrentProcess(), 0);
 }
 
 }  // namespace
@@ -37,5 +46,10 @@ bool AnnounceGame() {
 }
 
 uint32_t OwnProcessId() { return ::GetCurrentProcessId(); }
+
+// Ctrl+C and closing the console end the process as they do by default.
+void AwaitEndRequest() {
+    for (;;) ::Sleep(INFINITE);
+}
 
 }  // namespace tavrin::gamesim

@@ -94,6 +94,7 @@ LayoutResult SimulatedGame::MapTables() {
         tables_[table] = next;
         next += PageRound(TableBytes(table)) + GameAddressSpace::kPageSize;
     }
+    if (!memory_.Map(kMapTilesStart, TableBytes(kMapTile))) return {LayoutStatus::AddressTaken, kMapTilesStart};
     return {};
 }
 
@@ -188,9 +189,9 @@ bool SimulatedGame::PutBitVector(Heap& heap, uint32_t at, const FlagVector* flag
 }
 
 uint32_t SimulatedGame::GamePointer(uint32_t index, uint32_t table) const {
-    if (table >= kTableCount || tables_[table] == 0) return index;
-    if (index == kNoRecord16 || index == kNoRecord32) return 0;
-    return tables_[table] + index * kTables[table].gameRecordSize;
+    if (index == kNoRecord16 || index == kNoRecord32 || table >= kTableCount) return 0;
+    const uint32_t start = table == kMapTile ? kMapTilesStart : tables_[table];
+    return start + index * kTables[table].gameRecordSize;
 }
 
 GameDate SimulatedGame::Advance() {

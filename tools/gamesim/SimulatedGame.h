@@ -12,6 +12,8 @@ namespace tavrin::gamesim {
 // Where the tables go: each in a mapping of its own, with an unmapped page after it, so that a
 // transfer running past a table's end fails as it would in the game.
 inline constexpr uint32_t kTablesStart = 0x10000000;
+// The game's map tiles, which the game is not searched for but buildings point into.
+inline constexpr uint32_t kMapTilesStart = 0x20000000;
 // The game's heap: the root object, the lookup words and every container's nodes and storage.
 inline constexpr uint32_t kHeapStart = 0x30000000;
 inline constexpr uint32_t kHeapBytes = 0x04000000;
@@ -62,7 +64,7 @@ private:
     bool PutList(Heap& heap, uint32_t at, const IndexList* list, uint8_t target);
     bool PutVector(Heap& heap, uint32_t at, const IndexVector* vector, uint8_t target);
     bool PutBitVector(Heap& heap, uint32_t at, const FlagVector* flags);
-    // An image index as a game pointer into `table`; values for tables without an address stay.
+    // An image index as a game pointer into `table` (no record: a null pointer).
     uint32_t GamePointer(uint32_t index, uint32_t table) const;
 
     uint32_t version_;

@@ -38,6 +38,15 @@ std::optional<std::string> SimulatorProcess::Command(const std::string& line, Ti
 bool SimulatorProcess::Quit(Timeout timeout) {
     if (pid_ == 0 || reaped_) return false;
     Send("quit");
+    return AwaitEnd(timeout);
+}
+
+bool SimulatorProcess::CloseInput() { return pid_ != 0 && !reaped_ && EndInput(); }
+
+bool SimulatorProcess::AskToEnd() { return pid_ != 0 && !reaped_ && RequestEnd(); }
+
+bool SimulatorProcess::AwaitEnd(Timeout timeout) {
+    if (pid_ == 0 || reaped_) return false;
     const Clock::time_point deadline = Clock::now() + timeout;
     while (!Ended()) {
         if (Clock::now() >= deadline) return false;

@@ -37,6 +37,12 @@ public:
     // Sends "quit" and waits until the process has ended, leaving it unreaped, so its id still
     // names the ended process. False when it did not end in time.
     bool Quit(Timeout timeout = std::chrono::seconds(10));
+    // Ends the simulator's input, as for a simulator started in the background; no commands after it.
+    bool CloseInput();
+    // Asks the simulator to end as the system does: SIGTERM (POSIX), closing its window (Windows).
+    bool AskToEnd();
+    // Waits until the process has ended, leaving it unreaped. False when it did not end in time.
+    bool AwaitEnd(Timeout timeout = std::chrono::seconds(10));
     // Reaps an ended simulator: its exit status; -1 when it has not ended or did not exit normally.
     int Reap();
 
@@ -46,6 +52,8 @@ private:
     // Platform back end (SimulatorProcess_posix.cpp, SimulatorProcess_win32.cpp).
     bool Start(const std::vector<std::string>& args);
     bool Send(const std::string& line);
+    bool EndInput();
+    bool RequestEnd();
     // Appends what the simulator writes within the time to pending_; false when nothing came.
     bool ReadSome(Timeout timeout);
     bool Ended() const;

@@ -52,6 +52,11 @@ bool SimulatorProcess::Send(const std::string& line) {
     return true;
 }
 
+// The socket stays open for reading what the simulator still writes.
+bool SimulatorProcess::EndInput() { return ::shutdown(static_cast<int>(input_), SHUT_WR) == 0; }
+
+bool SimulatorProcess::RequestEnd() { return ::kill(static_cast<pid_t>(pid_), SIGTERM) == 0; }
+
 bool SimulatorProcess::ReadSome(Timeout timeout) {
     pollfd poll{static_cast<int>(output_), POLLIN, 0};
     if (::poll(&poll, 1, static_cast<int>(timeout.count())) <= 0) return false;

@@ -1,8 +1,10 @@
 // The simulator as a child process with a pipe for its stdin and one for its stdout.
 #include <windows.h>
 
+#include <cwchar>
 #include <thread>
 
+#include "gamelink/GameLocator.h"
 #include "gamesim/CommandLine.h"
 #include "gamesim/SimulatorProcess.h"
 
@@ -11,6 +13,24 @@ namespace tavrin::gamesim {
 namespace {
 
 HANDLE AsHandle(intptr_t value) { return reinterpret_cast<HANDLE>(value); }
+
+struct WindowSearch {
+    DWORD processId;
+    bool closed;
+};
+
+BOOL CALLBACK CloseGameWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    wchar_t className[64] = {};
+    ::GetClassNameW(window, className, 64);
+    if (owner == search->processId && std::wcscmp(className, kGameWindowClass) == 0 &&
+        ::PostMessageW(window, WM_CLOSE, 0, 0)) {
+        search->closed = true;
+    }
+    return TRUE;
+}
 
 }  // namespace
 
@@ -68,6 +88,19 @@ bool SimulatorProcess::Send(const std::string& line) {
     DWORD written = 0;
     return ::WriteFile(AsHandle(input_), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
            written == text.size();
+}
+
+bool SimulatorProcess::EndInput() {
+    if (input_ < 0 || !::CloseHandle(AsHandle(input_))) return false;
+    input_ = -1;
+    return true;
+}
+
+// Closes the simulator's windows of the game's class, as a user closing the game does.
+bool SimulatorProcess::RequestEnd() {
+    WindowSearch search{pid_, false};
+    ::EnumWindows(CloseGameWindow, reinterpret_cast<LPARAM>(&search));
+    return search.closed;
 }
 
 // Anonymous pipes have no waitable read: look for bytes until they come or the time is up.

@@ -1,5 +1,6 @@
 // tavrin-gamesim: a stand-in for the running game. Lays a scenario's tables out in its own memory
-// at the game's addresses, then answers commands on stdin until told to quit.
+// at the game's addresses, then answers commands on stdin until told to quit, and runs on after
+// they end until the system ends it.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #ifdef _WIN32
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     std::cout << "ready " << OwnProcessId() << ' ' << versionName << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (RunCommand(game, line, std::cout) == CommandOutcome::Quit) break;
+        if (RunCommand(game, line, std::cout) == CommandOutcome::Quit) return 0;
         std::cout.flush();
     }
+    // The end of the commands is no request to quit (a game started in the background has none).
+    AwaitEndRequest();
     return 0;
 }

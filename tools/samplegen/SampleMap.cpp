@@ -189,7 +189,7 @@ void BuildTowns(SampleWorld& w, SampleRandom& rng) {
 std::optional<uint32_t> PlaceBuilding(SampleWorld& w, uint32_t facility, uint32_t x, uint32_t y) {
     uint32_t building = 0;
     while (building < w.Count(kBuilding) && w.mgr.IsRecordValid(kBuilding, building)) ++building;
-    if (!w.mgr.AddBuilding(facility, x, y, kNone32)) return std::nullopt;
+    if (w.mgr.AddBuilding(facility, x, y, kNone32) != AddBuildingResult::Added) return std::nullopt;
     uint8_t* record = w.Record(kBuilding, building);
     Put(record, 28, 0);
     Put(record, 32, kNone16);

@@ -16,8 +16,6 @@ namespace {
 // Character units of the text box; it takes up to kSearchTextLimit characters.
 constexpr int kTextBoxCharacters = 30;
 
-QString Utf16Text(const char16_t* text) { return text != nullptr ? QString::fromUtf16(text) : QString(); }
-
 QLabel* NewLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,19 +61,19 @@ void CDataSearchDlg::BuildForm() {
     int longest = 0;
     for (int32_t id : columns_) {
         const bool named = id >= 0 && static_cast<size_t>(id) < names_.size();
-        const QString name = named ? Utf16Text(names_[static_cast<size_t>(id)]) : QString();
-        longest = std::max(longest, AlignLayout::TextUnits(Utf16View(name)));
+        const QString name = named ? ToQString(names_[static_cast<size_t>(id)]) : QString();
+        longest = std::max(longest, AlignLayout::TextUnits(AsU16View(name)));
         column_->addItem(name);
     }
 
-    PlaceAt(columnLabel_, layout_.AddLabel(Utf16View(columnLabel_->text())));
+    PlaceAt(columnLabel_, layout_.AddLabel(AsU16View(columnLabel_->text())));
     PlaceAt(column_, layout_.AddComboBox(longest));
     layout_.NewRow();
-    PlaceAt(textLabel_, layout_.AddLabel(Utf16View(textLabel_->text())));
+    PlaceAt(textLabel_, layout_.AddLabel(AsU16View(textLabel_->text())));
     PlaceAt(text_, layout_.AddTextBox(kTextBoxCharacters, 1));
     for (QCheckBox* box : {findAll_, substring_, inSelection_}) {
         layout_.NewRow();
-        PlaceAt(box, layout_.AddCheckBox(Utf16View(box->text())));
+        PlaceAt(box, layout_.AddCheckBox(AsU16View(box->text())));
     }
 }
 

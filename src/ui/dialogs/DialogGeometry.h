@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "ui/controls/editlogic/AlignLayout.h"
-#include "ui/dialogs/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 
@@ -21,7 +21,7 @@ inline void PlaceDialogButtons(QDialog* dialog, AlignLayout& layout, QPushButton
     layout.NewRow();
     const QString okText = ok->text();
     const QString cancelText = cancel->text();
-    const OkCancelPlacement placement = layout.PlaceOkCancel(Utf16View(okText), Utf16View(cancelText));
+    const OkCancelPlacement placement = layout.PlaceOkCancel(AsU16View(okText), AsU16View(cancelText));
     PlaceAt(ok, placement.ok);
     PlaceAt(cancel, placement.cancel);
     dialog->setFixedSize(placement.client.width, placement.client.height);

@@ -29,7 +29,7 @@ CHeaderOrderDlg::CHeaderOrderDlg(QWidget* parent) : QDialog(parent) {
 
 QString CHeaderOrderDlg::NameText(uint32_t index) const {
     const char16_t* name = index < names_.size() ? names_[index] : nullptr;
-    return name != nullptr ? QString::fromUtf16(name) : tr("未知");
+    return name != nullptr ? ToQString(name) : tr("未知");
 }
 
 QString CHeaderOrderDlg::ItemText(uint32_t index) const {
@@ -42,8 +42,8 @@ void CHeaderOrderDlg::InitDialog() {
     names.reserve(count_);
     for (uint32_t i = 0; i < count_; ++i) names.push_back(NameText(i));
     std::vector<std::u16string_view> views;
-    for (const QString& name : names) views.push_back(Utf16View(name));
-    const int width = ColumnListWidth(Utf16View(title_), views, numbered_, layout_.Current().widthUnit);
+    for (const QString& name : names) views.push_back(AsU16View(name));
+    const int width = ColumnListWidth(AsU16View(title_), views, numbered_, layout_.Current().widthUnit);
     PlaceAt(list_, layout_.AddControl(width, ColumnListHeight(layout_.Current().rowHeight)));
 
     list_->clear();

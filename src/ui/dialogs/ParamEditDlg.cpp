@@ -10,7 +10,7 @@
 
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/ParamFile.h"
-#include "ui/dialogs/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 
@@ -114,7 +114,7 @@ void CParamEditDlg::OnUpdate() {
     if (selected.isEmpty()) return;
     const int row = selected.front().row();
     const QString text = value_->text();
-    switch (model_.Update(static_cast<size_t>(row), Utf16View(text))) {
+    switch (model_.Update(static_cast<size_t>(row), AsU16View(text))) {
         case ParamUpdate::kStored:
             list_->item(row, kValueColumn)->setText(ToQString(model_.Value(static_cast<size_t>(row))));
             break;

@@ -1,6 +1,7 @@
 #include "ui/controls/editdialog/DataEditDlg.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 
@@ -20,7 +21,7 @@
 #include "ui/controls/widgets/EditListCtrl.h"
 #include "ui/controls/widgets/EditStrBox.h"
 #include "ui/controls/widgets/EditTextBox.h"
-#include "ui/controls/widgets/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 
@@ -32,6 +33,8 @@ constexpr int kListMinimumCharacters = 8;
 constexpr int kListExtraWidth = 60;  // check mark and scroll bar
 constexpr int kListRows = 6;
 constexpr uint32_t kNoRecord = 0xFFFFFFFFu;
+constexpr uint32_t kNoChoice = 0xFFFFFFFFu;
+constexpr size_t kMostListedRecords = 20;  // the report after OK names no more records than this
 
 }  // namespace
 
@@ -64,6 +67,7 @@ void CDataEditDlg::accept() {
     }
     RecordPickerResults();
     result_ = ApplyChanges();
+    ReportUnchangedRecords();
     QDialog::accept();
 }
 
@@ -85,7 +89,7 @@ void CDataEditDlg::BuildForm() {
     SetTitle();
     if (mgr_ != nullptr && request_.page < kNoPage) {
         const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
-                                  static_cast<uint32_t>(request_.records.size())};
+                                  static_cast<uint32_t>(request_.records.size()), request_.textEditMode};
         for (const FormItem& item : ResolveForm(*mgr_, context)) AddItem(item);
         ConnectClearButtons();
     }
@@ -132,8 +136,12 @@ CColorStatic* CDataEditDlg::AddColorLabel(const QString& text, bool blue) {
     return label;
 }
 
+QString CDataEditDlg::CaptionOf(const FormItem& item) const {
+    return item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
+}
+
 void CDataEditDlg::AddCaption(const FormItem& item) {
-    QString caption = item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
+    QString caption = CaptionOf(item);
     if (item.kind == FormControlKind::List && item.readOnly) caption += tr("(只读)");
     if (!caption.isEmpty()) AddColorLabel(caption, item.blueCaption);
 }
@@ -157,6 +165,7 @@ void CDataEditDlg::AddNumber(const FormItem& item) {
     owned_.push_back(box);
     numbers_.push_back(box);
     numberGroups_.push_back(item.group);
+    numberCaptions_.push_back(CaptionOf(item));
     lastControl_ = box;
 }
 
@@ -183,7 +192,7 @@ void CDataEditDlg::AddCombo(const FormItem& item) {
     const StrArrayInfoBase* labels = mgr_->GetLabelProvider(item.slot);
     box->SetProvider(labels);
     box->SetAddNone(item.addNone);
-    box->SetValue(FirstRecordValue(item));
+    box->SetValue(item.startUnchosen ? kNoChoice : FirstRecordValue(item));
     Bind(*box, item);
     int characters = labels != nullptr ? labels->MaxLength() : 0;
     if (item.addNone) characters = std::max(characters, AlignLayout::TextUnits(AsU16View(box->NoneText())));
@@ -199,8 +208,7 @@ void CDataEditDlg::AddCheck(const FormItem& item) {
     auto* box = new CGameEditCheckBoxDef(this);
     box->SetValue(item.Bound() ? FirstRecordValue(item) : (item.startChecked ? 1u : 0u));
     Bind(*box, item);
-    const QString caption = item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
-    AddCheckBox(box, caption);
+    AddCheckBox(box, CaptionOf(item));
     box->Create();
     owned_.push_back(box);
     checks_.push_back(box);
@@ -286,14 +294,43 @@ void CDataEditDlg::RecordPickerResults() {
 
 int CDataEditDlg::ApplyChanges() {
     CGameDataMgr& mgr = *mgr_;
+    unchanged_.clear();
     ApplyPlan plan;
     for (CGameEditComboBoxDef* box : combos_) plan.Add(ApplyKind::Combo, [box, &mgr] { return box->Write(mgr); });
-    for (CGameEditTextBoxDef* box : numbers_) plan.Add(ApplyKind::Number, [box, &mgr] { return box->Write(mgr); });
+    for (size_t n = 0; n < numbers_.size(); ++n) plan.Add(ApplyKind::Number, [this, n] { return ApplyNumber(n); });
     for (CGameEditCheckBoxDef* box : checks_) plan.Add(ApplyKind::Check, [box, &mgr] { return box->Write(mgr); });
     for (CGameEditStrBoxDef* box : strings_) plan.Add(ApplyKind::String, [box, &mgr] { return box->Write(mgr); });
     for (DateRow& row : dates_) plan.Add(ApplyKind::Date, [this, &row] { return ApplyDateRow(row); });
     for (CGameEditListCtrl* list : lists_) plan.Add(ApplyKind::List, [list] { return list->StoreChecks(); });
     return plan.Run();
+}
+
+int CDataEditDlg::ApplyNumber(size_t n) {
+    std::vector<UnchangedRecord> kept;
+    const int result = numbers_[n]->Write(*mgr_, &kept);
+    for (const UnchangedRecord& record : kept) unchanged_.push_back({record.record, numberCaptions_[n], record.reason});
+    return result;
+}
+
+QString CDataEditDlg::RecordLabel(uint32_t record) const {
+    const QString name = ToQString(RecordName(*mgr_, request_.page, record));
+    return name.isEmpty() ? QString::number(record) : QStringLiteral("%1:%2").arg(record).arg(name);
+}
+
+// Names the records that the add or subtract mode left as they were, and why.
+void CDataEditDlg::ReportUnchangedRecords() {
+    if (unchanged_.empty()) return;
+    QStringList lines{tr("以下记录未被修改：")};
+    const size_t listed = std::min(unchanged_.size(), kMostListedRecords);
+    for (size_t i = 0; i < listed; ++i) {
+        const UnchangedField& field = unchanged_[i];
+        lines << tr("%1 %2：%3").arg(RecordLabel(field.record), field.caption, tr(UnchangedReasonText(field.reason)));
+    }
+    if (unchanged_.size() > listed) lines << tr("……另有%1项未被修改").arg(unchanged_.size() - listed);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("TavrinEditor"), lines.join(QLatin1Char('\n')),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("unchangedRecords"));
+    box.exec();
 }
 
 int CDataEditDlg::ApplyDateRow(DateRow& row) {
@@ -310,6 +347,8 @@ void CDataEditDlg::DestroyControls() {
     owned_.clear();
     numbers_.clear();
     numberGroups_.clear();
+    numberCaptions_.clear();
+    unchanged_.clear();
     strings_.clear();
     combos_.clear();
     checks_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -75,10 +77,17 @@ private:
         CGameEditButtonBase* button;
         int group;
     };
+    // A record that a numeric box in the add or subtract mode left as it was.
+    struct UnchangedField {
+        uint32_t record;
+        QString caption;
+        UnchangedReason reason;
+    };
 
     void BuildForm();
     void SetTitle();
     void AddItem(const FormItem& item);
+    QString CaptionOf(const FormItem& item) const;
     void AddCaption(const FormItem& item);
     CColorStatic* AddColorLabel(const QString& text, bool blue);
     void AddNumber(const FormItem& item);
@@ -97,7 +106,10 @@ private:
 
     void RecordPickerResults();
     int ApplyChanges();
+    int ApplyNumber(size_t n);
     int ApplyDateRow(DateRow& row);
+    void ReportUnchangedRecords();
+    QString RecordLabel(uint32_t record) const;
     void DestroyControls();
 
     CGameDataMgr* mgr_ = nullptr;
@@ -111,6 +123,8 @@ private:
     std::vector<QWidget*> owned_;  // every control of the form, deleted when it closes
     std::vector<CGameEditTextBoxDef*> numbers_;
     std::vector<int> numberGroups_;  // the clear-all group of each numeric box
+    std::vector<QString> numberCaptions_;
+    std::vector<UnchangedField> unchanged_;
     std::vector<CGameEditStrBoxDef*> strings_;
     std::vector<CGameEditComboBoxDef*> combos_;
     std::vector<CGameEditCheckBoxDef*> checks_;

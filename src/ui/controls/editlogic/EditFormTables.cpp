@@ -203,10 +203,12 @@ constexpr FormControl kForceCulturesForm[] = {
     OneRecordExpansionOnly(L(37, 54, kCheckIndexList, kRoInMemory)),
 };
 
+// The commander and the main base start unchosen: the first general or base may well be one the
+// notes warn against.
 constexpr FormControl kAddCorpsPicker[] = {
     PickCombo(11, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力")),
-    PickCombo(1, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "军团长")),
-    PickCombo(15, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "主城")), Row(),
+    PickCombo(1, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
+    PickCombo(15, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主")), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）")), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）")),

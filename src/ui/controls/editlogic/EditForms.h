@@ -44,6 +44,7 @@ enum FormOption : uint8_t {
     kReadOnlyInMemory = 1 << 4,
     kBlueCaption = 1 << 5,
     kStartChecked = 1 << 6,
+    kStartUnchosen = 1 << 7,     // a picker's choice list starts with no choice made
 };
 
 inline constexpr uint32_t kNoField = 0xFFFFFFFFu;  // a picker control, bound to no field

@@ -1,5 +1,7 @@
 #include "ui/controls/editlogic/FormResolver.h"
 
+#include <algorithm>
+
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
 #include "ui/controls/editlogic/TranslatableText.h"
@@ -48,6 +50,7 @@ FormItem FormBuilder::ItemFor(const FormControl& control) const {
     item.readOnly = (control.options & kReadOnly) != 0 ||
                     ((control.options & kReadOnlyInMemory) != 0 && !context_.FileMode());
     item.startChecked = (control.options & kStartChecked) != 0;
+    item.startUnchosen = (control.options & kStartUnchosen) != 0;
     item.group = groups_;
     if (control.kind == FormControlKind::String) {
         item.byteLimit = control.limit;
@@ -113,6 +116,29 @@ void FormBuilder::Add(const FormControl& control) {
     }
 }
 
+const char* EditModeNote(uint32_t textEditMode) {
+    switch (textEditMode) {
+        case kEditAdd:
+            return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）");
+        case kEditSubtract:
+            return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）");
+        default: return nullptr;
+    }
+}
+
+void AddEditModeNote(std::vector<FormItem>& items, uint32_t textEditMode) {
+    const char* note = EditModeNote(textEditMode);
+    const bool numbers = std::any_of(items.begin(), items.end(), [](const FormItem& item) {
+        return item.kind == FormControlKind::Number && item.Bound();
+    });
+    if (note == nullptr || !numbers) return;
+    FormItem noteItem;
+    noteItem.kind = FormControlKind::Note;
+    noteItem.caption = note;
+    noteItem.blueCaption = true;
+    items.insert(items.begin(), {noteItem, FormItem{}});
+}
+
 }  // namespace
 
 bool FormConditionMet(FormCondition condition, const FormContext& context) {
@@ -132,7 +158,9 @@ std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const FormContext& context)
     if (table == nullptr) return {};
     FormBuilder builder(mgr, context);
     for (const FormControl& control : table->controls) builder.Add(control);
-    return builder.Take();
+    std::vector<FormItem> items = builder.Take();
+    AddEditModeNote(items, context.textEditMode);
+    return items;
 }
 
 FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32_t firstRecord) {
@@ -145,12 +173,14 @@ FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32
     title.text = context.recordCount > 1 ? QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "多项修改")
                                          : QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "修改");
     title.withRecordName = context.OneRecord() && context.page != kGlobalInfo && context.page != kBuilding;
-    if (title.withRecordName) {
-        const char16_t* name = nullptr;
-        mgr.GetFieldText(context.page, firstRecord, context.page == kCorps ? 3 : 1, nullptr, name);
-        if (name != nullptr) title.recordName = name;
-    }
+    if (title.withRecordName) title.recordName = RecordName(mgr, context.page, firstRecord);
     return title;
+}
+
+std::u16string RecordName(CGameDataMgr& mgr, uint32_t page, uint32_t record) {
+    const char16_t* name = nullptr;
+    mgr.GetFieldText(page, record, page == kCorps ? 3 : 1, nullptr, name);
+    return name != nullptr ? std::u16string(name) : std::u16string();
 }
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 #include "database/TableId.h"
 #include "database/Versions.h"
 #include "ui/controls/editlogic/EditForms.h"
+#include "ui/controls/editlogic/NumberBox.h"
 #include "ui/controls/editlogic/StringBox.h"
 
 namespace tavrin {
@@ -20,6 +21,7 @@ struct FormContext {
     uint32_t version = kNoVersion;
     uint32_t sourceKind = 0;   // 0: game memory, otherwise a file kind
     uint32_t recordCount = 0;  // 0 for a picker
+    uint32_t textEditMode = kEditSet;
 
     bool FileMode() const { return sourceKind != 0; }
     bool Expansion() const { return VersionIsExpansion(version); }
@@ -42,6 +44,7 @@ struct FormItem {
     uint32_t listKind = kShowLabels;  // List
     bool readOnly = false;            // List
     bool startChecked = false;        // Check without a field
+    bool startUnchosen = false;       // Combo without a field: nothing selected at first
     int group = -1;                   // ClearAll and the numeric boxes it empties
 
     bool Bound() const { return field != kNoField; }
@@ -49,7 +52,8 @@ struct FormItem {
 
 bool FormConditionMet(FormCondition condition, const FormContext& context);
 
-// The controls of the page's form in the context's mode, in placing order.
+// The controls of the page's form in the context's mode, in placing order. In the add and subtract
+// modes a form with numeric boxes of fields starts with a note saying how they change the records.
 std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const FormContext& context);
 
 struct FormTitle {
@@ -59,5 +63,8 @@ struct FormTitle {
 };
 
 FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32_t firstRecord);
+
+// The name a record goes by in the dialog: the text of field 1 (field 3 for a corps).
+std::u16string RecordName(CGameDataMgr& mgr, uint32_t page, uint32_t record);
 
 }  // namespace tavrin

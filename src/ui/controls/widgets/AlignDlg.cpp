@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "ui/controls/widgets/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 

@@ -3,7 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "ui/controls/widgets/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 

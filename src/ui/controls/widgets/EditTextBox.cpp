@@ -1,6 +1,6 @@
 #include "ui/controls/widgets/EditTextBox.h"
 
-#include "ui/controls/widgets/QtText.h"
+#include "ui/QtUtf16.h"
 
 namespace tavrin {
 
@@ -41,11 +41,11 @@ void CGameEditTextBoxDef::Reset() {
     ResetBinding();
 }
 
-int CGameEditTextBoxDef::Write(CGameDataMgr& mgr) {
+int CGameEditTextBoxDef::Write(CGameDataMgr& mgr, std::vector<UnchangedRecord>* unchanged) {
     if (!IsBound() || !isModified()) return 0;
     setModified(false);
     const QString typed = text();
-    return WriteNumberBox(mgr, *this, settings_, AsU16View(typed));
+    return WriteNumberBox(mgr, *this, settings_, AsU16View(typed), unchanged);
 }
 
 }  // namespace tavrin

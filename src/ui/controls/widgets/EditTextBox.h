@@ -49,8 +49,9 @@ public:
     using CGameEditTextBoxBase::CGameEditTextBoxBase;
 
     void Reset() override;
-    // Writes a typed value into every bound record, each from its own value; 1, 0 or -1.
-    int Write(CGameDataMgr& mgr);
+    // Writes a typed value into every bound record, each from its own value; 1, 0 or -1. In the
+    // add and subtract modes the records it leaves as they were go to `unchanged` (when given).
+    int Write(CGameDataMgr& mgr, std::vector<UnchangedRecord>* unchanged = nullptr);
 };
 
 }  // namespace tavrin
