@@ -100,7 +100,6 @@ bool CGameEditorView::CanClose() {
 }
 
 void CGameEditorView::CheckGame() {
-    const StateNotice notice(*this);
     if (game_.IsOpen()) GameHasExited();
 }
 
@@ -246,9 +245,11 @@ void CGameEditorView::ShowPage(uint32_t page, bool fold) {
 }
 
 bool CGameEditorView::GameHasExited() {
-    const StateNotice notice(*this);
     if (!game_.GameHasExited()) return false;
-    if (game_.IsOpen()) LeaveEndedGame();
+    if (game_.IsOpen()) {
+        const StateNotice notice(*this);
+        LeaveEndedGame();
+    }
     return true;
 }
 

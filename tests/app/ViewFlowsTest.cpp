@@ -521,6 +521,11 @@ TEST_F(ViewTest, GameThatEndsIsLeftOnce) {
     view->Execute(kCmdPageGeneral);
     list.selected = 2;
     view->MarkDataChanged();
+    const int changes = frame.stateChanges;
+    view->CheckGame();  // still running: nothing to say or redraw
+    EXPECT_EQ(frame.stateChanges, changes);
+    EXPECT_TRUE(prompts.shown.empty());
+
     game.exited = true;
     const int clears = list.clears;
 
