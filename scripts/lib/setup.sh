@@ -22,7 +22,16 @@ TAVRIN_PACKAGES=(
   clang
   libclang-rt-14-dev
   llvm
+  lld
+  ccache
 )
+
+# The compiler cache lives outside the clone (ccache's default folder), so a later clone, CI after a
+# developer's build, and the next CI all reuse it. Paths inside the clone are taken relative to it,
+# so clones in other folders hit the same entries.
+export CCACHE_BASEDIR="$TAVRIN_ROOT"
+export CCACHE_NOHASHDIR=true
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 
 tavrin_install_missing() {
   local missing=()
@@ -49,9 +58,24 @@ tavrin_install_dependencies() {
   tavrin_install_missing "${TAVRIN_PACKAGES[@]}"
 }
 
+# tavrin_timed NAME command...: runs the command and prints how long it took.
+tavrin_timed() {
+  local name=$1
+  shift
+  local start=$SECONDS
+  local status=0
+  "$@" || status=$?
+  echo "time: $name $((SECONDS - start)) s (exit $status)"
+  return $status
+}
+
 # tavrin_build PRESET [targets...]; with TAVRIN_BUILD_LOCK set, the build holds that lock file
-# (flock), so builds of a shared machine take turns.
+# (flock), so builds of a shared machine take turns. Prints how long it took.
 tavrin_build() {
+  tavrin_timed "build $1" tavrin_build_untimed "$@"
+}
+
+tavrin_build_untimed() {
   local preset=$1
   shift
   cd "$TAVRIN_ROOT"
@@ -59,7 +83,7 @@ tavrin_build() {
   if [ -n "${TAVRIN_BUILD_LOCK:-}" ]; then
     lock=(flock "$TAVRIN_BUILD_LOCK")
   fi
-  "${lock[@]}" cmake --preset "$preset" -G Ninja >/dev/null
+  "${lock[@]}" cmake --preset "$preset" -G Ninja >/dev/null || return 1
   if [ $# -gt 0 ]; then
     "${lock[@]}" cmake --build --preset "$preset" --target "$@"
   else

@@ -37,7 +37,12 @@ Bytes SparseInZeroRuns(size_t size, uint32_t seed, unsigned maxGap) {
 Bytes Runs(size_t size, uint32_t seed) {
     std::mt19937 random(seed);
     Bytes out;
-    while (out.size() < size) out.insert(out.end(), 1 + random() % 1500, static_cast<uint8_t>(random()));
+    while (out.size() < size) {
+        // One draw after the other: the order of a call's arguments differs between compilers.
+        const auto value = static_cast<uint8_t>(random());
+        const size_t length = 1 + random() % 1500;
+        out.insert(out.end(), length, value);
+    }
     out.resize(size);
     return out;
 }
