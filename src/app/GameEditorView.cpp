@@ -362,13 +362,16 @@ bool CGameEditorView::SaveChanges() {
         dataChanged_ = false;
         return !changedOutside;
     }
-    if (const FileProblem problem = files_.SaveScenario(*mgr_, currentFilePath_, sourceKind_, FileGameLanguage());
-        !problem.IsNone()) {
-        ShowFileProblem(MessageId::SaveFailed, currentFilePath_, problem);
+    return SaveToFile(currentFilePath_, sourceKind_);
+}
+
+bool CGameEditorView::SaveToFile(const std::filesystem::path& file, uint32_t kind) {
+    if (const FileProblem problem = files_.SaveScenario(*mgr_, file, kind, FileGameLanguage()); !problem.IsNone()) {
+        ShowFileProblem(MessageId::SaveFailed, file, problem);
         return false;
     }
     dataChanged_ = false;
-    frame_.ShowNotice(kSavedToFileNotice, currentFilePath_.filename().u16string());
+    frame_.ShowNotice(kSavedToFileNotice, file.filename().u16string());
     return true;
 }
 
@@ -378,15 +381,9 @@ void CGameEditorView::OnSaveAs(uint32_t) {
     const std::optional<ChosenFile> chosen =
         prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1, currentFilePath_.parent_path()});
     if (!chosen) return;
-    if (const FileProblem problem = files_.SaveScenario(*mgr_, chosen->path, kind, FileGameLanguage());
-        !problem.IsNone()) {
-        ShowFileProblem(MessageId::SaveFailed, chosen->path, problem);
-        return;
-    }
-    dataChanged_ = false;
+    if (!SaveToFile(chosen->path, kind)) return;
     currentFilePath_ = chosen->path;
     UpdateStatusPane(2);
-    frame_.ShowNotice(kSavedToFileNotice, currentFilePath_.filename().u16string());
 }
 
 void CGameEditorView::OnShowPage(uint32_t command) { ShowPage(PageOfCommand(command), true); }

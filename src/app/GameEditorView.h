@@ -200,6 +200,9 @@ private:
     bool SaveOrDiscardBeforeLeaving();
     // The save flow; true when the data are saved.
     bool SaveChanges();
+    // Saves the data as a scenario file of the kind given: says why when it fails, that it is done
+    // when it is; true when saved.
+    bool SaveToFile(const std::filesystem::path& file, uint32_t kind);
     // The game ended while attached: says so, closes it and leaves memory mode, keeping the list.
     void LeaveEndedGame();
     void ShowFileProblem(MessageId id, const std::filesystem::path& file, const FileProblem& problem);
