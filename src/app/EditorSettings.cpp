@@ -63,7 +63,7 @@ void ReadEditorSettings(const ProfileDocument& doc, EditorSettings& settings) {
 }
 
 void WriteEditorSettings(ProfileDocument& doc, const EditorSettings& settings) {
-    doc.SetString(kConfigSection, "GamePath", settings.gamePath);
+    doc.SetExactString(kConfigSection, "GamePath", settings.gamePath);
     doc.SetString(kOptionSection, "DefSaveCharSet", Number(settings.defSaveCharSet) + kDefSaveCharSetComment);
     doc.SetString(kOptionSection, "IsCheckHeaderLen", Number(settings.isCheckHeaderLen ? 1 : 0));
     doc.SetString(kOptionSection, "IsTopMost", Number(settings.isTopMost ? 1 : 0));

@@ -194,6 +194,15 @@ void ProfileDocument::SetString(std::string_view section, std::string_view key, 
     lines_.push_back(line);
 }
 
+void ProfileDocument::SetExactString(std::string_view section, std::string_view key, std::u16string_view value) {
+    const std::string text = textenc::Utf16ToUtf8(value);
+    if (Unquote(Trim(text)) == text) {
+        SetString(section, key, value);
+        return;
+    }
+    SetString(section, key, u"\"" + std::u16string(value) + u"\"");
+}
+
 ProfileDocument LoadProfile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};

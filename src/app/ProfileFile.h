@@ -45,6 +45,9 @@ public:
     // Replaces the key's value (leading blanks dropped), adds the key at the end of its
     // section, or adds the section at the end of the file.
     void SetString(std::string_view section, std::string_view key, std::u16string_view value);
+    // Like SetString, but the value reads back exactly as given: one whose outer blanks or
+    // enclosing quotes the reader would drop is written inside double quotes.
+    void SetExactString(std::string_view section, std::string_view key, std::u16string_view value);
 
     Encoding FileEncoding() const { return encoding_; }
 

@@ -132,3 +132,17 @@ TEST(ProfileFileTest, FilesAreCreatedWithTheirFolder) {
     EXPECT_EQ(LoadProfile(file).GetInt("A", "X", 0), 1u);
     std::filesystem::remove_all(folder);
 }
+
+TEST(ProfileFileTest, ExactStringsReadBackAsWritten) {
+    const std::u16string values[] = {
+        u"C:\\Games\\Tavrin\\", u"  leading", u"trailing\t", u"\x1a" u"ath=/", u"'quoted'", u"\"q\"", u"\"", u"",
+    };
+    for (const std::u16string& value : values) {
+        ProfileDocument doc;
+        doc.SetExactString("A", "X", value);
+        EXPECT_EQ(Parse(Text(doc)).GetString("A", "X"), value) << Text(doc);
+    }
+    ProfileDocument plain;
+    plain.SetExactString("A", "X", u"C:\\Games\\");
+    EXPECT_EQ(Text(plain), "[A]\nX=C:\\Games\\\n");  // quoted only when needed
+}
