@@ -1,5 +1,6 @@
 #include "cli/CliSession.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -41,6 +42,24 @@ std::optional<uint32_t> ParseTable(std::string_view text) {
     const uint32_t table = TableFromName(text);
     if (table < kTableCount) return table;
     return std::nullopt;
+}
+
+std::optional<TableSelection> ParseTableSelection(std::string_view text) {
+    TableSelection selection;
+    if (text == "all") {
+        for (uint32_t table = 0; table < kTableCount; ++table) selection.tables.push_back(table);
+        selection.list = true;
+        return selection;
+    }
+    selection.list = text.find(',') != std::string_view::npos;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::optional<uint32_t> table = ParseTable(text.substr(start, comma - start));
+        if (!table) return std::nullopt;
+        selection.tables.push_back(*table);
+        start = comma + 1;
+    }
+    return selection;
 }
 
 bool IsScenarioResult(int result) { return result == kBaseScenario || result == kExpansionScenario; }

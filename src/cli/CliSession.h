@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Commands.h"
 #include "database/GameDataMgr.h"
 #include "datafiles/ScenarioReader.h"
 
@@ -15,6 +16,8 @@ namespace tavrin::cli {
 std::optional<uint32_t> ParseLanguage(std::string_view text);
 // A TableId number or name (General, Force, ...), or nullopt.
 std::optional<uint32_t> ParseTable(std::string_view text);
+// One table, a comma-separated list of them, or "all" (TableId order).
+std::optional<TableSelection> ParseTableSelection(std::string_view text);
 std::optional<uint32_t> ParseUnsigned(std::string_view text);
 std::optional<int32_t> ParseSigned(std::string_view text);
 // A field value: signed, or unsigned up to 0xFFFFFFFF taken as its 32 bits.

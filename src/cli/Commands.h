@@ -23,9 +23,14 @@ struct SampleArgs {
     bool expansion = true;
     uint64_t seed = 1;
 };
+// The tables of a dump.
+struct TableSelection {
+    std::vector<uint32_t> tables;
+    bool list = false;  // a list or "all": dumped as {"tables":[...]} even with one table
+};
 struct DumpArgs {
     std::string file;
-    uint32_t table = 0;
+    TableSelection tables;
     bool csv = false;
     bool all = false;
 };

@@ -125,12 +125,7 @@ int RunInfo(const FileOptions& options, const std::string& file) {
 int RunDump(const FileOptions& options, const DumpArgs& args) {
     Opened opened = OpenForCommand(options, args.file);
     if (!IsScenarioResult(opened.result)) return kFileError;
-    const DumpOptions dump{args.table, args.all};
-    if (args.csv) {
-        DumpTableCsv(*opened.mgr, dump, std::cout);
-    } else {
-        std::cout << DumpTableJson(*opened.mgr, dump).dump() << '\n';
-    }
+    WriteDump(*opened.mgr, args, std::cout);
     return kDone;
 }
 

@@ -91,12 +91,7 @@ int RunMemoryAttach(const MemoryOptions& options) {
 int RunMemoryDump(const MemoryOptions& options, const DumpArgs& args) {
     GameSession session;
     if (const int failed = OpenGame(session, options); failed != kDone) return failed;
-    const DumpOptions dump{args.table, args.all};
-    if (args.csv) {
-        DumpTableCsv(session.Data(), dump, std::cout);
-    } else {
-        std::cout << DumpTableJson(session.Data(), dump).dump() << '\n';
-    }
+    WriteDump(session.Data(), args, std::cout);
     return kDone;
 }
 

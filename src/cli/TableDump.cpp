@@ -79,4 +79,19 @@ void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& o
     }
 }
 
+void WriteDump(CGameDataMgr& mgr, const DumpArgs& args, std::ostream& out) {
+    if (!args.tables.list) {
+        const DumpOptions dump{args.tables.tables.front(), args.all};
+        if (args.csv) {
+            DumpTableCsv(mgr, dump, out);
+        } else {
+            out << DumpTableJson(mgr, dump).dump() << '\n';
+        }
+        return;
+    }
+    nlohmann::json tables = nlohmann::json::array();
+    for (uint32_t table : args.tables.tables) tables.push_back(DumpTableJson(mgr, DumpOptions{table, args.all}));
+    out << nlohmann::json{{"tables", std::move(tables)}}.dump() << '\n';
+}
+
 }  // namespace tavrin::cli

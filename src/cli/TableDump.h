@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/Commands.h"
 #include "database/GameDataMgr.h"
 
 namespace tavrin::cli {
@@ -18,5 +19,7 @@ struct DumpOptions {
 nlohmann::json DumpTableJson(CGameDataMgr& mgr, const DumpOptions& options);
 // The same as CSV: a header row of captions, then the texts of each record.
 void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& out);
+// What a dump command prints: one table as JSON or CSV, or a list as {"tables":[...]} (JSON only).
+void WriteDump(CGameDataMgr& mgr, const DumpArgs& args, std::ostream& out);
 
 }  // namespace tavrin::cli

@@ -30,6 +30,14 @@ CLI::Validator TableValidator() {
         "TABLE");
 }
 
+CLI::Validator TableSelectionValidator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseTableSelection(text) ? std::string() : "not a table, a list of tables or all: " + text;
+        },
+        "TABLE[,TABLE...]|all");
+}
+
 #ifdef _WIN32
 // The command line as UTF-8, as on other systems (the narrow arguments are in the ANSI code page).
 std::vector<std::string> Utf8Arguments() {
@@ -83,7 +91,7 @@ int main(int argc, char** argv) {
     std::string format = "json";
     CLI::App* dumpCmd = app.add_subcommand("dump", "a table's page as JSON or CSV");
     dumpCmd->add_option("FILE", dump.file)->required();
-    dumpCmd->add_option("TABLE", dumpTable)->required()->check(TableValidator());
+    dumpCmd->add_option("TABLE", dumpTable)->required()->check(TableSelectionValidator());
     AddFileOptions(*dumpCmd, lang, uiCharset);
     dumpCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
     dumpCmd->add_flag("--all", dump.all, "records not in use too");
@@ -139,7 +147,7 @@ int main(int argc, char** argv) {
     CLI::App* memDumpCmd = memoryCmd->add_subcommand("dump", "a table's page of the game as JSON or CSV");
     CLI::App* memGetCmd = memoryCmd->add_subcommand("get", "one field of the game: VALUE<TAB>TEXT");
     CLI::App* memSetCmd = memoryCmd->add_subcommand("set", "store one field in the game");
-    memDumpCmd->add_option("TABLE", dumpTable)->required()->check(TableValidator());
+    memDumpCmd->add_option("TABLE", dumpTable)->required()->check(TableSelectionValidator());
     memDumpCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
     memDumpCmd->add_flag("--all", dump.all, "records not in use too");
     for (CLI::App* command : {memGetCmd, memSetCmd}) {
@@ -161,6 +169,14 @@ int main(int argc, char** argv) {
     }
 
     const FileOptions options{*ParseLanguage(lang), uiCharset};
+    if (!dumpTable.empty()) {
+        dump.tables = *ParseTableSelection(dumpTable);
+        dump.csv = format == "csv";
+        if (dump.csv && dump.tables.list) {
+            PrintError("--format csv dumps one table");
+            return kUsage;
+        }
+    }
     if (!fieldTable.empty()) field.table = *ParseTable(fieldTable);
     if (*sampleCmd) {
         sample.expansion = edition == "expansion";
@@ -168,8 +184,6 @@ int main(int argc, char** argv) {
     } else if (*infoCmd) {
         exitCode = RunInfo(options, infoFile);
     } else if (*dumpCmd) {
-        dump.table = *ParseTable(dumpTable);
-        dump.csv = format == "csv";
         exitCode = RunDump(options, dump);
     } else if (*getCmd) {
         exitCode = RunGet(options, field);
@@ -190,8 +204,6 @@ int main(int argc, char** argv) {
         if (*memAttachCmd) {
             exitCode = RunMemoryAttach(memory);
         } else if (*memDumpCmd) {
-            dump.table = *ParseTable(dumpTable);
-            dump.csv = format == "csv";
             exitCode = RunMemoryDump(memory, dump);
         } else if (*memGetCmd) {
             exitCode = RunMemoryGet(memory, field);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "lwcodec/zorvlw.h"
 #include "textenc/DataPaths.h"
 #include "textenc/Utf.h"
@@ -179,6 +181,9 @@ TEST_F(CliTest, ExitCodes) {
     const Case cases[] = {
         {"", 1},
         {"dump " + expansion + " NoSuchTable", 1},
+        {"dump " + expansion + " Force,NoSuchTable", 1},
+        {"dump " + expansion + " Force,", 1},
+        {"dump " + expansion + " Force,General --format csv", 1},
         {"dump " + Path("junk.tvd") + " Force", 2},
         {"get " + Path("missing.tvd") + " Force 0 1", 2},
         {"set " + expansion + " Force 0 4 3 -o " + Path("x.tvd"), 3},
@@ -209,6 +214,17 @@ TEST_F(CliTest, DumpJsonListsThePageColumnsAndRecordsInUse) {
     const CliRun csv = Cli("dump " + file + " 8 --lang ja --format csv");
     EXPECT_EQ(csv.out.rfind("index,序号,地方,読み,天候,lp24,lp28\r\n", 0), 0u) << csv.out.substr(0, 80);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
+}
+
+TEST_F(CliTest, DumpOfAListHasEachTableAsItsOwnDumpHas) {
+    const std::string file = Sample("s.tvd", "expansion", "ja");
+    const nlohmann::json region = nlohmann::json::parse(Cli("dump " + file + " Region --lang ja").out);
+    const nlohmann::json force = nlohmann::json::parse(Cli("dump " + file + " Force --lang ja").out);
+    const nlohmann::json list = nlohmann::json::parse(Cli("dump " + file + " Region,1 --lang ja").out);
+    EXPECT_EQ(list, (nlohmann::json{{"tables", {region, force}}}));
+    const nlohmann::json all = nlohmann::json::parse(Cli("dump " + file + " all --lang ja").out)["tables"];
+    ASSERT_EQ(all.size(), 22u);
+    EXPECT_EQ(all[8], region);
 }
 
 TEST_F(CliTest, LwEncodeAndDecodeGiveTheBytesBack) {

@@ -85,17 +85,24 @@ protected:
 
     static std::string Pid(const gamesim::SimulatorProcess& game) { return std::to_string(game.Pid()); }
 
-    // Every transferred table dumped from the file and from the game agree.
+    // Every transferred table dumped from the file and from the game agree (one dump of all of
+    // them per side).
     static void ExpectDumpsAgree(const std::string& file, const std::string& lang, const gamesim::SimulatorProcess& game) {
-        for (uint32_t table : kTransferOrder) {
-            const ProgramRun fromFile = Cli({"dump", file, Name(table), "--lang", lang, "--all"});
-            const ProgramRun fromGame = Cli({"memory", "dump", Name(table), "--pid", Pid(game), "--all"});
-            ASSERT_EQ(fromFile.exitCode, 0) << Name(table) << fromFile.err;
-            ASSERT_EQ(fromGame.exitCode, 0) << Name(table) << fromGame.err;
-            const json a = json::parse(fromFile.out);
-            const json b = json::parse(fromGame.out);
-            EXPECT_EQ(b["records"].size(), kTables[table].expansionCount) << Name(table);
-            const std::vector<std::string> differences = Differences(a, b, table);
+        std::string tables;
+        for (uint32_t table : kTransferOrder) tables += (tables.empty() ? "" : ",") + Name(table);
+        const ProgramRun fromFile = Cli({"dump", file, tables, "--lang", lang, "--all"});
+        const ProgramRun fromGame = Cli({"memory", "dump", tables, "--pid", Pid(game), "--all"});
+        ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+        ASSERT_EQ(fromGame.exitCode, 0) << fromGame.err;
+        const json a = json::parse(fromFile.out)["tables"];
+        const json b = json::parse(fromGame.out)["tables"];
+        ASSERT_EQ(a.size(), kTransferOrder.size());
+        ASSERT_EQ(b.size(), kTransferOrder.size());
+        for (size_t i = 0; i < kTransferOrder.size(); ++i) {
+            const uint32_t table = kTransferOrder[i];
+            EXPECT_EQ(b[i]["table_id"], table);
+            EXPECT_EQ(b[i]["records"].size(), kTables[table].expansionCount) << Name(table);
+            const std::vector<std::string> differences = Differences(a[i], b[i], table);
             EXPECT_TRUE(differences.empty()) << Name(table) << ": " << differences.front();
         }
     }
