@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../common/SharedSamples.h"
 #include "lwcodec/zorvlw.h"
 #include "textenc/DataPaths.h"
 #include "textenc/Utf.h"
@@ -60,8 +61,18 @@ protected:
         return run;
     }
 
+    // A sample of seed 11 in the test's folder: a copy of the shared one when there is one.
     std::string Sample(const std::string& name, const std::string& edition, const std::string& lang) const {
-        EXPECT_EQ(Cli("sample " + Path(name) + " --edition " + edition + " --lang " + lang + " --seed 11").exitCode, 0);
+        std::error_code ec;
+        if (fs::copy_file(tavrin::test::SharedSample(edition, lang, 11), Path(name), ec)) return Path(name);
+        return Generate(name, edition, lang, 11);
+    }
+
+    std::string Generate(const std::string& name, const std::string& edition, const std::string& lang,
+                         uint64_t seed) const {
+        EXPECT_EQ(Cli("sample " + Path(name) + " --edition " + edition + " --lang " + lang + " --seed " +
+                      std::to_string(seed)).exitCode,
+                  0);
         return Path(name);
     }
 
@@ -114,11 +125,10 @@ TEST_F(CliTest, RoundTripKeepsHeaderAndPayloadInBothEditionsAndLanguages) {
 }
 
 TEST_F(CliTest, SamplesAreDeterministicPerSeed) {
-    const std::string a = Sample("a.tvd", "expansion", "ja");
-    const std::string b = Sample("b.tvd", "expansion", "ja");
+    const std::string a = Generate("a.tvd", "expansion", "ja", 11);
+    const std::string b = Generate("b.tvd", "expansion", "ja", 11);
     EXPECT_TRUE(ReadFile(a) == ReadFile(b));
-    ASSERT_EQ(Cli("sample " + Path("c.tvd") + " --edition expansion --lang ja --seed 12").exitCode, 0);
-    EXPECT_FALSE(ReadFile(a) == ReadFile(Path("c.tvd")));
+    EXPECT_FALSE(ReadFile(a) == ReadFile(Generate("c.tvd", "expansion", "ja", 12)));
 }
 
 TEST_F(CliTest, InfoAnswersEveryFileWithExitZero) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "../common/SharedSamples.h"
 #include "textenc/DataPaths.h"
 
 namespace fs = std::filesystem;
@@ -13,8 +14,17 @@ namespace tavrin::test {
 ScenarioSamples::ScenarioSamples()
     : dir_(fs::temp_directory_path() / ("tavrin-memory-test-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_);
-    made_ = Cli({"sample", Japanese(), "--edition", "expansion", "--lang", "ja", "--seed", "5"}).exitCode == 0 &&
-            Cli({"sample", Chinese(), "--edition", "expansion", "--lang", "zh", "--seed", "6"}).exitCode == 0;
+    japanese_ = SampleFile("ja", 5);
+    chinese_ = SampleFile("zh", 6);
+    made_ = !japanese_.empty() && !chinese_.empty();
+}
+
+std::string ScenarioSamples::SampleFile(const std::string& lang, uint64_t seed) const {
+    const fs::path shared = SharedSample("expansion", lang, seed);
+    if (fs::exists(shared)) return shared.string();
+    const std::string own = Path(lang + ".tvd");
+    const ProgramRun made = Cli({"sample", own, "--edition", "expansion", "--lang", lang, "--seed", std::to_string(seed)});
+    return made.exitCode == 0 ? own : std::string();
 }
 
 ScenarioSamples::~ScenarioSamples() {

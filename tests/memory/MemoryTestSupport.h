@@ -11,8 +11,9 @@
 
 namespace tavrin::test {
 
-// Expansion scenarios made by tavrin-cli in a folder of their own, removed with the object:
-// one with Japanese texts (versions 5 to 7) and one with Chinese texts (versions 8 and 9).
+// Two expansion scenarios, one with Japanese texts (versions 5 to 7) and one with Chinese texts
+// (versions 8 and 9): the shared samples, or made by tavrin-cli when there are none. Path() names
+// a file in a folder of the object's own, removed with it.
 class ScenarioSamples {
 public:
     ScenarioSamples();
@@ -22,13 +23,18 @@ public:
 
     bool Made() const { return made_; }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Japanese() const { return Path("ja.tvd"); }
-    std::string Chinese() const { return Path("zh.tvd"); }
+    std::string Japanese() const { return japanese_; }
+    std::string Chinese() const { return chinese_; }
     // The sample in the language of a game version ("5" to "9").
     std::string ForVersion(const std::string& version) const;
 
 private:
+    // The shared sample, or one made in the object's folder; empty when it could not be made.
+    std::string SampleFile(const std::string& lang, uint64_t seed) const;
+
     std::filesystem::path dir_;
+    std::string japanese_;
+    std::string chinese_;
     bool made_ = false;
 };
 
