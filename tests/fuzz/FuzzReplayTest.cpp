@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The folder of the target's kept inputs.
+extern const char kKeptInputs[];
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
@@ -22,7 +25,7 @@ namespace fs = std::filesystem;
 std::vector<fs::path> KeptInputs() {
     std::vector<fs::path> inputs;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(TAVRIN_FUZZ_REGRESSIONS, error)) {
+    for (const auto& entry : fs::directory_iterator(kKeptInputs, error)) {
         if (entry.is_regular_file()) inputs.push_back(entry.path());
     }
     std::sort(inputs.begin(), inputs.end());

@@ -6,9 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "textenc/DataPaths.h"
+
 namespace tavrin::textenc::test {
 
-std::filesystem::path GeneratedTableDirectory() { return TAVRIN_TEST_DATA_DIR; }
+std::filesystem::path GeneratedTableDirectory() { return ExecutableDirectory(); }
 
 TempDir::TempDir() {
     std::random_device random;
