@@ -27,11 +27,10 @@ public:
     bool ReadAt(uint32_t address, void* buffer, size_t size) override;
     bool WriteAt(uint32_t address, const void* buffer, size_t size) override;
     // Linux: merged into vectored system calls. Windows: ranges that follow one another closely
-    // are read in one call. A range these cannot move goes through a guarded access.
+    // are read in one call, ranges that touch are written in one. A range these cannot move goes
+    // through a guarded access.
     void ReadRanges(std::span<MemoryRange> ranges) override;
-#ifndef _WIN32
     void WriteRanges(std::span<MemoryRange> ranges) override;
-#endif
 
     // Closes any open process, finds the running game and opens it.
     AttachResult AttachToGame();

@@ -10,17 +10,19 @@ namespace tavrin {
 
 namespace {
 
-// Ranges at most this far apart are read in one call, and one call reads at most kMaxSpan bytes.
-constexpr uint32_t kMaxGap = 4096;
+// Ranges at most this far apart are read in one call (the bytes between are read and dropped);
+// only ranges that touch are written in one. One call moves at most kMaxSpan bytes.
+constexpr uint32_t kMaxReadGap = 4096;
+constexpr uint32_t kMaxWriteGap = 0;
 constexpr uint64_t kMaxSpan = 1 << 20;
 constexpr size_t kRangesPerBatch = 4096;
 
-// How many of the ranges, from the first, lie one after another with small gaps.
-size_t CloseRun(std::span<const MemoryRange> ranges) {
+// How many of the ranges, from the first, lie one after another at most maxGap bytes apart.
+size_t CloseRun(std::span<const MemoryRange> ranges, uint32_t maxGap) {
     size_t n = 1;
     uint64_t end = uint64_t{ranges[0].address} + ranges[0].size;
     while (n < ranges.size() && ranges[n].size != 0 && ranges[n].address >= end &&
-           ranges[n].address - end <= kMaxGap) {
+           ranges[n].address - end <= maxGap) {
         const uint64_t next = uint64_t{ranges[n].address} + ranges[n].size;
         if (next - ranges[0].address > kMaxSpan) break;
         end = next;
@@ -120,7 +122,7 @@ void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
         size_t moved = 0;
         std::vector<uint8_t> bytes;
         while (moved < call.size()) {
-            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved)));
+            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved), kMaxReadGap));
             const uint32_t start = run.front().address;
             bytes.resize(run.back().address + run.back().size - start);
             if (!::ReadProcessMemory(AsHandle(process_->process), RemoteAddress(start), bytes.data(), bytes.size(),
@@ -134,6 +136,27 @@ void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
     };
     TransferInBatches(ranges, kRangesPerBatch, merged,
                       [this](MemoryRange& r) { return GuardedRead(*this, r.address, r.buffer, r.size); });
+}
+
+void CPEReader_Mem::WriteRanges(std::span<MemoryRange> ranges) {
+    const auto merged = [this](std::span<MemoryRange> call) -> size_t {
+        if (!process_) return 0;
+        size_t moved = 0;
+        std::vector<uint8_t> bytes;
+        while (moved < call.size()) {
+            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved), kMaxWriteGap));
+            bytes.clear();
+            for (const MemoryRange& r : run) bytes.insert(bytes.end(), r.buffer, r.buffer + r.size);
+            if (!::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(run.front().address), bytes.data(),
+                                      bytes.size(), nullptr)) {
+                break;
+            }
+            moved += run.size();
+        }
+        return moved;
+    };
+    TransferInBatches(ranges, kRangesPerBatch, merged,
+                      [this](MemoryRange& r) { return GuardedWrite(*this, r.address, r.buffer, r.size); });
 }
 
 }  // namespace tavrin
