@@ -89,9 +89,13 @@ void WriteDump(CGameDataMgr& mgr, const DumpArgs& args, std::ostream& out) {
         }
         return;
     }
-    nlohmann::json tables = nlohmann::json::array();
-    for (uint32_t table : args.tables.tables) tables.push_back(DumpTableJson(mgr, DumpOptions{table, args.all}));
-    out << nlohmann::json{{"tables", std::move(tables)}}.dump() << '\n';
+    // One table at a time: the map alone is tens of megabytes of text.
+    out << "{\"tables\":[";
+    for (size_t i = 0; i < args.tables.tables.size(); ++i) {
+        if (i > 0) out << ',';
+        out << DumpTableJson(mgr, DumpOptions{args.tables.tables[i], args.all}).dump();
+    }
+    out << "]}\n";
 }
 
 }  // namespace tavrin::cli

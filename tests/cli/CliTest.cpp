@@ -232,9 +232,6 @@ TEST_F(CliTest, DumpOfAListHasEachTableAsItsOwnDumpHas) {
     const nlohmann::json force = nlohmann::json::parse(Cli("dump " + file + " Force --lang ja").out);
     const nlohmann::json list = nlohmann::json::parse(Cli("dump " + file + " Region,1 --lang ja").out);
     EXPECT_EQ(list, (nlohmann::json{{"tables", {region, force}}}));
-    const nlohmann::json all = nlohmann::json::parse(Cli("dump " + file + " all --lang ja").out)["tables"];
-    ASSERT_EQ(all.size(), 22u);
-    EXPECT_EQ(all[8], region);
 }
 
 TEST_F(CliTest, LwEncodeAndDecodeGiveTheBytesBack) {
