@@ -142,7 +142,7 @@ TEST(ProfileFileTest, ExactStringsReadBackAsWritten) {
         doc.SetExactString("A", "X", value);
         EXPECT_EQ(Parse(Text(doc)).GetString("A", "X"), value) << Text(doc);
     }
-    ProfileDocument plain;
+    ProfileDocument plain = Parse("[A]\n");
     plain.SetExactString("A", "X", u"C:\\Games\\");
     EXPECT_EQ(Text(plain), "[A]\nX=C:\\Games\\\n");  // quoted only when needed
 }
