@@ -116,23 +116,37 @@ bool CPEReader_Mem::WriteAt(uint32_t address, const void* buffer, size_t size) {
     return ::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(address), buffer, size, nullptr) != FALSE;
 }
 
+namespace {
+
+// Moves the call's ranges run by run (runs of ranges at most maxGap apart), up to the first run
+// that moveRun cannot move; answers how many ranges were moved.
+template <class MoveRun>
+size_t MoveInRuns(std::span<MemoryRange> call, uint32_t maxGap, MoveRun moveRun) {
+    size_t moved = 0;
+    while (moved < call.size()) {
+        const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved), maxGap));
+        if (!moveRun(run)) break;
+        moved += run.size();
+    }
+    return moved;
+}
+
+}  // namespace
+
 void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
     const auto merged = [this](std::span<MemoryRange> call) -> size_t {
         if (!process_) return 0;
-        size_t moved = 0;
         std::vector<uint8_t> bytes;
-        while (moved < call.size()) {
-            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved), kMaxReadGap));
+        return MoveInRuns(call, kMaxReadGap, [&](std::span<MemoryRange> run) {
             const uint32_t start = run.front().address;
             bytes.resize(run.back().address + run.back().size - start);
             if (!::ReadProcessMemory(AsHandle(process_->process), RemoteAddress(start), bytes.data(), bytes.size(),
                                      nullptr)) {
-                break;
+                return false;
             }
             for (MemoryRange& r : run) std::memcpy(r.buffer, bytes.data() + (r.address - start), r.size);
-            moved += run.size();
-        }
-        return moved;
+            return true;
+        });
     };
     TransferInBatches(ranges, kRangesPerBatch, merged,
                       [this](MemoryRange& r) { return GuardedRead(*this, r.address, r.buffer, r.size); });
@@ -141,19 +155,13 @@ void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
 void CPEReader_Mem::WriteRanges(std::span<MemoryRange> ranges) {
     const auto merged = [this](std::span<MemoryRange> call) -> size_t {
         if (!process_) return 0;
-        size_t moved = 0;
         std::vector<uint8_t> bytes;
-        while (moved < call.size()) {
-            const std::span<MemoryRange> run = call.subspan(moved, CloseRun(call.subspan(moved), kMaxWriteGap));
+        return MoveInRuns(call, kMaxWriteGap, [&](std::span<MemoryRange> run) {
             bytes.clear();
             for (const MemoryRange& r : run) bytes.insert(bytes.end(), r.buffer, r.buffer + r.size);
-            if (!::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(run.front().address), bytes.data(),
-                                      bytes.size(), nullptr)) {
-                break;
-            }
-            moved += run.size();
-        }
-        return moved;
+            return ::WriteProcessMemory(AsHandle(process_->process), RemoteAddress(run.front().address), bytes.data(),
+                                        bytes.size(), nullptr) != FALSE;
+        });
     };
     TransferInBatches(ranges, kRangesPerBatch, merged,
                       [this](MemoryRange& r) { return GuardedWrite(*this, r.address, r.buffer, r.size); });
