@@ -35,6 +35,20 @@ std::unique_ptr<QTranslator> LoadTranslation(std::string_view baseName) {
     return translator;
 }
 
+namespace {
+
+// Qt's own texts: beside the program where Qt comes with it (Windows), else in Qt's folder.
+std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
+    if (std::unique_ptr<QTranslator> translator = LoadTranslation(baseName)) return translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromLatin1(baseName), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    return translator;
+}
+
+}  // namespace
+
 int RunEditor(QApplication& app, const QString& scenarioFile) {
     const std::filesystem::path settingsFile = SettingsFilePath(textenc::ExecutableDirectory(), UserConfigFolder());
     const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
@@ -46,12 +60,9 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
     const std::unique_ptr<QTranslator> translation =
         language.translation.empty() ? nullptr : LoadTranslation(language.translation);
     if (translation) QCoreApplication::installTranslator(translation.get());
-    QTranslator qtTranslator;
-    if (const char* qtBase = kQtTranslations[language.charset]) {
-        if (qtTranslator.load(QString::fromLatin1(qtBase), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(&qtTranslator);
-        }
-    }
+    const char* qtBase = kQtTranslations[language.charset];
+    const std::unique_ptr<QTranslator> qtTranslation = qtBase ? LoadQtTranslation(qtBase) : nullptr;
+    if (qtTranslation) QCoreApplication::installTranslator(qtTranslation.get());
 
     LocaleSetup locale;
     if (!locale.SetUp()) return 1;

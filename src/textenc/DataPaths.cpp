@@ -2,6 +2,7 @@
 
 #include "textenc/CodeTableLayout.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace tavrin::textenc {
@@ -11,7 +12,10 @@ std::vector<std::filesystem::path> DataDirectories() {
     const std::filesystem::path exeDir = ExecutableDirectory();
     if (!exeDir.empty()) {
         dirs.push_back(exeDir);
-        dirs.push_back((exeDir / TAVRIN_DATADIR_FROM_BINDIR).lexically_normal());
+        // A Windows install keeps its data beside the programs.
+        if (constexpr std::string_view kDataFromBin = TAVRIN_DATADIR_FROM_BINDIR; !kDataFromBin.empty()) {
+            dirs.push_back((exeDir / kDataFromBin).lexically_normal());
+        }
     }
     const std::filesystem::path installed(TAVRIN_INSTALL_FULL_DATADIR);
     if (dirs.empty() || dirs.back() != installed) {

@@ -11,7 +11,8 @@ namespace tavrin::textenc {
 std::filesystem::path ExecutableDirectory();
 
 // The folders searched for data files, in order: beside the executable, then the install's
-// share/tavrin-editor (relative to the executable, then at the configured install prefix).
+// share/tavrin-editor (relative to the executable, where it is not the executable's folder as on
+// Windows, then at the configured install prefix).
 std::vector<std::filesystem::path> DataDirectories();
 
 // The first of DataDirectories() holding a regular file of that name; empty if none does.

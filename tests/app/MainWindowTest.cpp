@@ -35,7 +35,9 @@
 #include "database/Pages.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
+#include "gamesim/SimulatorProcess.h"
 #include "samplegen/SampleScenario.h"
+#include "textenc/DataPaths.h"
 #include "ui/QtUtf16.h"
 #include "ui/TableListView.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
@@ -161,6 +163,7 @@ private Q_SLOTS:
     void titleAndPathOfARelativeName();
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
+    void attachesToTheSimulatorAndListsItsGenerals();
 
 private:
     std::unique_ptr<MainWindow> OpenWindow();
@@ -457,7 +460,7 @@ void MainWindowTest::titleAndPathOfARelativeName() {
     std::unique_ptr<MainWindow> window = OpenWindow();
     window->OpenScenario("sceda01.tvd");
     QDir::setCurrent(saved);
-    QCOMPARE(window->StatusPaneText(kPanePath), QFileInfo(scenario_).absoluteFilePath());
+    QCOMPARE(QDir::fromNativeSeparators(window->StatusPaneText(kPanePath)), QFileInfo(scenario_).absoluteFilePath());
     QCOMPARE(window->windowTitle(), QStringLiteral("sceda01.tvd[*] - TavrinEditor 1.02 (Build0727)"));
     QVERIFY(!window->isWindowModified());
     window->View().MarkDataChanged();
@@ -496,6 +499,41 @@ void MainWindowTest::closingWithUnsavedChangesCanBeCancelled() {
     QCOMPARE(question, QStringLiteral("数据已经改动，是否保存修改?"));
     QVERIFY(window->isVisible());
     QVERIFY(window->View().DataChanged());
+}
+
+// Memory mode through the platform's own game link: the simulator holds the same scenario, so the
+// list shows the same generals as the file.
+void MainWindowTest::attachesToTheSimulatorAndListsItsGenerals() {
+    gamesim::SimulatorProcess game(textenc::ExecutableDirectory() / "tavrin-gamesim", scenario_.toStdU16String(), "8");
+    QVERIFY(game.Ready());
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QString message;
+    QTimer failureBox;
+    connect(&failureBox, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->escapeButton()->click();
+        }
+    });
+    failureBox.start(100);
+    window->Action(kCmdAttach)->trigger();
+    failureBox.stop();
+    QCOMPARE(message, QString());
+    QCOMPARE(window->View().SourceKind(), uint32_t{kSourceMemory});
+    QCOMPARE(window->View().VersionIndex(), 8u);
+
+    window->Action(kCmdPageGeneral)->trigger();
+    QAbstractItemModel* model = window->List().model();
+    QCOMPARE(model->rowCount(), static_cast<int>(generals_.size()));
+    const std::span<const int32_t> columns = window->View().ColumnLists().Shown(kGeneral);
+    const char16_t* name = nullptr;
+    sample_->SetVersion(8);
+    sample_->GetFieldText(kGeneral, generals_.back(), static_cast<uint32_t>(columns[1]), nullptr, name);
+    QVERIFY(name != nullptr);
+    QCOMPARE(model->index(model->rowCount() - 1, 1).data().toString(), ToQString(name));
+
+    window->Action(kCmdDetach)->trigger();
+    QVERIFY(game.Quit());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <locale>
 
+#include "../common/Utf8Locale.h"
 #include "TempFolder.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/ParamEditDlg.h"
@@ -49,7 +50,7 @@ class ParamEditDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { std::locale::global(std::locale("C.UTF-8")); }
+    void initTestCase() { std::locale::global(testlocale::Utf8()); }
     void cleanupTestCase() { std::locale::global(std::locale::classic()); }
 
     void ShowsTheValuesWithTheGameNames() {
@@ -174,7 +175,7 @@ private slots:
 
         std::locale::global(std::locale::classic());
         dialog.accept();
-        std::locale::global(std::locale("C.UTF-8"));
+        std::locale::global(testlocale::Utf8());
         QCOMPARE(prompts.errors, QStringList{QStringLiteral("保存参数设定文件失败")});
         QCOMPARE(FileText(file), std::string("1 2 3 "));
         QVERIFY(!dialog.isVisible());

@@ -1,0 +1,43 @@
+# cmake -DSTAGE=folder -DOUT=file.nsh -P InstallerFiles.cmake: writes the installer's two macros
+# for the files under STAGE: InstallFiles puts each in its folder under $INSTDIR, UninstallFiles
+# deletes each and then their folders, deepest first, where they are left empty.
+
+# The installed place of a path relative to STAGE.
+function(installed_path relative out)
+  string(REPLACE "/" "\\" windows "${relative}")
+  if(windows STREQUAL "")
+    set(${out} "$INSTDIR" PARENT_SCOPE)
+  else()
+    set(${out} "$INSTDIR\\${windows}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+set(install "")
+set(uninstall "")
+set(folders)
+set(out_folder "-")
+foreach(file IN LISTS files)
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(NOT folder STREQUAL out_folder)
+    installed_path("${folder}" target)
+    string(APPEND install "  SetOutPath \"${target}\"\n")
+    set(out_folder "${folder}")
+  endif()
+  string(APPEND install "  File \"${STAGE}/${file}\"\n")
+  installed_path("${file}" target)
+  string(APPEND uninstall "  Delete \"${target}\"\n")
+  while(NOT folder STREQUAL "")
+    list(APPEND folders "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  installed_path("${folder}" target)
+  string(APPEND uninstall "  RMDir \"${target}\"\n")
+endforeach()
+file(WRITE ${OUT} "!macro InstallFiles\n${install}  SetOutPath \"$INSTDIR\"\n!macroend\n"
+  "!macro UninstallFiles\n${uninstall}!macroend\n")
