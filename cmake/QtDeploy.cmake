@@ -4,12 +4,13 @@
 # tests run from there under Wine.
 
 set(TAVRIN_QT_DLL_TARGETS Qt6::Core Qt6::Gui Qt6::Widgets)
-# Plugins by folder: the Windows platform for users, offscreen for the tests, the native style.
+# Plugins by folder: the Windows platform and the native style for users; the tests also run on
+# the offscreen platform, which only the build folder gets.
 set(TAVRIN_QT_PLUGINS
   platforms Qt6::QWindowsIntegrationPlugin
-  platforms Qt6::QOffscreenIntegrationPlugin
   styles Qt6::QWindowsVistaStylePlugin
 )
+set(TAVRIN_QT_TEST_PLUGINS platforms Qt6::QOffscreenIntegrationPlugin)
 set(TAVRIN_MINGW_RUNTIME_DLLS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 # Qt's texts for the interface languages other than English; .qm files are the same on every system.
 set(TAVRIN_QT_TRANSLATIONS qtbase_zh_CN.qm qtbase_zh_TW.qm qtbase_ja.qm qtbase_ko.qm)
@@ -41,24 +42,24 @@ function(tavrin_deploy_qt_runtime)
     tavrin_mingw_runtime_dll(${name} path)
     list(APPEND dlls ${path})
   endforeach()
-  list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dlls} $<TARGET_FILE:Qt6::Test> ${TAVRIN_DATA_DIR})
-  set(sources ${dlls} $<TARGET_FILE:Qt6::Test>)
   install(FILES ${dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  list(APPEND dlls $<TARGET_FILE:Qt6::Test>)
+  list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dlls} ${TAVRIN_DATA_DIR})
+  set(sources ${dlls})
 
-  list(LENGTH TAVRIN_QT_PLUGINS count)
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET TAVRIN_QT_PLUGINS ${i} folder)
-    list(GET TAVRIN_QT_PLUGINS ${j} plugin)
+  set(plugins ${TAVRIN_QT_PLUGINS} ${TAVRIN_QT_TEST_PLUGINS})
+  while(plugins)
+    list(POP_FRONT plugins folder plugin)
     list(APPEND copies
       COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVRIN_DATA_DIR}/${folder}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${TAVRIN_DATA_DIR}/${folder})
     list(APPEND sources $<TARGET_FILE:${plugin}>)
-    if(NOT plugin STREQUAL "Qt6::QOffscreenIntegrationPlugin")
-      install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
-    endif()
-  endforeach()
+  endwhile()
+  set(plugins ${TAVRIN_QT_PLUGINS})
+  while(plugins)
+    list(POP_FRONT plugins folder plugin)
+    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
+  endwhile()
 
   find_path(TAVRIN_QT_TRANSLATIONS_DIR qtbase_ja.qm
     PATHS ${QT_HOST_PATH}/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
@@ -68,7 +69,6 @@ function(tavrin_deploy_qt_runtime)
   list(TRANSFORM TAVRIN_QT_TRANSLATIONS PREPEND ${TAVRIN_QT_TRANSLATIONS_DIR}/ OUTPUT_VARIABLE translations)
   list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${translations} ${TAVRIN_DATA_DIR})
   install(FILES ${translations} DESTINATION ${TAVRIN_INSTALL_DATADIR})
-
   list(APPEND sources ${translations})
 
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/qt-runtime.stamp)
