@@ -10,6 +10,10 @@ namespace tavrin::test {
 
 namespace {
 
+// Wine now and then refuses to start a process while the machine is busy; a start is tried this
+// often before the run counts as failed.
+constexpr int kStartAttempts = 3;
+
 // Reads the pipe until the writer closes it.
 void Drain(HANDLE pipe, std::string& into) {
     char buffer[65536];
@@ -46,24 +50,39 @@ ProgramRun RunBesideTest(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION created{};
-    const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                          &startup, &created) != FALSE;
+    bool started = false;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                   &created) != FALSE;
+        if (!started) startError = ::GetLastError();
+    }
     ::CloseHandle(outWrite);
     ::CloseHandle(errWrite);
     if (started) {
         std::thread out(Drain, outRead, std::ref(run.out));
         std::thread err(Drain, errRead, std::ref(run.err));
-        if (::WaitForSingleObject(created.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+        const DWORD waited = ::WaitForSingleObject(created.hProcess, static_cast<DWORD>(timeout.count()));
+        DWORD code = 0;
+        const bool exited = waited == WAIT_OBJECT_0 && ::GetExitCodeProcess(created.hProcess, &code);
+        const DWORD waitError = exited ? 0 : ::GetLastError();
+        if (waited != WAIT_OBJECT_0) {
             ::TerminateProcess(created.hProcess, 1);
             ::WaitForSingleObject(created.hProcess, INFINITE);
-        } else {
-            DWORD code = 0;
-            if (::GetExitCodeProcess(created.hProcess, &code)) run.exitCode = static_cast<int>(code);
         }
         out.join();
         err.join();
         ::CloseHandle(created.hThread);
         ::CloseHandle(created.hProcess);
+        if (exited) {
+            run.exitCode = static_cast<int>(code);
+        } else {
+            run.err += "[" + program + (waited == WAIT_TIMEOUT ? " was killed at the time limit" : " did not report its end") +
+                       ", system error " + std::to_string(waitError) + "]";
+        }
+    } else {
+        run.err = "[" + program + " did not start, system error " + std::to_string(startError) + "]";
     }
     ::CloseHandle(outRead);
     ::CloseHandle(errRead);
