@@ -358,7 +358,16 @@ TEST_F(MemoryCommandsTest, AGameThatQuitIsReportedExitedThenGone) {
         EXPECT_NE(run.err.find("has exited"), std::string::npos) << command << ": " << run.err;
     }
     ASSERT_EQ(game->Reap(), 0);
-    const ProgramRun gone = Cli({"memory", "attach", "--pid", pid});
-    EXPECT_EQ(gone.exitCode, 2);
+    // Reaped, the id names no process; Wine lets go of an ended process a moment after the last
+    // handle closes, and until then it is still the exited game.
+    ProgramRun gone;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        gone = Cli({"memory", "attach", "--pid", pid});
+        ASSERT_EQ(gone.exitCode, 2) << gone.err;
+        if (gone.err.find("does not exist") != std::string::npos) break;
+        ASSERT_NE(gone.err.find("has exited"), std::string::npos) << gone.err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (std::chrono::steady_clock::now() < deadline);
     EXPECT_NE(gone.err.find("does not exist"), std::string::npos) << gone.err;
 }
