@@ -16,7 +16,7 @@
 
 #include "../common/SharedSamples.h"
 #include "lwcodec/zorvlw.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "textenc/Utf.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     CliRun Cli(const std::string& args) const {
-        const std::string program = (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string();
+        const std::string program = (tavrin::platform::ExecutableDirectory() / "tavrin-cli").string();
         const std::string errors = Path("stderr.txt");
         CliRun run{0, {}, {}};
         char buffer[4096];

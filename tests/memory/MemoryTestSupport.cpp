@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "../common/SharedSamples.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ std::string ScenarioSamples::ForVersion(const std::string& version) const {
 ProgramRun Cli(const std::vector<std::string>& args) { return RunBesideTest("tavrin-cli", args); }
 
 std::unique_ptr<gamesim::SimulatorProcess> StartSimulator(const std::string& file, const std::string& version) {
-    return std::make_unique<gamesim::SimulatorProcess>(textenc::ExecutableDirectory() / "tavrin-gamesim", file,
+    return std::make_unique<gamesim::SimulatorProcess>(platform::ExecutableDirectory() / "tavrin-gamesim", file,
                                                        version);
 }
 

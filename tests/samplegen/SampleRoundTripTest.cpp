@@ -10,7 +10,7 @@
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -55,7 +55,7 @@ private:
 
 class SampleRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {
 protected:
-    static void SetUpTestSuite() { textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory()); }
+    static void SetUpTestSuite() { textenc::CodeTableSet::Shared().SetTableDirectory(platform::ExecutableDirectory()); }
 };
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace tavrin::textenc::test {
 
-std::filesystem::path GeneratedTableDirectory() { return ExecutableDirectory(); }
+std::filesystem::path GeneratedTableDirectory() { return platform::ExecutableDirectory(); }
 
 TempDir::TempDir() {
     std::random_device random;

@@ -7,7 +7,7 @@
 #include "TempFolder.h"
 #include "database/ByteAccess.h"
 #include "ui/dialogs/ColumnOrderFile.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -216,7 +216,7 @@ TEST(ColumnOrderFileTest, AFailedSaveLeavesThePreviousFileByteForByte) {
 }
 
 TEST(ColumnOrderFileTest, GeneratedDefaultFileHoldsTheBuiltInLists) {
-    const auto file = tavrin::textenc::ExecutableDirectory() / kDefaultColumnOrderFile;
+    const auto file = tavrin::platform::ExecutableDirectory() / kDefaultColumnOrderFile;
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const CurrentColumnLists defaults;
     EXPECT_EQ(ReadBytes(file), EncodeColumnOrder(defaults));
