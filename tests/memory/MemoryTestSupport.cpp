@@ -1,19 +1,15 @@
 #include "MemoryTestSupport.h"
 
-#include <unistd.h>
-
 #include <charconv>
 
-#include "../common/SharedSamples.h"
+#include "support/SharedSamples.h"
 #include "platform/DataPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace tavrin::test {
 
-ScenarioSamples::ScenarioSamples()
-    : dir_(fs::temp_directory_path() / ("tavrin-memory-test-" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
+ScenarioSamples::ScenarioSamples() {
     japanese_ = SampleFile("ja", 5);
     chinese_ = SampleFile("zh", 6);
     made_ = !japanese_.empty() && !chinese_.empty();
@@ -25,11 +21,6 @@ std::string ScenarioSamples::SampleFile(const std::string& lang, uint64_t seed) 
     const std::string own = Path(lang + ".tvd");
     const ProgramRun made = Cli({"sample", own, "--edition", "expansion", "--lang", lang, "--seed", std::to_string(seed)});
     return made.exitCode == 0 ? own : std::string();
-}
-
-ScenarioSamples::~ScenarioSamples() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
 }
 
 std::string ScenarioSamples::ForVersion(const std::string& version) const {

@@ -4,12 +4,13 @@
 #include <random>
 #include <set>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "database/ByteAccess.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 #include "platform/DataPaths.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "gamesim/CommandLine.h"
 #include "platform/DataPaths.h"
 
