@@ -14,7 +14,7 @@
 #include "gamelink/TransferLayout.h"
 #include "gamesim/SimulatorProcess.h"
 #include "samplegen/SampleScenario.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ public:
             SaveScenario(*sample, file_, kExpansionFileKind, kLanguageJapanese) != 1) {
             return;
         }
-        game_ = std::make_unique<gamesim::SimulatorProcess>(textenc::ExecutableDirectory() / "tavrin-gamesim", file_, "7");
+        game_ = std::make_unique<gamesim::SimulatorProcess>(platform::ExecutableDirectory() / "tavrin-gamesim", file_, "7");
         if (!game_->Ready() || !reader_.OpenByProcessId(game_->Pid())) return;
         data_->SetVersion(DetectGameVersion(reader_));
         ready_ = data_->VersionIndex() == 7;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/common/Utf8Locale.h"
+#include "../tests/support/Utf8Locale.h"
 #include "FuzzCheck.h"
 #include "ui/dialogs/ParamFile.h"
 #include "ui/dialogs/StreamLocaleText.h"

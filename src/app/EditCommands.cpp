@@ -9,7 +9,7 @@
 #include "app/DialogTexts.h"
 #include "app/GameEditorView.h"
 #include "database/GameDataMgr.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
@@ -234,7 +234,7 @@ void CGameEditorView::OnGameParameters(uint32_t) {
 void CGameEditorView::OnHelpText(uint32_t command) {
     for (const HelpTextOfCommand& row : kHelpTexts) {
         if (row.command != command) continue;
-        const std::filesystem::path file = textenc::FindDataFile(row.file);
+        const std::filesystem::path file = platform::FindDataFile(row.file);
         if (file.empty()) {
             const MessageLine name{{}, std::filesystem::path(row.file).u16string()};
             prompts_.ShowMessageWithLines(MessageId::HelpFileMissing, std::span(&name, 1));

@@ -12,7 +12,7 @@
 #include "app/EditorSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "textenc/GameTextCodec.h"
 
 namespace tavrin::app {
@@ -28,7 +28,7 @@ std::filesystem::path UserConfigFolder() {
 }  // namespace
 
 std::unique_ptr<QTranslator> LoadTranslation(std::string_view baseName) {
-    const std::filesystem::path file = textenc::FindDataFile(std::string(baseName) + ".qm");
+    const std::filesystem::path file = platform::FindDataFile(std::string(baseName) + ".qm");
     if (file.empty()) return nullptr;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QString::fromStdU16String(file.u16string()))) return nullptr;
@@ -50,7 +50,7 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
 }  // namespace
 
 int RunEditor(QApplication& app, const QString& scenarioFile) {
-    const std::filesystem::path settingsFile = SettingsFilePath(textenc::ExecutableDirectory(), UserConfigFolder());
+    const std::filesystem::path settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
     const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
     const int32_t charSet = ReadCharSetOverride(LoadProfile(settingsFile));
     const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));

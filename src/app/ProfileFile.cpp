@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 #include "textenc/Utf.h"
 
 namespace tavrin::app {

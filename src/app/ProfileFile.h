@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin::app {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "datafiles/FileProblem.h"
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 

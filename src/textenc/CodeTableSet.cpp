@@ -1,6 +1,6 @@
 #include "textenc/CodeTableSet.h"
 
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include <algorithm>
 #include <fstream>
@@ -73,6 +73,17 @@ std::vector<std::uint8_t> LeadBytes(CodeClass c) {
 }
 
 }  // namespace
+
+std::filesystem::path DefaultTableDirectory() {
+    for (int mode = 0; mode < kFileModeCount; ++mode) {
+        const std::filesystem::path file =
+            platform::FindDataFile(kModes[static_cast<std::size_t>(mode)].fileName);
+        if (!file.empty()) {
+            return file.parent_path();
+        }
+    }
+    return platform::ExecutableDirectory();
+}
 
 CodeTableSet::CodeTableSet(std::filesystem::path directory) : directory_(std::move(directory)) {}
 

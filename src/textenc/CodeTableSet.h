@@ -25,6 +25,9 @@ struct TableStatus {
     bool addonApplied = false;  // an add-on file was merged in
 };
 
+// The first data folder holding any code-table file, else the executable's folder.
+std::filesystem::path DefaultTableDirectory();
+
 class CodeTableSet {
 public:
     // Table files are looked up in directory (the current directory when empty).

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -65,14 +65,7 @@ std::vector<std::u16string> FamilyNames(const CGameDataMgr& mgr) {
 
 class CoreScenarioFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tavrin-app-scenario-test-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    tavrin::test::TempFolder folder_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "database/GameDataMgr.h"
 #include "database/GameDatabase.h"
 #include "samplegen/SampleScenario.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
@@ -579,7 +579,7 @@ TEST_F(ViewTest, HelpCommandsShowTheirTexts) {
     EXPECT_TRUE(prompts.shown.empty());
 
     // A help text that is not there is reported with its name.
-    const std::filesystem::path faq = tavrin::textenc::FindDataFile("FAQ.txt");
+    const std::filesystem::path faq = tavrin::platform::FindDataFile("FAQ.txt");
     const std::filesystem::path hidden = faq.string() + ".hidden";
     std::filesystem::rename(faq, hidden);
     dialogs.textFiles.clear();

@@ -37,7 +37,7 @@
 #include "datafiles/ScenarioWriter.h"
 #include "gamesim/SimulatorProcess.h"
 #include "samplegen/SampleScenario.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "ui/QtUtf16.h"
 #include "ui/TableListView.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
@@ -504,7 +504,7 @@ void MainWindowTest::closingWithUnsavedChangesCanBeCancelled() {
 // Memory mode through the platform's own game link: the simulator holds the same scenario, so the
 // list shows the same generals as the file.
 void MainWindowTest::attachesToTheSimulatorAndListsItsGenerals() {
-    gamesim::SimulatorProcess game(textenc::ExecutableDirectory() / "tavrin-gamesim", scenario_.toStdU16String(), "8");
+    gamesim::SimulatorProcess game(platform::ExecutableDirectory() / "tavrin-gamesim", scenario_.toStdU16String(), "8");
     QVERIFY(game.Ready());
     std::unique_ptr<MainWindow> window = OpenWindow();
     QString message;

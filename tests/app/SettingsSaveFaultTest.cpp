@@ -2,7 +2,7 @@
 // answers false.
 #include <gtest/gtest.h>
 
-#include "../common/ReplaceSaveFaultSuite.h"
+#include "support/ReplaceSaveFaultSuite.h"
 #include "app/EditorSettings.h"
 #include "app/ProfileFile.h"
 

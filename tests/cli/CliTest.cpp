@@ -1,64 +1,36 @@
 // Runs the built tavrin-cli (beside this test) and checks its output, files and exit codes.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "../common/SharedSamples.h"
+#include "support/ProgramRun.h"
+#include "support/SharedSamples.h"
+#include "support/TempFolder.h"
 #include "lwcodec/zorvlw.h"
-#include "textenc/DataPaths.h"
-#include "textenc/Utf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using tavrin::test::ProgramRun;
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tavrin-cli-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-    CliRun Cli(const std::string& args) const {
-        const std::string program = (tavrin::textenc::ExecutableDirectory() / "tavrin-cli").string();
-        const std::string errors = Path("stderr.txt");
-        CliRun run{0, {}, {}};
-        char buffer[4096];
-#ifdef _WIN32
-        // The arguments are UTF-8 text; the narrow command line would be read in the ANSI code page.
-        const std::u16string command = tavrin::textenc::Utf8ToUtf16(program + " " + args + " 2>\"" + errors + "\"");
-        FILE* pipe = ::_wpopen(reinterpret_cast<const wchar_t*>(command.c_str()), L"rb");
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        run.exitCode = ::_pclose(pipe);
-#else
-        FILE* pipe = ::popen((program + " " + args + " 2>'" + errors + "'").c_str(), "r");
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-        std::ifstream in(errors, std::ios::binary);
-        run.err.assign(std::istreambuf_iterator<char>(in), {});
-        return run;
+    // The arguments are words separated by single spaces.
+    ProgramRun Cli(const std::string& args) const {
+        std::vector<std::string> words;
+        std::istringstream in(args);
+        for (std::string word; in >> word;) words.push_back(word);
+        return tavrin::test::RunBesideTest("tavrin-cli", words);
     }
 
     // A sample of seed 11 in the test's folder: a copy of the shared one when there is one.
@@ -76,7 +48,7 @@ protected:
         return Path(name);
     }
 
-    fs::path dir_;
+    tavrin::test::TempFolder folder_;
 };
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -133,7 +105,7 @@ TEST_F(CliTest, SamplesAreDeterministicPerSeed) {
 
 TEST_F(CliTest, InfoAnswersEveryFileWithExitZero) {
     const std::string scenario = Sample("s.tvd", "base", "zh");
-    CliRun info = Cli("info " + scenario);
+    ProgramRun info = Cli("info " + scenario);
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("\"result\":2"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("\"edition\":\"base\""), std::string::npos);
@@ -158,7 +130,7 @@ TEST_F(CliTest, InfoOfAPathThatCannotBeReadExitsTwoWithAMessage) {
     };
     std::vector<Case> cases = {
         {Path("missing.tvd"), "no such file"},
-        {dir_.string(), "not a file"},
+        {folder_.Path().string(), "not a file"},
     };
 #ifndef _WIN32
     if (::geteuid() != 0) {  // root reads every file
@@ -168,14 +140,14 @@ TEST_F(CliTest, InfoOfAPathThatCannotBeReadExitsTwoWithAMessage) {
     }
 #endif
     for (const Case& c : cases) {
-        const CliRun info = Cli("info " + c.path);
+        const ProgramRun info = Cli("info " + c.path);
         EXPECT_EQ(info.exitCode, 2) << c.path;
         EXPECT_TRUE(info.out.empty()) << c.path << ": " << info.out;
         EXPECT_NE(info.err.find(c.message), std::string::npos) << c.path << ": " << info.err;
     }
     // A readable file, even an empty one, is answered with its result.
     std::ofstream(Path("empty.tvd")).close();
-    const CliRun empty = Cli("info " + Path("empty.tvd"));
+    const ProgramRun empty = Cli("info " + Path("empty.tvd"));
     EXPECT_EQ(empty.exitCode, 0) << empty.err;
     EXPECT_NE(empty.out.find("\"result\":6"), std::string::npos) << empty.out;
 }
@@ -216,12 +188,12 @@ TEST_F(CliTest, SetThenGetShowsTheNewValueAndText) {
 
 TEST_F(CliTest, DumpJsonListsThePageColumnsAndRecordsInUse) {
     const std::string file = Sample("s.tvd", "expansion", "ja");
-    const CliRun dump = Cli("dump " + file + " Region --lang ja");
+    const ProgramRun dump = Cli("dump " + file + " Region --lang ja");
     ASSERT_EQ(dump.exitCode, 0);
     EXPECT_EQ(dump.out.rfind("{\"columns\":[{\"caption\":\"序号\",\"id\":0}", 0), 0u) << dump.out.substr(0, 80);
     EXPECT_NE(dump.out.find("\"table\":\"Region\""), std::string::npos);
     EXPECT_NE(dump.out.find("\"table_id\":8"), std::string::npos);
-    const CliRun csv = Cli("dump " + file + " 8 --lang ja --format csv");
+    const ProgramRun csv = Cli("dump " + file + " 8 --lang ja --format csv");
     EXPECT_EQ(csv.out.rfind("index,序号,地方,読み,天候,lp24,lp28\r\n", 0), 0u) << csv.out.substr(0, 80);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
 }
@@ -260,16 +232,16 @@ TEST_F(CliTest, LwFailuresExitWithTheResultAndSayWhatItMeans) {
         {"encode " + Path("every-byte.bin") + " " + Path("x"), 1, "would not be shorter"},
         {"decode " + Path("text.txt") + " " + Path("x"), 3, "not an LW container"},
         {"decode " + Path("missing") + " " + Path("x"), 4, "input file"},
-        {"encode " + Path("text.txt") + " " + dir_.string(), 5, "output file"},
+        {"encode " + Path("text.txt") + " " + folder_.Path().string(), 5, "output file"},
         {"encode " + Path("empty.txt") + " " + Path("x"), 6, "the input is empty"},
     };
     for (const Case& c : cases) {
-        const CliRun run = Cli("lw " + c.args);
+        const ProgramRun run = Cli("lw " + c.args);
         EXPECT_EQ(run.exitCode, c.result) << c.args;
         EXPECT_NE(run.err.find(c.meaning), std::string::npos) << c.args << ": " << run.err;
         EXPECT_NE(run.err.find("(result " + std::to_string(c.result) + ")"), std::string::npos) << run.err;
     }
-    const CliRun done = Cli("lw encode " + Path("text.txt") + " " + Path("text.lw"));
+    const ProgramRun done = Cli("lw encode " + Path("text.txt") + " " + Path("text.lw"));
     EXPECT_EQ(done.exitCode, 0);
     EXPECT_TRUE(done.err.empty()) << done.err;
 }
@@ -280,12 +252,12 @@ TEST_F(CliTest, ImportCarriesAJapaneseScenarioIntoChineseDataAndSaysWhatWasLost)
     ASSERT_EQ(Cli("set " + japanese + " Province 1 1 さくら山 --text --lang ja").exitCode, 0);
     const std::string out = Path("out.tvd");
 
-    const CliRun import = Cli("import " + chinese + " " + japanese + " --tables 0,1,11 -o " + out);
+    const ProgramRun import = Cli("import " + chinese + " " + japanese + " --tables 0,1,11 -o " + out);
     ASSERT_EQ(import.exitCode, 0) << import.err;
     EXPECT_NE(import.err.find("from a Japanese scenario; 3 characters could not be carried over"), std::string::npos)
         << import.err;
     for (const std::string table : {"Region", "Rename"}) {
-        const CliRun source = Cli("dump " + japanese + " " + table + " --lang ja");
+        const ProgramRun source = Cli("dump " + japanese + " " + table + " --lang ja");
         ASSERT_EQ(source.exitCode, 0);
         EXPECT_EQ(Cli("dump " + out + " " + table + " --lang zh").out, source.out) << table;
     }
@@ -293,7 +265,7 @@ TEST_F(CliTest, ImportCarriesAJapaneseScenarioIntoChineseDataAndSaysWhatWasLost)
     EXPECT_EQ(Cli("get " + out + " Province 2 1").out, Cli("get " + japanese + " Province 2 1 --lang ja").out);
 
     // Named on the command line, the source language is not told from the texts.
-    const CliRun named = Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang zh -o " + out);
+    const ProgramRun named = Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang zh -o " + out);
     EXPECT_EQ(named.exitCode, 0) << named.err;
     EXPECT_NE(named.err.find("from a Chinese scenario"), std::string::npos) << named.err;
     EXPECT_EQ(Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang xx").exitCode, 1);

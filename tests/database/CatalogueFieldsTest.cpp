@@ -7,7 +7,7 @@
 
 #include "database/GameDataMgr.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -428,7 +428,7 @@ std::u16string Kanji(size_t n) {
 class CatalogueTextTest : public CatalogueFieldsTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
     void SetUp() override {
-        textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory());
+        textenc::CodeTableSet::Shared().SetTableDirectory(platform::ExecutableDirectory());
         mgr.SetVersion(GetParam());
     }
 

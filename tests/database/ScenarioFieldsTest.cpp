@@ -4,7 +4,7 @@
 
 #include "database/GameDataMgr.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -197,7 +197,7 @@ TEST_F(ScenarioFieldsTest, ContainerFieldsAnswerTheirHandles) {
 class ScenarioTextTest : public ScenarioFieldsTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
     void SetUp() override {
-        textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory());
+        textenc::CodeTableSet::Shared().SetTableDirectory(platform::ExecutableDirectory());
         mgr.SetVersion(GetParam());
     }
 };

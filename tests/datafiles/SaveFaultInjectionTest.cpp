@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ScenarioTestSupport.h"
-#include "../common/SaveFaults.h"
+#include "support/SaveFaults.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"

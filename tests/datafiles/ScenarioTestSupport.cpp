@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <variant>
 
 #include "database/ByteAccess.h"
@@ -174,26 +172,5 @@ Bytes ReadFile(const std::filesystem::path& file) {
 
 uint32_t Word(const uint8_t* p) { return LoadU32(p); }
 void SetWord(uint8_t* p, uint32_t value) { StoreU32(p, value); }
-
-TempFolder::TempFolder() {
-    static const unsigned run = std::random_device{}();
-    static std::atomic<unsigned> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tavrin-datafiles-" + std::to_string(run) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(path_, error);
-}
-
-std::vector<std::string> TempFolder::Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-    return names;
-}
 
 }  // namespace scenariotest

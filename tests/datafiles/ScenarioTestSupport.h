@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "support/TempFolder.h"
 
 namespace scenariotest {
 
@@ -41,20 +42,6 @@ Bytes ReadFile(const std::filesystem::path& file);
 uint32_t Word(const uint8_t* p);
 void SetWord(uint8_t* p, uint32_t value);
 
-// A fresh folder under the system's temp folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-    // Names of the entries in the folder.
-    std::vector<std::string> Entries() const;
-
-private:
-    std::filesystem::path path_;
-};
+using tavrin::test::TempFolder;
 
 }  // namespace scenariotest

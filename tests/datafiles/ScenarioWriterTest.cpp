@@ -218,7 +218,7 @@ TEST_F(ScenarioSave, AFailedWriteLeavesThePreviousFile) {
         g_bytesBeforeFailure = failAfter;
         EXPECT_EQ(SaveScenario(*mgr, file, 3, kJapanese, Binding(), FailingWriter), 0);
         EXPECT_EQ(ReadFile(file), old);
-        EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"sceda01.tvd"}) << "no temporary file is left";
+        EXPECT_EQ(folder_.Files(), std::vector<std::string>{"sceda01.tvd"}) << "no temporary file is left";
     }
 }
 

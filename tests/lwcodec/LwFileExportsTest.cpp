@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "LwTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ using lwtest::Bytes;
 
 class LwFileExports : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("lwcodec_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Path(const char* name) const { return (folder_ / name).string(); }
     std::string Missing() const { return (folder_ / "no such folder" / "file").string(); }
 
@@ -34,7 +25,7 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    fs::path folder_;
+    tavrin::test::TempFolder folder_;
     const Bytes data_ = lwtest::TableDump(60000, 40);
 };
 
@@ -83,15 +74,15 @@ TEST_F(LwFileExports, ReportsFileErrors) {
     EXPECT_EQ(LW_FileEncode(missing.c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);
     EXPECT_EQ(LW_FileDecode(missing.c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);
     EXPECT_EQ(LW_Decode(missing.c_str(), &out, &size, nullptr, 0), LW_INPUT_FILE);
-    EXPECT_EQ(LW_FileEncode(folder_.string().c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);  // a folder
+    EXPECT_EQ(LW_FileEncode(folder_.Path().string().c_str(), Path("a").c_str(), nullptr, 0), LW_INPUT_FILE);  // a folder
     EXPECT_FALSE(fs::exists(Path("a")));
 
     EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), missing.c_str(), nullptr, 0), LW_OUTPUT_FILE);
     EXPECT_EQ(LW_FileDecode(Path("packed").c_str(), missing.c_str(), nullptr, 0), LW_OUTPUT_FILE);
     EXPECT_EQ(LW_Encode(data_.data(), static_cast<uint32_t>(data_.size()), missing.c_str(), nullptr, 0),
               LW_OUTPUT_FILE);
-    EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), folder_.string().c_str(), nullptr, 0), LW_OUTPUT_FILE);
-    EXPECT_TRUE(fs::is_directory(folder_));
+    EXPECT_EQ(LW_FileEncode(Path("plain").c_str(), folder_.Path().string().c_str(), nullptr, 0), LW_OUTPUT_FILE);
+    EXPECT_TRUE(fs::is_directory(folder_.Path()));
 }
 
 TEST_F(LwFileExports, FailedWorkLeavesNoOutputAndKeepsAnExistingFile) {

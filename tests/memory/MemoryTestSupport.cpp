@@ -1,19 +1,15 @@
 #include "MemoryTestSupport.h"
 
-#include <unistd.h>
-
 #include <charconv>
 
-#include "../common/SharedSamples.h"
-#include "textenc/DataPaths.h"
+#include "support/SharedSamples.h"
+#include "platform/DataPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace tavrin::test {
 
-ScenarioSamples::ScenarioSamples()
-    : dir_(fs::temp_directory_path() / ("tavrin-memory-test-" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
+ScenarioSamples::ScenarioSamples() {
     japanese_ = SampleFile("ja", 5);
     chinese_ = SampleFile("zh", 6);
     made_ = !japanese_.empty() && !chinese_.empty();
@@ -27,11 +23,6 @@ std::string ScenarioSamples::SampleFile(const std::string& lang, uint64_t seed) 
     return made.exitCode == 0 ? own : std::string();
 }
 
-ScenarioSamples::~ScenarioSamples() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-}
-
 std::string ScenarioSamples::ForVersion(const std::string& version) const {
     return version == "8" || version == "9" ? Chinese() : Japanese();
 }
@@ -39,7 +30,7 @@ std::string ScenarioSamples::ForVersion(const std::string& version) const {
 ProgramRun Cli(const std::vector<std::string>& args) { return RunBesideTest("tavrin-cli", args); }
 
 std::unique_ptr<gamesim::SimulatorProcess> StartSimulator(const std::string& file, const std::string& version) {
-    return std::make_unique<gamesim::SimulatorProcess>(textenc::ExecutableDirectory() / "tavrin-gamesim", file,
+    return std::make_unique<gamesim::SimulatorProcess>(platform::ExecutableDirectory() / "tavrin-gamesim", file,
                                                        version);
 }
 

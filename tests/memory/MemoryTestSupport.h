@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 #include "gamesim/SimulatorProcess.h"
 
 namespace tavrin::test {
@@ -17,12 +17,9 @@ namespace tavrin::test {
 class ScenarioSamples {
 public:
     ScenarioSamples();
-    ~ScenarioSamples();
-    ScenarioSamples(const ScenarioSamples&) = delete;
-    ScenarioSamples& operator=(const ScenarioSamples&) = delete;
 
     bool Made() const { return made_; }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     std::string Japanese() const { return japanese_; }
     std::string Chinese() const { return chinese_; }
     // The sample in the language of a game version ("5" to "9").
@@ -32,7 +29,7 @@ private:
     // The shared sample, or one made in the object's folder; empty when it could not be made.
     std::string SampleFile(const std::string& lang, uint64_t seed) const;
 
-    std::filesystem::path dir_;
+    TempFolder folder_;
     std::string japanese_;
     std::string chinese_;
     bool made_ = false;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -9,8 +8,9 @@
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
+#include "support/TempFolder.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -32,30 +32,10 @@ constexpr RoundTripCase kCases[] = {
 
 void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
 
-std::string UniqueSuffix() { return std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()); }
-
-// A folder of its own under the system's temp folder, removed with the object.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("tavrin-samplegen-" + name + "-" + UniqueSuffix())) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::filesystem::path operator/(const char* file) const { return path_ / file; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class SampleRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {
 protected:
-    static void SetUpTestSuite() { textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory()); }
+    static void SetUpTestSuite() { textenc::CodeTableSet::Shared().SetTableDirectory(platform::ExecutableDirectory()); }
 };
 
 }  // namespace
@@ -66,7 +46,7 @@ TEST_P(SampleRoundTripTest, SurvivesSavingAndLoading) {
     const RoundTripCase& c = GetParam();
     CGameDataMgr generated;
     ASSERT_EQ(GenerateSampleScenario(generated, {c.expansion, c.language, c.seed}).status, SampleStatus::Generated);
-    const ScratchFolder folder(c.name);
+    const tavrin::test::TempFolder folder;
     const std::filesystem::path file = folder / "sceda01.tvd";
     const int fileKind = c.expansion ? 3 : 2;
     ASSERT_EQ(SaveScenario(generated, file, fileKind, c.language), 1);

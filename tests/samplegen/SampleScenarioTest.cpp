@@ -9,7 +9,7 @@
 #include "database/Pages.h"
 #include "samplegen/SampleScenario.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
 
@@ -31,7 +31,7 @@ constexpr SampleCase kCases[] = {
 
 void PrintTo(const SampleCase& c, std::ostream* out) { *out << c.name; }
 
-void UseBuiltCodeTables() { textenc::CodeTableSet::Shared().SetTableDirectory(textenc::ExecutableDirectory()); }
+void UseBuiltCodeTables() { textenc::CodeTableSet::Shared().SetTableDirectory(platform::ExecutableDirectory()); }
 
 std::string Lines(const std::vector<std::string>& problems, size_t most = 30) {
     std::string text;

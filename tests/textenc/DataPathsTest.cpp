@@ -1,5 +1,5 @@
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include "TableFixtures.h"
 
@@ -7,6 +7,10 @@
 
 namespace tavrin::textenc {
 namespace {
+
+using platform::DataDirectories;
+using platform::ExecutableDirectory;
+using platform::FindDataFile;
 
 // The test program runs from the folder the build puts the executables and tables in.
 TEST(TextencDataPaths, LookBesideTheExecutableFirst) {

@@ -1,37 +1,17 @@
 #include "TableFixtures.h"
 
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace tavrin::textenc::test {
 
-std::filesystem::path GeneratedTableDirectory() { return ExecutableDirectory(); }
-
-TempDir::TempDir() {
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate = base / ("tavrin-textenc-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            path_ = std::move(candidate);
-            return;
-        }
-    }
-    throw std::runtime_error("cannot create a temporary folder");
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+std::filesystem::path GeneratedTableDirectory() { return platform::ExecutableDirectory(); }
 
 void TempDir::Write(std::string_view name, std::span<const std::uint8_t> bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(Path() / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write a fixture file");
@@ -39,7 +19,7 @@ void TempDir::Write(std::string_view name, std::span<const std::uint8_t> bytes) 
 }
 
 void TempDir::CopyGenerated(std::string_view name) const {
-    std::filesystem::copy_file(GeneratedTableDirectory() / name, path_ / name);
+    std::filesystem::copy_file(GeneratedTableDirectory() / name, Path() / name);
 }
 
 std::vector<std::uint8_t> MakeRows(CodeClass source, std::span<const std::uint8_t> leads, std::uint16_t fill,

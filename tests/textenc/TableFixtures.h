@@ -1,6 +1,7 @@
 // Temporary table folders and hand-made table files for the code-table tests.
 #pragma once
 
+#include "support/TempFolder.h"
 #include "textenc/CodeTableLayout.h"
 
 #include <cstdint>
@@ -15,20 +16,11 @@ namespace tavrin::textenc::test {
 // The folder holding the table files that the build generated.
 std::filesystem::path GeneratedTableDirectory();
 
-// A fresh empty folder, removed with its contents when the object goes.
-class TempDir {
+// A fresh empty folder for table files, removed with its contents when the object goes.
+class TempDir : public tavrin::test::TempFolder {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
     void Write(std::string_view name, std::span<const std::uint8_t> bytes) const;
     void CopyGenerated(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 using Entries = std::map<std::uint16_t, std::uint16_t>;

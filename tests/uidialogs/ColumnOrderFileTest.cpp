@@ -4,12 +4,13 @@
 #include <random>
 #include <set>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "database/ByteAccess.h"
 #include "ui/dialogs/ColumnOrderFile.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST(ColumnOrderFileTest, AFailedSaveLeavesThePreviousFileByteForByte) {
 }
 
 TEST(ColumnOrderFileTest, GeneratedDefaultFileHoldsTheBuiltInLists) {
-    const auto file = tavrin::textenc::ExecutableDirectory() / kDefaultColumnOrderFile;
+    const auto file = tavrin::platform::ExecutableDirectory() / kDefaultColumnOrderFile;
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const CurrentColumnLists defaults;
     EXPECT_EQ(ReadBytes(file), EncodeColumnOrder(defaults));

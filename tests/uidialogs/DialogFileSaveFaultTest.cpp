@@ -5,8 +5,8 @@
 #include <locale>
 #include <string>
 
-#include "../common/ReplaceSaveFaultSuite.h"
-#include "../common/Utf8Locale.h"
+#include "support/ReplaceSaveFaultSuite.h"
+#include "support/Utf8Locale.h"
 #include "database/Pages.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 #include "ui/dialogs/ParamFile.h"

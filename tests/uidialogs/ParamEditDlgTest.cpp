@@ -5,12 +5,13 @@
 #include <QtTest>
 #include <locale>
 
-#include "../common/Utf8Locale.h"
-#include "TempFolder.h"
+#include "support/Utf8Locale.h"
+#include "support/TempFolder.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/ParamEditDlg.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "../common/Utf8Locale.h"
-#include "TempFolder.h"
+#include "support/Utf8Locale.h"
+#include "support/TempFolder.h"
 #include "ui/dialogs/ParamEditModel.h"
 #include "ui/dialogs/ParamFile.h"
 #include "ui/dialogs/ParamNames.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 

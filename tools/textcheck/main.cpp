@@ -1,7 +1,6 @@
 // Shows the code tables and the game text codec at work on a few invented names.
 #include "textenc/CodePage.h"
 #include "textenc/CodeTableSet.h"
-#include "textenc/DataPaths.h"
 #include "textenc/GameTextCodec.h"
 #include "textenc/Utf.h"
 

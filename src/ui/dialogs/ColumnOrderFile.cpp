@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "database/ByteAccess.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace tavrin {
 
@@ -88,7 +88,7 @@ bool SaveColumnOrder(const std::filesystem::path& file, const CurrentColumnLists
 }
 
 bool LoadDefaultColumnOrder(CurrentColumnLists& lists) {
-    const std::filesystem::path file = textenc::FindDataFile(kDefaultColumnOrderFile);
+    const std::filesystem::path file = platform::FindDataFile(kDefaultColumnOrderFile);
     return !file.empty() && LoadColumnOrder(file, lists);
 }
 

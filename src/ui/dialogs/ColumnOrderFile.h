@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/Pages.h"
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 

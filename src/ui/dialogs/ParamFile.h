@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace tavrin::test {
 
 class TempFolder {
 public:
@@ -15,7 +18,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-    // The names of the files in the folder.
+    // The names of the files in the folder, sorted.
     std::vector<std::string> Files() const;
 
 private:
@@ -26,3 +29,5 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 void WriteText(const std::filesystem::path& file, std::string_view text);
 bool IsReadOnly(const std::filesystem::path& file);
+
+}  // namespace tavrin::test

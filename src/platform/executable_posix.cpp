@@ -1,8 +1,8 @@
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include <system_error>
 
-namespace tavrin::textenc {
+namespace tavrin::platform {
 
 std::filesystem::path ExecutableDirectory() {
     std::error_code ec;
@@ -13,4 +13,4 @@ std::filesystem::path ExecutableDirectory() {
     return exe.parent_path();
 }
 
-}  // namespace tavrin::textenc
+}  // namespace tavrin::platform

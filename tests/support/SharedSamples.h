@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace tavrin::test {
 
 // Where the fixture puts the sample of an edition ("base", "expansion"), a language ("zh", "ja")
 // and a seed; the file is there only while a test run that made it goes on.
 inline std::filesystem::path SharedSample(const std::string& edition, const std::string& lang, uint64_t seed) {
-    return textenc::ExecutableDirectory() / "test-samples" / (edition + "-" + lang + "-" + std::to_string(seed) + ".tvd");
+    return platform::ExecutableDirectory() / "test-samples" / (edition + "-" + lang + "-" + std::to_string(seed) + ".tvd");
 }
 
 }  // namespace tavrin::test

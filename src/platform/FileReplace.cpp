@@ -1,4 +1,4 @@
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 

@@ -1,10 +1,10 @@
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace tavrin::textenc {
+namespace tavrin::platform {
 
 std::filesystem::path ExecutableDirectory() {
     std::wstring buffer(MAX_PATH, L'\0');
@@ -21,4 +21,4 @@ std::filesystem::path ExecutableDirectory() {
     }
 }
 
-}  // namespace tavrin::textenc
+}  // namespace tavrin::platform

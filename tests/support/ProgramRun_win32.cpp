@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "gamesim/CommandLine.h"
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 namespace tavrin::test {
 
@@ -37,7 +37,7 @@ ProgramRun RunBesideTest(const std::string& program, const std::vector<std::stri
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
 
-    std::wstring commandLine = gamesim::QuotedArgument((textenc::ExecutableDirectory() / program).wstring());
+    std::wstring commandLine = gamesim::QuotedArgument((platform::ExecutableDirectory() / program).wstring());
     for (const std::string& arg : args) {
         // The arguments are UTF-8 text, as the programs take them on every system.
         const std::filesystem::path text(std::u8string(arg.begin(), arg.end()));

@@ -7,10 +7,10 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
-#include "SaveFaults.h"
+#include "support/SaveFaults.h"
+#include "support/TempFolder.h"
 
 namespace savefaults {
 
@@ -32,22 +32,9 @@ inline std::string SavePathName(const ::testing::TestParamInfo<SavePath>& info) 
 
 class ReplaceSaveFault : public ::testing::TestWithParam<SavePath> {
 protected:
-    ReplaceSaveFault() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tavrin-savefault-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-        file_ = folder_ / GetParam().fileName;
-    }
+    ReplaceSaveFault() { file_ = folder_ / GetParam().fileName; }
 
-    ~ReplaceSaveFault() override {
-        SetImmutable(folder_, false);
-        std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, error);
-        }
-        std::filesystem::remove_all(folder_, error);
-    }
+    ~ReplaceSaveFault() override { SetImmutable(folder_, false); }
 
     void SetUp() override {
         GetParam().savePrevious(file_);
@@ -76,7 +63,8 @@ protected:
 
     void ExpectPreviousKept() const { EXPECT_EQ(FileBytes(file_), previous_) << "the previous file changed"; }
 
-    std::filesystem::path folder_;
+    tavrin::test::TempFolder temp_;
+    std::filesystem::path folder_ = temp_.Path();
     std::filesystem::path file_;
     std::vector<uint8_t> previous_;
 };

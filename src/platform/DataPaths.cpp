@@ -1,11 +1,9 @@
-#include "textenc/DataPaths.h"
-
-#include "textenc/CodeTableLayout.h"
+#include "platform/DataPaths.h"
 
 #include <string_view>
 #include <system_error>
 
-namespace tavrin::textenc {
+namespace tavrin::platform {
 
 std::vector<std::filesystem::path> DataDirectories() {
     std::vector<std::filesystem::path> dirs;
@@ -35,14 +33,4 @@ std::filesystem::path FindDataFile(std::string_view name) {
     return {};
 }
 
-std::filesystem::path DefaultTableDirectory() {
-    for (int mode = 0; mode < kFileModeCount; ++mode) {
-        const std::filesystem::path file = FindDataFile(kModes[static_cast<std::size_t>(mode)].fileName);
-        if (!file.empty()) {
-            return file.parent_path();
-        }
-    }
-    return ExecutableDirectory();
-}
-
-}  // namespace tavrin::textenc
+}  // namespace tavrin::platform

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "textenc/DataPaths.h"
+#include "platform/DataPaths.h"
 
 extern char** environ;
 
@@ -57,7 +57,7 @@ ProgramRun RunBesideTest(const std::string& program, const std::vector<std::stri
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    std::vector<std::string> words = {(textenc::ExecutableDirectory() / program).string()};
+    std::vector<std::string> words = {(platform::ExecutableDirectory() / program).string()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());

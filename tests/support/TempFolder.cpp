@@ -1,6 +1,7 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -8,14 +9,20 @@
 
 namespace fs = std::filesystem;
 
+namespace tavrin::test {
+
+// Unique across the test programs that run at once and the folders one program makes.
 TempFolder::TempFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("tavrin-uidialogs-" + std::to_string(random()));
+    static const unsigned run = std::random_device{}();
+    static std::atomic<unsigned> counter{0};
+    path_ = fs::temp_directory_path() / ("tavrin-test-" + std::to_string(run) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
     fs::create_directories(path_);
 }
 
 TempFolder::~TempFolder() {
     std::error_code error;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_, error)) {
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
     }
@@ -48,3 +55,5 @@ bool IsReadOnly(const fs::path& file) {
     const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (fs::status(file).permissions() & write) == fs::perms::none;
 }
+
+}  // namespace tavrin::test

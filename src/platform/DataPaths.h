@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrin::textenc {
+namespace tavrin::platform {
 
 // The folder of the running executable; empty if it cannot be found.
 std::filesystem::path ExecutableDirectory();
@@ -18,7 +18,4 @@ std::vector<std::filesystem::path> DataDirectories();
 // The first of DataDirectories() holding a regular file of that name; empty if none does.
 std::filesystem::path FindDataFile(std::string_view name);
 
-// The first data folder holding any code-table file, else the executable's folder.
-std::filesystem::path DefaultTableDirectory();
-
-}  // namespace tavrin::textenc
+}  // namespace tavrin::platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "datafiles/FileReplace.h"
+#include "platform/FileReplace.h"
 
 namespace tavrin {
 
