@@ -75,9 +75,6 @@ public:
     void MarkDataChanged();
     // What the title names: the file's name in file mode, the game's version in memory mode.
     StatusText DocumentName() const;
-    // The test before working on the data: when their source has gone (the game ended), says so,
-    // leaves it and answers true.
-    bool SourceHasGone();
 
     // What the list asks of its view.
     void UpdateStatusPane(int pane) override;
@@ -206,6 +203,9 @@ private:
     bool SaveChanges();
     // Says why a save into the file given (none: the game) failed, or that it is done; true when saved.
     bool SaveFinished(const SourceResult& saved, const std::filesystem::path& file);
+    // The test before working on the data: when their source has gone (the game ended), says so,
+    // leaves it and answers true.
+    bool SourceHasGone();
     // The game ended while attached: says so, closes it and leaves memory mode, keeping the list.
     void LeaveEndedGame();
     void ShowFileProblem(MessageId id, const std::filesystem::path& file, const FileProblem& problem);

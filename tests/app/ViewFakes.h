@@ -59,7 +59,7 @@ public:
     int closes = 0;
     int reads = 0;
     int writes = 0;
-    // The change stamp's first byte at each read; the view zeroes it before a game is read anew.
+    // The change stamp's first byte at each read; it is zeroed before the game is read anew.
     std::vector<uint8_t> stampAtRead;
 
     bool IsOpen() const override { return open; }

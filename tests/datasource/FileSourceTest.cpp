@@ -228,6 +228,7 @@ TEST(FileSourceScriptedTest, LoadsSwapInOrLeaveTheData) {
     FileSource source(files, "a.tvd", kLanguageJapanese);
     EXPECT_EQ(source.Describe().kind, kSourceNone);
     ASSERT_TRUE(source.Load(mgr).IsDone());
+    EXPECT_EQ(files.loads.size(), 1u);  // read once
     EXPECT_EQ(mgr.Database().Bytes()[0], 1);
     EXPECT_EQ(mgr.VersionIndex(), 5u);
     EXPECT_EQ(source.Describe().kind, kSourceExpansionScenario);
