@@ -209,7 +209,7 @@ void CGameEditorView::OnChooseColumns(uint32_t) {
     const std::vector<int32_t> order = list_.FoldedColumnOrder();
     const std::optional<std::vector<int32_t>> chosen = dialogs_.ChooseShownColumns(page, order);
     if (!chosen) return;
-    if (IsMemoryMode() && GameHasExited()) return;
+    if (SourceHasGone()) return;
     columns_.Replace(page, *chosen);
     ShowPage(page, false);
 }
@@ -221,7 +221,7 @@ void CGameEditorView::OnSaveColumnOrder(uint32_t) {
 }
 
 void CGameEditorView::OnRestoreColumns(uint32_t) {
-    if (IsPageShown() && IsMemoryMode() && GameHasExited()) return;
+    if (IsPageShown() && SourceHasGone()) return;
     LoadDefaultColumnOrder(columns_);
     ShowPage(CurrentPage(), false);
 }

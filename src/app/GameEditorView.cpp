@@ -8,7 +8,6 @@
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
-#include "gamelink/TableTransfer.h"
 #include "ui/ListCopy.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
@@ -16,11 +15,11 @@ namespace tavrin::app {
 
 CGameEditorView::CGameEditorView(const ViewPorts& ports)
     : prompts_(ports.prompts),
-      game_(ports.game),
       files_(ports.files),
       list_(ports.list),
       frame_(ports.frame),
       dialogs_(ports.dialogs),
+      game_(ports.game),
       mgr_(std::make_unique<CGameDataMgr>()) {}
 
 CGameEditorView::~CGameEditorView() = default;
@@ -89,9 +88,14 @@ void CGameEditorView::MarkDataChanged() {
 }
 
 StatusText CGameEditorView::DocumentName() const {
-    if (IsMemoryMode()) return VersionNameText(versionIndex_);
-    if (IsFileMode()) return LiteralText(currentFilePath_.filename().u16string());
-    return {};
+    if (source_ == nullptr) return {};
+    const SourceDescription shown = source_->Describe();
+    return shown.file.empty() ? VersionNameText(shown.version) : LiteralText(shown.file.filename().u16string());
+}
+
+const std::filesystem::path& CGameEditorView::CurrentFilePath() const {
+    static const std::filesystem::path kNoFile;
+    return file_ != nullptr ? file_->File() : kNoFile;
 }
 
 bool CGameEditorView::CanClose() {
@@ -165,17 +169,16 @@ void CGameEditorView::Attach() {
         prompts_.ShowMessage(MessageId::AlreadyAttached);
         return;
     }
-    if (const AttachResult attached = game_.AttachToGame(); !attached) {
+    if (const AttachResult attached = game_.Attach(std::nullopt); !attached) {
         ShowAttachFailure(attached);
         return;
     }
-    const uint32_t version = game_.DetectGameVersion();
-    if (version >= kNoVersion) {
+    if (game_.DetectVersion() >= kNoVersion) {
         prompts_.ShowMessage(MessageId::UnknownGameVersion);
         game_.Close();
         return;
     }
-    SwitchToNewData(kSourceMemory, version, {});
+    SwitchToGame();
 }
 
 void CGameEditorView::ShowAttachFailure(const AttachResult& result) {
@@ -197,55 +200,73 @@ void CGameEditorView::Detach(bool withMessages) {
     if (game_.Close() < 0 && withMessages) prompts_.ShowMessage(MessageId::DetachFailed);
     list_.FoldColumnOrder();
     dataChanged_ = false;
-    versionIndex_ = kNoVersion;
-    sourceKind_ = kSourceNone;
+    ForgetSource();
     SetCurrentPage(kNoPage);
-    currentFilePath_.clear();
     list_.ClearList();
     UpdateAllStatusPanes();
 }
 
-void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file) {
+void CGameEditorView::SwitchToGame() {
+    file_.reset();
+    game_.Load(*mgr_);
+    SwitchToNewData(game_);
+}
+
+void CGameEditorView::SwitchToNewData(DataSource& source) {
     list_.FoldColumnOrder();
-    if (source == kSourceMemory) ClearChangeStamp(*mgr_);
+    const SourceDescription shown = source.Describe();
+    source_ = &source;
     dataChanged_ = false;
-    currentFilePath_ = std::move(file);
-    sourceKind_ = source;
+    sourceKind_ = shown.kind;
     SetCurrentPage(kNoPage);
-    versionIndex_ = version;
-    mgr_->SetVersion(version);
+    versionIndex_ = shown.version;
     list_.ClearList();
     ShowPage(kGlobalInfo, true);
     UpdateAllStatusPanes();
 }
 
+void CGameEditorView::ForgetSource() {
+    source_ = nullptr;
+    file_.reset();
+    sourceKind_ = kSourceNone;
+    versionIndex_ = kNoVersion;
+}
+
 void CGameEditorView::OpenScenario(const std::filesystem::path& file) {
     const StateNotice notice(*this);
-    const ScenarioLoad load = files_.LoadScenario(*mgr_, file, FileGameLanguage());
-    if (load.result == 4 || load.result == 5) {
+    auto opened = std::make_unique<FileSource>(files_, file, FileGameLanguage());
+    const SourceResult load = opened->Load(*mgr_);
+    if (load.status == SourceStatus::SaveFile) {
         ShowFileProblem(MessageId::SaveFileNotSupported, file, load.problem);
         return;
     }
-    if (load.result == 6) {
+    if (!load.IsDone()) {
         ShowFileProblem(MessageId::CannotOpenFile, file, load.problem);
         return;
     }
-    const uint32_t kind = static_cast<uint32_t>(load.result);
-    const uint32_t version = RepresentativeFileVersion(kind == kSourceExpansionScenario, FileGameLanguage());
-    SwitchToNewData(kind, version, file);
+    file_ = std::move(opened);
+    SwitchToNewData(*file_);
 }
 
 void CGameEditorView::ShowPage(uint32_t page, bool fold) {
     const StateNotice notice(*this);
     if (page >= kTableCount) return;
-    if (IsMemoryMode() && GameHasExited()) return;
+    if (SourceHasGone()) return;
     if (fold) list_.FoldColumnOrder();
-    if (IsMemoryMode() && columns_.ShownCount(page) != 0) game_.ReadAllTablesFromGame(*mgr_);
+    if (source_ != nullptr && columns_.ShownCount(page) != 0 && source_->ChangedOutside(*mgr_)) source_->Load(*mgr_);
     list_.ShowPage(page);
 }
 
+bool CGameEditorView::SourceHasGone() {
+    if (source_ == nullptr || !source_->HasGone()) return false;
+    // Only the game goes away.
+    const StateNotice notice(*this);
+    LeaveEndedGame();
+    return true;
+}
+
 bool CGameEditorView::GameHasExited() {
-    if (!game_.GameHasExited()) return false;
+    if (!game_.HasGone()) return false;
     if (game_.IsOpen()) {
         const StateNotice notice(*this);
         LeaveEndedGame();
@@ -259,8 +280,7 @@ void CGameEditorView::LeaveEndedGame() {
     if (!IsMemoryMode()) return;
     // The list keeps the last data, read-only: nothing is loaded that could be saved or edited.
     dataChanged_ = false;
-    sourceKind_ = kSourceNone;
-    versionIndex_ = kNoVersion;
+    ForgetSource();
     UpdateAllStatusPanes();
 }
 
@@ -277,7 +297,7 @@ void CGameEditorView::UpdateStatusPane(int n) {
                                                              : StatusText{});
             break;
         case 2:
-            frame_.SetStatusText(kPanePath, IsFileMode() ? LiteralText(currentFilePath_.u16string()) : StatusText{});
+            frame_.SetStatusText(kPanePath, IsFileMode() ? LiteralText(CurrentFilePath().u16string()) : StatusText{});
             break;
         default:
             break;
@@ -328,7 +348,7 @@ void CGameEditorView::OnReattach(uint32_t) {
 void CGameEditorView::OnOpen(uint32_t) {
     if (!ContinueDespiteUnsavedChanges()) return;
     const std::optional<ChosenFile> chosen =
-        prompts_.ChooseFileToOpen({OpenFileFilters(), kScenarioSuffix, openFilterIndex_, currentFilePath_.parent_path()});
+        prompts_.ChooseFileToOpen({OpenFileFilters(), kScenarioSuffix, openFilterIndex_, CurrentFilePath().parent_path()});
     if (!chosen) return;
     openFilterIndex_ = chosen->filterIndex;
     OpenScenario(chosen->path);
@@ -337,52 +357,50 @@ void CGameEditorView::OnOpen(uint32_t) {
 void CGameEditorView::OnReturnToMemory(uint32_t) {
     if (!ContinueDespiteUnsavedChanges()) return;
     if (GameHasExited()) return;
-    const uint32_t version = game_.DetectGameVersion();
-    if (version >= kNoVersion) {
+    if (game_.DetectVersion() >= kNoVersion) {
         prompts_.ShowMessage(MessageId::UnknownGameVersion);
         return;
     }
-    SwitchToNewData(kSourceMemory, version, {});
+    SwitchToGame();
 }
 
 void CGameEditorView::OnSave(uint32_t) { SaveChanges(); }
 
 bool CGameEditorView::SaveChanges() {
     if (!dataChanged_) return true;
-    if (IsMemoryMode()) {
-        if (GameHasExited()) return false;
-        const bool changedOutside = game_.GameChangedOutside(*mgr_);
-        if (changedOutside) {
-            prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
-        } else {
-            game_.WriteAllTablesToGame(*mgr_);
-            KeepChangeStamp(*mgr_);
-            frame_.ShowNotice(kSavedToGameNotice, {});
-        }
-        dataChanged_ = false;
-        return !changedOutside;
-    }
-    return SaveToFile(currentFilePath_, sourceKind_);
+    if (!HasData()) return false;
+    return SaveFinished(source_->Save(*mgr_), CurrentFilePath());
 }
 
-bool CGameEditorView::SaveToFile(const std::filesystem::path& file, uint32_t kind) {
-    if (const FileProblem problem = files_.SaveScenario(*mgr_, file, kind, FileGameLanguage()); !problem.IsNone()) {
-        ShowFileProblem(MessageId::SaveFailed, file, problem);
-        return false;
+bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesystem::path& file) {
+    switch (saved.status) {
+        case SourceStatus::Done:
+            dataChanged_ = false;
+            if (file.empty()) {
+                frame_.ShowNotice(kSavedToGameNotice, {});
+            } else {
+                frame_.ShowNotice(kSavedToFileNotice, file.filename().u16string());
+            }
+            return true;
+        case SourceStatus::Gone:
+            LeaveEndedGame();
+            return false;
+        case SourceStatus::ChangedOutside:
+            prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
+            dataChanged_ = false;
+            return false;
+        default:
+            ShowFileProblem(MessageId::SaveFailed, file, saved.problem);
+            return false;
     }
-    dataChanged_ = false;
-    frame_.ShowNotice(kSavedToFileNotice, file.filename().u16string());
-    return true;
 }
 
 void CGameEditorView::OnSaveAs(uint32_t) {
     if (!IsFileMode()) return;
-    const uint32_t kind = sourceKind_ == kSourceExpansionScenario ? kSourceExpansionScenario : kSourceScenario;
     const std::optional<ChosenFile> chosen =
-        prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1, currentFilePath_.parent_path()});
+        prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1, CurrentFilePath().parent_path()});
     if (!chosen) return;
-    if (!SaveToFile(chosen->path, kind)) return;
-    currentFilePath_ = chosen->path;
+    if (!SaveFinished(file_->SaveAs(*mgr_, chosen->path), chosen->path)) return;
     UpdateStatusPane(2);
 }
 
@@ -397,11 +415,8 @@ void CGameEditorView::OnRefresh(uint32_t) { ShowPage(CurrentPage(), true); }
 void CGameEditorView::OnReload(uint32_t) {
     if (!SaveOrDiscardBeforeLeaving()) return;
     dataChanged_ = false;
-    if (IsMemoryMode()) {
-        ClearChangeStamp(*mgr_);
-    } else if (const ScenarioLoad load = files_.LoadScenario(*mgr_, currentFilePath_, FileGameLanguage());
-               load.result == 6) {
-        ShowFileProblem(MessageId::CannotOpenFile, currentFilePath_, load.problem);
+    if (const SourceResult load = source_->Load(*mgr_); load.status == SourceStatus::Unreadable) {
+        ShowFileProblem(MessageId::CannotOpenFile, CurrentFilePath(), load.problem);
         return;
     }
     ShowPage(CurrentPage(), true);
@@ -415,6 +430,7 @@ void CGameEditorView::OnClearSelection(uint32_t) { list_.ClearSelection(); }
 
 void CGameEditorView::OnDefaultLanguage(uint32_t command) {
     defSaveCharSet_ = command == kCmdLanguageJapanese ? kLanguageJapanese : kLanguageChinese;
+    if (file_ != nullptr) file_->SetGameLanguage(FileGameLanguage());
 }
 
 void CGameEditorView::OnEditMode(uint32_t command) { textBoxEditMode_ = command - kCmdEditModeSet; }

@@ -13,6 +13,8 @@
 #include "app/UserPrompts.h"
 #include "app/ViewPorts.h"
 #include "database/Pages.h"
+#include "datasource/FileSource.h"
+#include "datasource/GameSource.h"
 #include "ui/GameEditorViewBase.h"
 
 namespace tavrin {
@@ -22,16 +24,15 @@ class CGameDataMgr;
 namespace tavrin::app {
 
 // Where the data in the editor came from.
-enum SourceKind : uint32_t {
-    kSourceMemory = 0,
-    kSourceScenario = 2,
-    kSourceExpansionScenario = 3,
-    kSourceNone = 6,
-};
+using tavrin::SourceKind;
+using tavrin::kSourceMemory;
+using tavrin::kSourceScenario;
+using tavrin::kSourceExpansionScenario;
+using tavrin::kSourceNone;
 
 struct ViewPorts {
     UserPrompts& prompts;
-    GameConnection& game;
+    GameLink& game;
     ScenarioFiles& files;
     TableListWindow& list;
     FrameWindow& frame;
@@ -93,7 +94,7 @@ public:
     uint32_t SourceKind() const { return sourceKind_; }
     uint32_t VersionIndex() const { return versionIndex_; }
     bool DataChanged() const { return dataChanged_; }
-    const std::filesystem::path& CurrentFilePath() const { return currentFilePath_; }
+    const std::filesystem::path& CurrentFilePath() const;
     uint32_t OpenFilterIndex() const { return openFilterIndex_; }
     uint32_t DefSaveCharSet() const { return defSaveCharSet_; }
     uint32_t TextBoxEditMode() const { return textBoxEditMode_; }
@@ -200,15 +201,22 @@ private:
     bool SaveOrDiscardBeforeLeaving();
     // The save flow; true when the data are saved.
     bool SaveChanges();
-    // Saves the data as a scenario file of the kind given: says why when it fails, that it is done
-    // when it is; true when saved.
-    bool SaveToFile(const std::filesystem::path& file, uint32_t kind);
+    // Says why a save into the file given (none: the game) failed, or that it is done; true when saved.
+    bool SaveFinished(const SourceResult& saved, const std::filesystem::path& file);
+    // The test before working on the data: when their source has gone (the game ended), says so,
+    // leaves it and answers true.
+    bool SourceHasGone();
     // The game ended while attached: says so, closes it and leaves memory mode, keeping the list.
     void LeaveEndedGame();
     void ShowFileProblem(MessageId id, const std::filesystem::path& file, const FileProblem& problem);
     void Attach();
     void Detach(bool withMessages);
-    void SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file);
+    // Reads the game's tables and shows them.
+    void SwitchToGame();
+    // Shows the data just loaded from a source.
+    void SwitchToNewData(DataSource& source);
+    // No source is shown any more.
+    void ForgetSource();
     void UpdateAllStatusPanes();
     void ShowAttachFailure(const AttachResult& result);
     void OpenEditDialog(uint32_t mode);
@@ -221,17 +229,18 @@ private:
     uint32_t FileGameLanguage() const;
 
     UserPrompts& prompts_;
-    GameConnection& game_;
     ScenarioFiles& files_;
     TableListWindow& list_;
     FrameWindow& frame_;
     EditorDialogs& dialogs_;
 
+    GameSource game_;
+    std::unique_ptr<FileSource> file_;  // the file shown
+    DataSource* source_ = nullptr;      // where the data shown came from
     std::unique_ptr<CGameDataMgr> mgr_;
     CurrentColumnLists columns_;
     std::filesystem::path settingsFile_;
     std::filesystem::path columnOrderFile_;
-    std::filesystem::path currentFilePath_;
     std::u16string gamePath_;
     uint32_t defSaveCharSet_ = 1;
     uint32_t openFilterIndex_ = 1;

@@ -10,13 +10,13 @@
 #include <memory>
 #include <span>
 
-#include "app/CoreGameConnection.h"
-#include "app/CoreScenarioFiles.h"
 #include "app/GameEditorView.h"
 #include "app/MenuTables.h"
 #include "app/QtEditorDialogs.h"
 #include "app/QtUserPrompts.h"
 #include "app/TableListAdapter.h"
+#include "datasource/GameLink.h"
+#include "datasource/ScenarioFiles.h"
 
 class QAction;
 class QCloseEvent;
@@ -75,8 +75,8 @@ private:
     void RunCommand(uint32_t command);
 
     QtUserPrompts prompts_;
-    CoreGameConnection game_;
-    CoreScenarioFiles files_;
+    ProcessGameLink game_;
+    DiskScenarioFiles files_;
     TableListAdapter listAdapter_;
     QtEditorDialogs dialogs_;
     std::unique_ptr<CGameEditorView> view_;

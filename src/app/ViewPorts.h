@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "app/StatusTexts.h"
-#include "datafiles/FileProblem.h"
-#include "datafiles/ScenarioImport.h"
-#include "datafiles/ScenarioReader.h"
-#include "gamelink/ProcessAccess.h"
+#include "datasource/GameLink.h"
+#include "datasource/ScenarioFiles.h"
 #include "ui/ListFind.h"
 #include "ui/dialogs/SearchState.h"
 
@@ -23,44 +21,6 @@ class CGameDataMgr;
 }
 
 namespace tavrin::app {
-
-// The running game, reached through the view's one process reader.
-class GameConnection {
-public:
-    virtual ~GameConnection() = default;
-
-    virtual bool IsOpen() const = 0;
-    // Finds the game and opens its process (closing one open before); why not when it fails.
-    virtual AttachResult AttachToGame() = 0;
-    // The version index of the open game, 10 when unknown or none is open.
-    virtual uint32_t DetectGameVersion() = 0;
-    // 0 when nothing was open, 1 closed, -1 the close failed (the reader is closed all the same).
-    virtual int Close() = 0;
-    // True when no game is open or its process has ended.
-    virtual bool GameHasExited() = 0;
-    // True when the game's change stamp differs from the database's.
-    virtual bool GameChangedOutside(CGameDataMgr& mgr) = 0;
-    // Reads every table when the game changed since the last read.
-    virtual void ReadAllTablesFromGame(CGameDataMgr& mgr) = 0;
-    virtual void WriteAllTablesToGame(CGameDataMgr& mgr) = 0;
-};
-
-// Scenario files.
-class ScenarioFiles {
-public:
-    virtual ~ScenarioFiles() = default;
-    // 2 or 3 when read (the file kind), 4 or 5 for a save file, 6 when it cannot be read, with why.
-    virtual ScenarioLoad LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
-                                      uint32_t gameLanguage) = 0;
-    // No problem when saved.
-    virtual FileProblem SaveScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t fileKind,
-                                     uint32_t gameLanguage) = 0;
-    // Copies the selected catalogue tables of another scenario file, read as text of the source
-    // language (0: told from its texts, LanguageUnknown when they do not tell it); nothing
-    // changed unless imported.
-    virtual ImportResult ImportScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
-                                        const ImportSelection& selection, uint32_t sourceLanguage) = 0;
-};
 
 // The list that shows one page. Like the table list of the program, it sets the view's current
 // page when it shows one and refreshes the selection pane after showing a page and after every

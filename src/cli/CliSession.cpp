@@ -68,10 +68,6 @@ std::filesystem::path PathArgument(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
-    return OpenScenarioFile(mgr, file, language).result;
-}
-
 ScenarioLoad OpenScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language) {
     const ScenarioLoad load = ReadScenarioFile(mgr, file, language);
     if (IsScenarioResult(load.result)) {

@@ -26,9 +26,8 @@ std::optional<int32_t> ParseFieldNumber(std::string_view text);
 // A path given on the command line, whose text is UTF-8 on every system.
 std::filesystem::path PathArgument(const std::string& utf8);
 
-// Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the language.
-int OpenScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
-// The same, with why a file that answers 6 could not be read.
+// Reads a scenario file; on a scenario (2 or 3) the version follows from its edition and the
+// language. For 6, why the file could not be read.
 ScenarioLoad OpenScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t language);
 bool IsScenarioResult(int result);
 

@@ -18,6 +18,12 @@ struct MemoryOptions {
     std::optional<uint32_t> processId;  // the game's process; found when not given
 };
 
+// The data a table command works on: its FILE, or the running game in the memory form.
+struct SourceOptions {
+    FileOptions file;
+    std::optional<MemoryOptions> memory;
+};
+
 struct SampleArgs {
     std::string out;
     bool expansion = true;
@@ -53,17 +59,14 @@ struct ImportArgs {
 
 int RunSample(const FileOptions& options, const SampleArgs& args);
 int RunInfo(const FileOptions& options, const std::string& file);
-int RunDump(const FileOptions& options, const DumpArgs& args);
-int RunGet(const FileOptions& options, const FieldArgs& args);
-int RunSet(const FileOptions& options, const FieldArgs& args);
+// The table commands take their table, record and field alike from a file or the game (no file).
+int RunDump(const SourceOptions& options, const DumpArgs& args);
+int RunGet(const SourceOptions& options, const FieldArgs& args);
+int RunSet(const SourceOptions& options, const FieldArgs& args);
 int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out);
 int RunImport(const FileOptions& options, const ImportArgs& args);
 int RunLw(bool encode, const std::string& in, const std::string& out);
 
-// The memory commands take their table, record and field as the file commands do (no file).
 int RunMemoryAttach(const MemoryOptions& options);
-int RunMemoryDump(const MemoryOptions& options, const DumpArgs& args);
-int RunMemoryGet(const MemoryOptions& options, const FieldArgs& args);
-int RunMemorySet(const MemoryOptions& options, const FieldArgs& args);
 
 }  // namespace tavrin::cli

@@ -1,11 +1,12 @@
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cli/CliSession.h"
+#include "cli/CommandSource.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
-#include "cli/TableDump.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioImport.h"
 #include "datafiles/ScenarioReader.h"
@@ -19,25 +20,6 @@ namespace tavrin::cli {
 using namespace scenario;
 
 namespace {
-
-// A scenario opened for a command; the manager is large, so it lives on the heap.
-struct Opened {
-    std::unique_ptr<CGameDataMgr> mgr = std::make_unique<CGameDataMgr>();
-    int result = kNotAScenario;
-};
-
-// Opens a file that must be a scenario, saying on stderr why it is not one.
-Opened OpenForCommand(const FileOptions& options, const std::string& file) {
-    textenc::SetInterfaceCharset(options.uiCharset);
-    Opened opened;
-    opened.result = OpenScenario(*opened.mgr, PathArgument(file), options.language);
-    if (opened.result == kBaseSaveFile || opened.result == kExpansionSaveFile) {
-        PrintError(file + ": a save file; only scenario files can be read");
-    } else if (!IsScenarioResult(opened.result)) {
-        PrintError(file + ": cannot be opened or is not a valid scenario file");
-    }
-    return opened;
-}
 
 std::string LanguageName(uint32_t language) {
     return language == textenc::kGameLanguageJapanese ? "Japanese" : "Chinese";
@@ -71,14 +53,6 @@ std::string UnreadableReason(const FileProblem& problem) {
         case FileProblemKind::kCannotOpen: return "cannot be read: " + problem.system.message();
         default: return {};
     }
-}
-
-int Save(Opened& opened, const std::string& file, uint32_t language) {
-    if (SaveScenario(*opened.mgr, PathArgument(file), static_cast<uint32_t>(opened.result), language) == 1) {
-        return kDone;
-    }
-    PrintError(file + ": could not be written");
-    return kFileError;
 }
 
 }  // namespace
@@ -122,45 +96,10 @@ int RunInfo(const FileOptions& options, const std::string& file) {
     return kDone;
 }
 
-int RunDump(const FileOptions& options, const DumpArgs& args) {
-    Opened opened = OpenForCommand(options, args.file);
-    if (!IsScenarioResult(opened.result)) return kFileError;
-    WriteDump(*opened.mgr, args, std::cout);
-    return kDone;
-}
-
-int RunGet(const FileOptions& options, const FieldArgs& args) {
-    Opened opened = OpenForCommand(options, args.file);
-    if (!IsScenarioResult(opened.result)) return kFileError;
-    CGameDataMgr& mgr = *opened.mgr;
-    const int32_t value = mgr.GetFieldValue(args.table, args.index, args.field);
-    const char16_t* text = nullptr;
-    mgr.GetFieldText(args.table, args.index, args.field, nullptr, text);
-    std::cout << value << '\t' << textenc::Utf16ToUtf8(text != nullptr ? text : u"") << '\n';
-    return kDone;
-}
-
-int RunSet(const FileOptions& options, const FieldArgs& args) {
-    const std::u16string text = textenc::Utf8ToUtf16(args.value);
-    const std::optional<int32_t> number = ParseFieldNumber(args.value);
-    if (!args.text && !number) {
-        PrintError("VALUE must be a number (or a text with --text)");
-        return kUsage;
-    }
-    const FieldValue value = args.text ? FieldValue(std::u16string_view(text)) : FieldValue(*number);
-    Opened opened = OpenForCommand(options, args.file);
-    if (!IsScenarioResult(opened.result)) return kFileError;
-    if (opened.mgr->SetFieldValue(args.table, args.index, args.field, value) != 1) {
-        PrintError("the field refused the value");
-        return kRefused;
-    }
-    return Save(opened, args.out.empty() ? args.file : args.out, options.language);
-}
-
 int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out) {
-    Opened opened = OpenForCommand(options, file);
-    if (!IsScenarioResult(opened.result)) return kFileError;
-    return Save(opened, out, options.language);
+    CommandSource source;
+    if (const int failed = source.Open({options, std::nullopt}, file); failed != kDone) return failed;
+    return source.Save(out);
 }
 
 int RunImport(const FileOptions& options, const ImportArgs& args) {
@@ -172,21 +111,22 @@ int RunImport(const FileOptions& options, const ImportArgs& args) {
         }
         selection[category] = true;
     }
-    Opened opened = OpenForCommand(options, args.file);
-    if (!IsScenarioResult(opened.result)) return kFileError;
+    CommandSource opened;
+    if (const int failed = opened.Open({options, std::nullopt}, args.file); failed != kDone) return failed;
+    CGameDataMgr& mgr = opened.Data();
     const std::filesystem::path source = PathArgument(args.source);
-    ImportResult imported = ImportScenario(*opened.mgr, source, selection, args.sourceLanguage.value_or(0));
+    ImportResult imported = ImportScenario(mgr, source, selection, args.sourceLanguage.value_or(0));
     if (imported.status == ImportStatus::LanguageUnknown) {
         PrintError(args.source + ": its texts do not tell its game language; read as " +
-                   LanguageName(opened.mgr->GameLanguage()) + " (--source-lang names it)");
-        imported = ImportScenario(*opened.mgr, source, selection, opened.mgr->GameLanguage());
+                   LanguageName(mgr.GameLanguage()) + " (--source-lang names it)");
+        imported = ImportScenario(mgr, source, selection, mgr.GameLanguage());
     }
     if (const int refused = ReportImportFailure(args.source, imported.status); refused != kDone) return refused;
     PrintError("imported " + std::to_string(imported.summary.texts) + " texts from a " +
                LanguageName(imported.sourceLanguage) + " scenario; " +
                std::to_string(imported.summary.lostCharacters) + " characters could not be carried over into " +
-               LanguageName(opened.mgr->GameLanguage()) + " and became '?'");
-    return Save(opened, args.out.empty() ? args.file : args.out, options.language);
+               LanguageName(mgr.GameLanguage()) + " and became '?'");
+    return opened.Save(args.out);
 }
 
 }  // namespace tavrin::cli

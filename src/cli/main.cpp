@@ -184,11 +184,11 @@ int main(int argc, char** argv) {
     } else if (*infoCmd) {
         exitCode = RunInfo(options, infoFile);
     } else if (*dumpCmd) {
-        exitCode = RunDump(options, dump);
+        exitCode = RunDump({options, std::nullopt}, dump);
     } else if (*getCmd) {
-        exitCode = RunGet(options, field);
+        exitCode = RunGet({options, std::nullopt}, field);
     } else if (*setCmd) {
-        exitCode = RunSet(options, field);
+        exitCode = RunSet({options, std::nullopt}, field);
     } else if (*roundtripCmd) {
         exitCode = RunRoundtrip(options, roundtripFile, roundtripOut);
     } else if (*importCmd) {
@@ -201,14 +201,15 @@ int main(int argc, char** argv) {
         for (const CLI::Option* pid : pidOptions) {
             if (pid->count() > 0) memory.processId = processId;
         }
+        const SourceOptions game{options, memory};
         if (*memAttachCmd) {
             exitCode = RunMemoryAttach(memory);
         } else if (*memDumpCmd) {
-            exitCode = RunMemoryDump(memory, dump);
+            exitCode = RunDump(game, dump);
         } else if (*memGetCmd) {
-            exitCode = RunMemoryGet(memory, field);
+            exitCode = RunGet(game, field);
         } else {
-            exitCode = RunMemorySet(memory, field);
+            exitCode = RunSet(game, field);
         }
     }
     return exitCode;

@@ -1,5 +1,8 @@
 #include "database/GameDataMgr.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "database/FieldAccess.h"
 #include "database/NumberTextCache.h"
 #include "database/RecordValidity.h"
@@ -13,6 +16,13 @@ CGameDataMgr::~CGameDataMgr() = default;
 void CGameDataMgr::SetVersion(uint32_t version) {
     versionIndex_ = version;
     gameLanguage_ = VersionLanguage(version);
+}
+
+void CGameDataMgr::SwapData(CGameDataMgr& other) {
+    std::swap(database_, other.database_);
+    std::swap_ranges(pool_->Data(), pool_->Data() + kTextPoolUnits, other.pool_->Data());
+    std::swap(versionIndex_, other.versionIndex_);
+    std::swap(gameLanguage_, other.gameLanguage_);
 }
 
 uint32_t CGameDataMgr::RecordCount(uint32_t table) const {

@@ -43,6 +43,9 @@ public:
     uint32_t GameLanguage() const { return gameLanguage_; }
     bool EditionIsExpansion() const { return VersionIsExpansion(versionIndex_); }
     void SetVersion(uint32_t version);
+    // Exchanges the database, the texts and the version with another manager. The label providers
+    // stay valid: the texts are exchanged within the two text pools.
+    void SwapData(CGameDataMgr& other);
 
     uint32_t RecordCount(uint32_t table) const;
     uint8_t* GetRecord(uint32_t table, uint32_t index);

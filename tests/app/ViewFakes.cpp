@@ -58,7 +58,7 @@ std::optional<ChosenFile> ScriptedPrompts::ChooseFileToSave(const FileDialogSpec
     return choice;
 }
 
-tavrin::AttachResult FakeGame::AttachToGame() {
+tavrin::AttachResult FakeGame::Attach(std::optional<uint32_t>) {
     if (open) ++closes;
     open = running;
     tavrin::AttachResult result;
@@ -74,9 +74,11 @@ int FakeGame::Close() {
     return closeResult;
 }
 
-void FakeGame::ReadAllTablesFromGame(tavrin::CGameDataMgr& mgr) {
+bool FakeGame::ReadTables(tavrin::CGameDataMgr& mgr) {
     ++reads;
     stampAtRead.push_back(mgr.Database().Member(tavrin::DbMember::ChangeStamp)[0]);
+    changedOutside = false;
+    return true;
 }
 
 tavrin::ScenarioLoad FakeFiles::LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,

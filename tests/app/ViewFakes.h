@@ -45,7 +45,7 @@ public:
 };
 
 // A game that runs (or not) and records what the view asks of it.
-class FakeGame final : public GameConnection {
+class FakeGame final : public tavrin::GameLink {
 public:
     bool running = true;        // a game can be found
     // Why a game that does not run could not be attached, and what helps.
@@ -54,25 +54,27 @@ public:
     uint32_t version = 7;       // what detection answers
     bool open = false;
     bool exited = false;
-    bool changedOutside = false;
+    bool changedOutside = false;  // the game moved on since the last read
     int closeResult = 1;
     int closes = 0;
     int reads = 0;
     int writes = 0;
-    // The change stamp's first byte at each read; the view zeroes it before the first read of a game.
+    // The change stamp's first byte at each read; it is zeroed before the game is read anew.
     std::vector<uint8_t> stampAtRead;
 
     bool IsOpen() const override { return open; }
-    tavrin::AttachResult AttachToGame() override;
-    uint32_t DetectGameVersion() override { return open ? version : 10; }
+    tavrin::AttachResult Attach(std::optional<uint32_t> processId) override;
+    uint32_t DetectVersion() override { return open ? version : 10; }
     int Close() override;
-    bool GameHasExited() override { return !open || exited; }
-    bool GameChangedOutside(tavrin::CGameDataMgr&) override { return changedOutside; }
-    void ReadAllTablesFromGame(tavrin::CGameDataMgr& mgr) override;
-    void WriteAllTablesToGame(tavrin::CGameDataMgr&) override { ++writes; }
+    bool HasExited() override { return !open || exited; }
+    bool ChangedOutside(const tavrin::CGameDataMgr&) override { return changedOutside; }
+    bool FindsTables(const tavrin::CGameDataMgr&) override { return true; }
+    // Reads, and the game has not moved on since.
+    bool ReadTables(tavrin::CGameDataMgr& mgr) override;
+    void WriteTables(tavrin::CGameDataMgr&) override { ++writes; }
 };
 
-class FakeFiles final : public ScenarioFiles {
+class FakeFiles final : public tavrin::ScenarioFiles {
 public:
     struct Call {
         std::filesystem::path file;

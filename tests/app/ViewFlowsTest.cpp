@@ -250,6 +250,10 @@ TEST_F(ViewTest, PageCommandsShowTheirPages) {
 
 TEST_F(ViewTest, PagesInMemoryModeReadTheGameFirst) {
     Attach(7);
+    EXPECT_EQ(game.reads, 1);
+    ASSERT_TRUE(view->Execute(kCmdPageItem));  // the game has not moved on
+    EXPECT_EQ(game.reads, 1);
+    game.changedOutside = true;
     ASSERT_TRUE(view->Execute(kCmdPageGeneral));
     EXPECT_EQ(game.reads, 2);
     EXPECT_EQ(view->CurrentPage(), tavrin::kGeneral);

@@ -9,7 +9,8 @@
 #include <sstream>
 
 #include "MemoryTestSupport.h"
-#include "cli/GameSession.h"
+#include "database/GameDataMgr.h"
+#include "datasource/GameSource.h"
 #include "gamesim/SimulatedGame.h"
 #include "database/GameText.h"
 #include "database/TableId.h"
@@ -154,8 +155,10 @@ TEST_F(MemoryCommandsTest, AttachNamesTheDetectedVersion) {
     }
     // A process that is no game at all (this one: the kernel may keep the tool from reading its
     // parent, but a process may always read itself).
-    cli::GameSession self;
-    EXPECT_EQ(self.Attach(static_cast<uint32_t>(::getpid())), cli::GameStatus::UnknownVersion);
+    ProcessGameLink selfLink;
+    GameSource self(selfLink);
+    ASSERT_TRUE(self.Attach(static_cast<uint32_t>(::getpid())));
+    EXPECT_EQ(self.DetectVersion(), kNoVersion);
 }
 
 TEST_F(MemoryCommandsTest, AttachWithoutPidFindsARunningGame) {
@@ -311,25 +314,28 @@ TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
     const std::vector<uint8_t> record = Peek(*game, strength - 444, kGeneralRecord);
 
     // Read, then the game moves on before the save: nothing is written.
-    cli::GameSession session;
-    ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
-    ASSERT_EQ(session.ReadTables(), cli::GameStatus::Ready);
-    ASSERT_EQ(session.Data().SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    ProcessGameLink link;
+    GameSource session(link);
+    auto data = std::make_unique<CGameDataMgr>();
+    ASSERT_TRUE(session.Attach(game->Pid()));
+    ASSERT_EQ(session.DetectVersion(), 7u);
+    ASSERT_TRUE(session.Load(*data).IsDone());
+    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
     ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
-    EXPECT_EQ(session.SaveTables(), cli::GameStatus::ChangedOutside);
+    EXPECT_EQ(session.Save(*data).status, SourceStatus::ChangedOutside);
     EXPECT_EQ(Peek(*game, strength - 444, kGeneralRecord), record);
 
     // Read again, the save goes through. It also sets the game's date, and keeps that as the
     // stamp: a second save is let through too.
-    ASSERT_EQ(session.ReadTables(), cli::GameStatus::Ready);
-    ASSERT_EQ(session.Data().SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    ASSERT_TRUE(session.Load(*data).IsDone());
+    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
     const Bytes12 date = {0x2A, 0x06, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0};  // 1578-4-9
-    ASSERT_EQ(session.Data().SetFieldValue(kGlobalInfo, 0, kCurrentDateField, FieldValue(date)), 1);
-    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Ready);
+    ASSERT_EQ(data->SetFieldValue(kGlobalInfo, 0, kCurrentDateField, FieldValue(date)), 1);
+    EXPECT_TRUE(session.Save(*data).IsDone());
     EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(91));
     EXPECT_EQ(Peek(*game, TableAddress(*game, "GlobalInfo") + kChangeStampOffset, 12),
               std::vector<uint8_t>(date.begin(), date.end()));
-    EXPECT_EQ(session.SaveTables(), cli::GameStatus::Ready);
+    EXPECT_TRUE(session.Save(*data).IsDone());
 
     // Each memory set reads the game first, so a game that moved on before it is written to.
     ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
@@ -342,13 +348,16 @@ TEST_F(MemoryCommandsTest, AGameThatQuitIsReportedExitedThenGone) {
     auto game = Game("7");
     const std::string pid = Pid(*game);
     {
-        cli::GameSession session;
-        ASSERT_EQ(session.Attach(game->Pid()), cli::GameStatus::Ready);
+        ProcessGameLink link;
+        GameSource session(link);
+        auto data = std::make_unique<CGameDataMgr>();
+        ASSERT_TRUE(session.Attach(game->Pid()));
+        ASSERT_EQ(session.DetectVersion(), 7u);
         ASSERT_TRUE(game->Quit());
 
         // Ended but not yet reaped: the id still names the process.
-        EXPECT_EQ(session.ReadTables(), cli::GameStatus::Exited);
-        EXPECT_EQ(session.SaveTables(), cli::GameStatus::Exited);
+        EXPECT_EQ(session.Load(*data).status, SourceStatus::Gone);
+        EXPECT_EQ(session.Save(*data).status, SourceStatus::Gone);
     }  // Windows keeps an ended process while anyone holds it open, as this session did
     for (const char* command : {"attach", "dump"}) {
         std::vector<std::string> args = {"memory", command, "--pid", pid};

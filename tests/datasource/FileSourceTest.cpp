@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/CoreScenarioFiles.h"
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
+#include "datasource/FileSource.h"
+#include "datasource/ScenarioFiles.h"
 #include "samplegen/SampleScenario.h"
 #include "support/TempFolder.h"
 
@@ -63,34 +64,41 @@ std::vector<std::u16string> FamilyNames(const CGameDataMgr& mgr) {
     return names;
 }
 
-class CoreScenarioFilesTest : public ::testing::Test {
+class FileSourceTest : public ::testing::Test {
 protected:
     tavrin::test::TempFolder folder_;
 };
 
 }  // namespace
 
-TEST_F(CoreScenarioFilesTest, ReadsAndWritesScenarios) {
+TEST_F(FileSourceTest, ReadsAndWritesScenarios) {
     std::unique_ptr<CGameDataMgr> sample = Sample(1);
-    app::CoreScenarioFiles files;
+    DiskScenarioFiles files;
     ASSERT_TRUE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
 
     CGameDataMgr mgr;
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
-    mgr.SetVersion(8);
+    FileSource source(files, folder_ / "sceda01.tvd", kLanguageChinese);
+    ASSERT_TRUE(source.Load(mgr).IsDone());
+    EXPECT_EQ(source.Describe().kind, kSourceExpansionScenario);
+    EXPECT_EQ(mgr.VersionIndex(), 8u);
     const char16_t* loaded = nullptr;
     const char16_t* original = nullptr;
     mgr.GetFieldText(kGeneral, 0, 1, nullptr, loaded);
     sample->GetFieldText(kGeneral, 0, 1, nullptr, original);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(std::u16string(loaded), std::u16string(original));
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "missing.tvd", kLanguageChinese).result, 6);
+    EXPECT_EQ(FileSource(files, folder_ / "missing.tvd", kLanguageChinese).Load(mgr).status, SourceStatus::Unreadable);
+
+    ASSERT_TRUE(source.SaveAs(mgr, folder_ / "copy.tvd").IsDone());
+    EXPECT_EQ(source.Describe().file, folder_ / "copy.tvd");
+    CGameDataMgr copy;
+    EXPECT_EQ(LoadScenario(copy, folder_ / "copy.tvd", kLanguageChinese), 3);
 }
 
 // A file that cannot be read answers what is wrong with it.
-TEST_F(CoreScenarioFilesTest, UnreadableFilesSayWhy) {
+TEST_F(FileSourceTest, UnreadableFilesSayWhy) {
     std::unique_ptr<CGameDataMgr> sample = Sample(1);
-    app::CoreScenarioFiles files;
+    DiskScenarioFiles files;
     ASSERT_TRUE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
     std::vector<uint8_t> good;
     {
@@ -127,15 +135,15 @@ TEST_F(CoreScenarioFilesTest, UnreadableFilesSayWhy) {
     for (const Case& c : cases) {
         if (std::string(c.name) == "empty.tvd" || !c.bytes.empty()) WriteBytes(folder_ / c.name, c.bytes);
         CGameDataMgr mgr;
-        const ScenarioLoad load = files.LoadScenario(mgr, folder_ / c.name, kLanguageChinese);
-        EXPECT_EQ(load.result, 6) << c.name;
+        const SourceResult load = FileSource(files, folder_ / c.name, kLanguageChinese).Load(mgr);
+        EXPECT_EQ(load.status, SourceStatus::Unreadable) << c.name;
         EXPECT_EQ(load.problem.kind, c.kind) << c.name;
     }
 }
 
-TEST_F(CoreScenarioFilesTest, UnwritableFilesSayWhy) {
+TEST_F(FileSourceTest, UnwritableFilesSayWhy) {
     std::unique_ptr<CGameDataMgr> sample = Sample(1);
-    app::CoreScenarioFiles files;
+    DiskScenarioFiles files;
     const FileProblem problem = files.SaveScenario(*sample, folder_ / "no-such-folder" / "sceda01.tvd", 3,
                                                    kLanguageChinese);
     EXPECT_EQ(problem.kind, FileProblemKind::kCannotWrite);
@@ -144,10 +152,10 @@ TEST_F(CoreScenarioFilesTest, UnwritableFilesSayWhy) {
               FileProblemKind::kNotAScenario);
 }
 
-TEST_F(CoreScenarioFilesTest, RefusedFilesLeaveTheDataAsTheyWere) {
+TEST_F(FileSourceTest, RefusedFilesLeaveTheDataAsTheyWere) {
     std::unique_ptr<CGameDataMgr> first = Sample(1);
     std::unique_ptr<CGameDataMgr> second = Sample(2);
-    app::CoreScenarioFiles files;
+    DiskScenarioFiles files;
     ASSERT_TRUE(files.SaveScenario(*first, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
     ASSERT_TRUE(files.SaveScenario(*second, folder_ / "sceda02.tvd", 3, kLanguageChinese).IsNone());
     WriteBytes(folder_ / "damaged.tvd", DamagedFile(*second));
@@ -157,17 +165,132 @@ TEST_F(CoreScenarioFilesTest, RefusedFilesLeaveTheDataAsTheyWere) {
     WriteBytes(folder_ / "saveda01.tvd", save);
 
     CGameDataMgr mgr;
-    ASSERT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
+    ASSERT_TRUE(FileSource(files, folder_ / "sceda01.tvd", kLanguageChinese).Load(mgr).IsDone());
     const std::vector<uint8_t> before(mgr.Database().Bytes(), mgr.Database().Bytes() + kDatabaseBytes);
     const std::vector<std::u16string> namesBefore = FamilyNames(mgr);
     ASSERT_FALSE(namesBefore[0].empty());
 
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese).result, 6);
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "saveda01.tvd", kLanguageChinese).result, 5);
+    EXPECT_EQ(FileSource(files, folder_ / "damaged.tvd", kLanguageChinese).Load(mgr).status, SourceStatus::Unreadable);
+    EXPECT_EQ(FileSource(files, folder_ / "saveda01.tvd", kLanguageChinese).Load(mgr).status, SourceStatus::SaveFile);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), mgr.Database().Bytes()));
     EXPECT_EQ(FamilyNames(mgr), namesBefore);
 
     // Read directly, the damaged file would have replaced part of the data.
     EXPECT_EQ(LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese), 6);
     EXPECT_FALSE(std::equal(before.begin(), before.end(), mgr.Database().Bytes()));
+}
+
+namespace {
+
+// Answers each load with a result, after writing a mark into the manager it was given (the reader
+// writes part of a file it then refuses), and records the loads and saves.
+class ScriptedFiles final : public ScenarioFiles {
+public:
+    struct Call {
+        fs::path file;
+        uint32_t kind;
+        uint32_t language;
+    };
+    int result = 3;
+    uint8_t mark = 1;
+    FileProblem saveProblem;
+    std::vector<Call> loads;
+    std::vector<Call> saves;
+
+    ScenarioLoad LoadScenario(CGameDataMgr& mgr, const fs::path& file, uint32_t language) override {
+        loads.push_back({file, 0, language});
+        mgr.Database().Bytes()[0] = mark;
+        return {result, result == 6 ? FileProblem{FileProblemKind::kDamaged, {}} : FileProblem{}};
+    }
+    FileProblem SaveScenario(CGameDataMgr&, const fs::path& file, uint32_t kind, uint32_t language) override {
+        saves.push_back({file, kind, language});
+        return saveProblem;
+    }
+    ImportResult ImportScenario(CGameDataMgr&, const fs::path&, const ImportSelection&, uint32_t) override {
+        return {};
+    }
+};
+
+}  // namespace
+
+// A load swaps the data read in, or leaves the manager as it was; a reload keeps the kind and the
+// version of the first load and reads with the language set since.
+TEST(FileSourceScriptedTest, LoadsSwapInOrLeaveTheData) {
+    ScriptedFiles files;
+    CGameDataMgr mgr;
+    FileSource source(files, "a.tvd", kLanguageJapanese);
+    EXPECT_EQ(source.Describe().kind, kSourceNone);
+    ASSERT_TRUE(source.Load(mgr).IsDone());
+    EXPECT_EQ(files.loads.size(), 1u);  // read once
+    EXPECT_EQ(mgr.Database().Bytes()[0], 1);
+    EXPECT_EQ(mgr.VersionIndex(), 5u);
+    EXPECT_EQ(source.Describe().kind, kSourceExpansionScenario);
+    EXPECT_EQ(source.Describe().version, 5u);
+
+    struct Case {
+        int result;
+        SourceStatus status;
+    };
+    const Case refusals[] = {{4, SourceStatus::SaveFile}, {5, SourceStatus::SaveFile}, {6, SourceStatus::Unreadable}};
+    for (const Case& c : refusals) {
+        files.result = c.result;
+        files.mark = 9;
+        const SourceResult load = source.Load(mgr);
+        EXPECT_EQ(load.status, c.status) << c.result;
+        EXPECT_EQ(load.problem.kind, c.result == 6 ? FileProblemKind::kDamaged : FileProblemKind::kNone) << c.result;
+        EXPECT_EQ(mgr.Database().Bytes()[0], 1) << c.result;
+    }
+
+    source.SetGameLanguage(kLanguageChinese);
+    files.result = 2;
+    files.mark = 2;
+    ASSERT_TRUE(source.Load(mgr).IsDone());
+    EXPECT_EQ(mgr.Database().Bytes()[0], 2);
+    EXPECT_EQ(files.loads.back().language, kLanguageChinese);
+    EXPECT_EQ(source.Describe().kind, kSourceExpansionScenario);
+    EXPECT_EQ(mgr.VersionIndex(), 5u);
+    EXPECT_FALSE(source.HasGone());
+    EXPECT_FALSE(source.ChangedOutside(mgr));
+}
+
+TEST(FileSourceScriptedTest, SavesGoToTheFileAndSaveAsMovesIt) {
+    ScriptedFiles files;
+    CGameDataMgr mgr;
+    files.result = 2;
+    FileSource source(files, "a.tvd", kLanguageChinese);
+    ASSERT_TRUE(source.Load(mgr).IsDone());
+
+    files.saveProblem = {FileProblemKind::kCannotWrite, std::make_error_code(std::errc::no_space_on_device)};
+    const SourceResult failed = source.SaveAs(mgr, "b.tvd");
+    EXPECT_EQ(failed.status, SourceStatus::Unwritable);
+    EXPECT_EQ(failed.problem.system, std::errc::no_space_on_device);
+    EXPECT_EQ(source.File(), "a.tvd");
+
+    files.saveProblem = {};
+    ASSERT_TRUE(source.SaveAs(mgr, "b.tvd").IsDone());
+    ASSERT_TRUE(source.Save(mgr).IsDone());
+    ASSERT_EQ(files.saves.size(), 3u);
+    EXPECT_EQ(files.saves[2].file, "b.tvd");
+    EXPECT_EQ(files.saves[2].kind, 2u);
+    EXPECT_EQ(source.Describe().file, "b.tvd");
+}
+
+// Label texts handed out before a swap show the data swapped in.
+TEST(FileSourceScriptedTest, ASwapKeepsTheLabelProviders) {
+    CGameDataMgr shown;
+    CGameDataMgr scratch;
+    shown.SetVersion(8);
+    scratch.SetVersion(5);
+    shown.Pool().SetSlot(TextSegment::GeneralFullName, 0, u"甲");
+    scratch.Pool().SetSlot(TextSegment::GeneralFullName, 0, u"乙");
+    const StrArrayInfoBase* names = shown.GetLabelProvider(2);
+    ASSERT_NE(names, nullptr);
+    shown.SwapData(scratch);
+    EXPECT_EQ(shown.GetLabelProvider(2), names);
+    EXPECT_EQ(shown.VersionIndex(), 5u);
+    EXPECT_EQ(scratch.VersionIndex(), 8u);
+    const char16_t* name = names->Label(0, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::u16string(name), u"乙");
+    EXPECT_EQ(std::u16string(scratch.Pool().Slot(TextSegment::GeneralFullName, 0)), u"甲");
 }
