@@ -72,10 +72,8 @@ const TableListPage& TableListView::Page() const {
     return model_->Page();
 }
 
-void TableListView::ShowPage(uint32_t page, bool fold) {
+void TableListView::ShowPage(uint32_t page) {
     if (page >= kNoPage) return;
-    if (view_.IsMemoryMode() && hooks_.gameHasExited && hooks_.gameHasExited()) return;
-    if (fold) FoldColumnOrder();
     setUpdatesEnabled(false);
     {
         const auto resume = qScopeGuard([this] {
@@ -109,7 +107,6 @@ void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
 
 void TableListView::FillPage(uint32_t page) {
     if (model_->Page().ColumnCount() == 0) return;
-    if (view_.IsMemoryMode() && hooks_.readAllTables) hooks_.readAllTables();
     std::vector<int> widths = ColumnWidths();
     model_->Fill(mgr_, page, widths, digitWidth_);
     WidenColumns(widths);
