@@ -9,7 +9,6 @@
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
 #include "gamelink/TableTransfer.h"
-#include "ui/ListCopy.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
 namespace tavrin::app {
@@ -307,12 +306,6 @@ bool CGameEditorView::ContextMenuFor(uint32_t& menuId) const {
     }
     return true;
 }
-
-size_t CGameEditorView::HeaderLineLength() const {
-    return ui::HeaderLineLength(CurrentPage(), columns_.Shown(CurrentPage()));
-}
-
-std::u16string CGameEditorView::HeaderLine() const { return ui::HeaderLine(CurrentPage(), columns_.Shown(CurrentPage())); }
 
 // ---- Handlers ----
 

@@ -78,8 +78,6 @@ public:
     // What the list asks of its view.
     void UpdateStatusPane(int pane) override;
     bool ContextMenuFor(uint32_t& menuId) const override;
-    size_t HeaderLineLength() const override;
-    std::u16string HeaderLine() const override;
     uint32_t ReservedItemCount() const override { return 2250; }
     bool IsPageShown() const override { return CurrentPage() < kTableCount; }
     bool IsMemoryMode() const override { return sourceKind_ == kSourceMemory; }

@@ -99,7 +99,7 @@ void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     const auto& added = model_->Page().Columns();
     for (size_t i = static_cast<size_t>(first); i < added.size(); ++i) {
-        const int textWidth = metrics.horizontalAdvance(ToQString(added[i].caption));
+        const int textWidth = metrics.horizontalAdvance(ToQString(added[i].Caption()));
         horizontalHeader()->resizeSection(static_cast<int>(i),
                                           InitialColumnWidth(textWidth, view_.IsCheckHeaderLen(), fields.size()));
     }
@@ -236,12 +236,8 @@ bool TableListView::CopyToClipboard() {
     if (!view_.IsPageShown()) return false;
     const std::vector<uint32_t> positions = SelectedPositions();
     if (positions.empty()) return false;
-    std::u16string text;
-    text.reserve(CopyTextLength(view_.HeaderLineLength(), model_->Page(), positions));
-    text += view_.HeaderLine();
-    AppendRowsText(text, model_->Page(), positions);
     // One text/plain form; the platform integration derives the Windows ANSI form from it.
-    QGuiApplication::clipboard()->setText(ToQString(text));
+    QGuiApplication::clipboard()->setText(ToQString(CopyText(model_->Page(), positions)));
     return true;
 }
 

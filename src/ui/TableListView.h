@@ -4,9 +4,8 @@
 // How the main view uses it
 // -------------------------
 // The main view derives from CGameEditorViewBase (ui/GameEditorViewBase.h), overriding
-// UpdateStatusPane, ContextMenuFor, HeaderLine and HeaderLineLength (ui/ListCopy.h computes both
-// from the page's column list), IsPageShown (CurrentPage() < kNoPage), the mode predicates and
-// EditSelection. It owns the CGameDataMgr and the CurrentColumnLists, creates one TableListView
+// UpdateStatusPane, ContextMenuFor, IsPageShown (CurrentPage() < kNoPage), the mode predicates
+// and EditSelection. It owns the CGameDataMgr and the CurrentColumnLists, creates one TableListView
 // over them, calls InitialUpdate() once the window is first shown, and connects
 // ContextMenuRequested to the menu it builds from its menu table. Targets linking tavrin_ui are
 // built with QT_NO_KEYWORDS (the core uses "slots" as a name): write Q_SIGNALS, Q_SLOTS, Q_EMIT.
@@ -23,7 +22,8 @@
 // Cell texts point into the database (text pool, number cache, arena) and stay valid until the
 // next ShowPage, which is why only ShowPage resets the arena.
 //
-// Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778) and
+// Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778: the
+// header line of the columns the list holds and the selected rows, ui/ListCopy.h) and
 // Find (32780): after the find dialog's OK, pass the page's search state as
 // FindRequest{column, text, findAll, exact, inSelection} and show "未找到搜索项" on NotFound.
 // Edits take SelectedRecordIndices() and call RefreshRow for each changed position. The column

@@ -14,7 +14,6 @@
 #include "database/Pages.h"
 #include "ui/ColumnWidths.h"
 #include "ui/GameEditorViewBase.h"
-#include "ui/ListCopy.h"
 #include "ui/TableListView.h"
 
 using namespace tavrin;
@@ -25,25 +24,17 @@ namespace {
 // A main view as the list sees it, recording what the list asks of it.
 class FakeView final : public CGameEditorViewBase {
 public:
-    explicit FakeView(const CurrentColumnLists& columns) : columns_(columns) {}
-
     void UpdateStatusPane(int pane) override { panes.push_back(pane); }
     bool ContextMenuFor(uint32_t& menuId) const override {
         if (!IsPageShown()) return false;
         menuId = 130;
         return true;
     }
-    size_t HeaderLineLength() const override { return ui::HeaderLineLength(CurrentPage(), Shown()); }
-    std::u16string HeaderLine() const override { return ui::HeaderLine(CurrentPage(), Shown()); }
     bool IsPageShown() const override { return CurrentPage() < kNoPage; }
     void EditSelection() override { ++edits; }
 
     std::vector<int> panes;
     int edits = 0;
-
-private:
-    std::span<const int32_t> Shown() const { return columns_.Shown(CurrentPage()); }
-    const CurrentColumnLists& columns_;
 };
 
 class TableListViewTest : public ::testing::Test {
@@ -78,7 +69,7 @@ protected:
 
     CGameDataMgr mgr;
     CurrentColumnLists columns;
-    FakeView view{columns};
+    FakeView view;
     TableListView list{view, mgr, columns};
 };
 
@@ -155,6 +146,9 @@ TEST_F(TableListViewTest, DraggedColumnsFoldIntoThePageWhenAsked) {
     list.FoldColumnOrder();
     EXPECT_EQ(std::vector<int32_t>(columns.Shown(kRegion).begin(), columns.Shown(kRegion).end()),
               (std::vector<int32_t>{4, 0, 1, 3, 5}));
+    ASSERT_TRUE(list.CopyToClipboard());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("序号\t地方\t天候\tlp24\tlp28\t\n0\t東北\t"))
+        << "the header line names the columns the list holds, not the folded list";
     list.ShowPage(kRegion);
     EXPECT_EQ(Header(0), QString("lp24"));
     EXPECT_EQ(list.horizontalHeader()->logicalIndex(0), 0) << "the new header starts in model order";
