@@ -201,7 +201,6 @@ void CGameEditorView::OnFind(uint32_t) {
     const ui::FindRequest request{static_cast<uint32_t>(state->column), state->text, state->findAll, state->exact,
                                   state->inSelection};
     if (list_.Find(request) == ui::FindOutcome::NotFound) prompts_.ShowMessage(MessageId::SearchNotFound);
-    UpdateStatusPane(0);
 }
 
 void CGameEditorView::OnChooseColumns(uint32_t) {

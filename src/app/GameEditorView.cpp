@@ -201,7 +201,6 @@ void CGameEditorView::Detach(bool withMessages) {
     SetCurrentPage(kNoPage);
     currentFilePath_.clear();
     list_.ClearList();
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file) {
@@ -215,7 +214,6 @@ void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::fi
     mgr_->SetVersion(version);
     list_.ClearList();
     ShowPage(kGlobalInfo, true);
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::OpenScenario(const std::filesystem::path& file) {
@@ -260,7 +258,6 @@ void CGameEditorView::LeaveEndedGame() {
     dataChanged_ = false;
     sourceKind_ = kSourceNone;
     versionIndex_ = kNoVersion;
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::UpdateStatusPane(int n) {
@@ -283,10 +280,11 @@ void CGameEditorView::UpdateStatusPane(int n) {
     }
 }
 
-void CGameEditorView::UpdateAllStatusPanes() {
+void CGameEditorView::ShowState() {
     UpdateStatusPane(0);
     UpdateStatusPane(1);
     UpdateStatusPane(2);
+    frame_.ViewStateChanged();
 }
 
 uint32_t CGameEditorView::FileGameLanguage() const {
@@ -376,7 +374,6 @@ void CGameEditorView::OnSaveAs(uint32_t) {
     if (!chosen) return;
     if (!SaveToFile(chosen->path, kind)) return;
     currentFilePath_ = chosen->path;
-    UpdateStatusPane(2);
 }
 
 void CGameEditorView::OnShowPage(uint32_t command) { ShowPage(PageOfCommand(command), true); }

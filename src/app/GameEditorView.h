@@ -104,13 +104,12 @@ public:
 private:
     using Handler = void (CGameEditorView::*)(uint32_t command);
 
-    // Tells the frame once, when the outermost entry into the view returns, that its state may
-    // have changed.
+    // Shows the view's state once, when the outermost entry into the view returns (ShowState).
     class StateNotice {
     public:
         explicit StateNotice(CGameEditorView& view) : view_(view) { ++view_.noticeDepth_; }
         ~StateNotice() {
-            if (--view_.noticeDepth_ == 0) view_.frame_.ViewStateChanged();
+            if (--view_.noticeDepth_ == 0) view_.ShowState();
         }
         StateNotice(const StateNotice&) = delete;
         StateNotice& operator=(const StateNotice&) = delete;
@@ -207,7 +206,9 @@ private:
     void Attach();
     void Detach(bool withMessages);
     void SwitchToNewData(uint32_t source, uint32_t version, std::filesystem::path file);
-    void UpdateAllStatusPanes();
+    // After every change: all status panes follow the view's state, then the frame's commands,
+    // title and modified mark.
+    void ShowState();
     void ShowAttachFailure(const AttachResult& result);
     void OpenEditDialog(uint32_t mode);
     // Runs the multi-item edit dialog as the picker of a page; true when it ended with OK.

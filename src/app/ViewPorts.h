@@ -63,8 +63,8 @@ public:
 };
 
 // The list that shows one page. Like the table list of the program, it sets the view's current
-// page when it shows one and refreshes the selection pane after showing a page and after every
-// selection command.
+// page when it shows one; the view refreshes the status panes after every change it makes, the
+// table list also after every change of its selection.
 class TableListWindow {
 public:
     virtual ~TableListWindow() = default;

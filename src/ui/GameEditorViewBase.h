@@ -12,7 +12,8 @@ class CGameEditorViewBase {
 public:
     virtual ~CGameEditorViewBase() = default;
 
-    // Refreshes status pane 1, 2 or 3 (pane selector 0, 1, 2).
+    // Refreshes status pane 1, 2 or 3 (pane selector 0, 1, 2); the list asks for pane 1 after every
+    // change of its selection.
     virtual void UpdateStatusPane(int /*pane*/) {}
     // The context menu to show for the list; false for none.
     virtual bool ContextMenuFor(uint32_t& /*menuId*/) const { return false; }

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -62,6 +61,7 @@ TableListView::TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, Curre
     rows->setDefaultSectionSize(fontMetrics().height() + kRowMargin);
 
     connect(this, &QAbstractItemView::doubleClicked, this, &TableListView::OnDoubleClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TableListView::SelectionChanged);
 }
 
 void TableListView::InitialUpdate() {
@@ -86,11 +86,16 @@ void TableListView::ShowPage(uint32_t page) {
         if (mgr_.Arena().Used() != 0) mgr_.Arena().Reset();
         FillPage(page);
     }
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::ClearList() {
     model_->Clear();
+    // A reset drops the selection without a signal.
+    SelectionChanged();
+}
+
+void TableListView::SelectionChanged() {
+    view_.UpdateStatusPane(0);
 }
 
 void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
@@ -215,7 +220,6 @@ void TableListView::EnsureFirstSelectedVisible() {
 
 void TableListView::SelectAll() {
     selectAll();
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::InvertSelection() {
@@ -224,12 +228,10 @@ void TableListView::InvertSelection() {
                                  model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
         selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
     }
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::ClearSelection() {
     clearSelection();
-    view_.UpdateStatusPane(0);
 }
 
 bool TableListView::CopyToClipboard() {
@@ -248,7 +250,6 @@ FindOutcome TableListView::Find(const FindRequest& request) {
         SetSelection(match->selection);
         ScrollRowIntoView(match->first);
     }
-    view_.UpdateStatusPane(0);
     return match ? FindOutcome::Found : FindOutcome::NotFound;
 }
 
@@ -275,13 +276,7 @@ void TableListView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void TableListView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) view_.UpdateStatusPane(0);
-}
-
 void TableListView::contextMenuEvent(QContextMenuEvent* event) {
-    view_.UpdateStatusPane(0);
     uint32_t menuId = 0;
     if (view_.ContextMenuFor(menuId)) {
         window()->activateWindow();

@@ -18,7 +18,8 @@
 //      header text when IsCheckHeaderLen is set or the page has at most 10 columns;
 //   4. the database's StringArena is reset (it holds the number texts of the previous page);
 //   5. FillPage: every record in use becomes a row, and columns widen to their widest cell;
-//   6. redrawing resumes and UpdateStatusPane(0) runs.
+//   6. redrawing resumes.
+// Every change of the selection, also the one a ClearList makes, runs UpdateStatusPane(0).
 // Cell texts point into the database (text pool, number cache, arena) and stay valid until the
 // next ShowPage, which is why only ShowPage resets the arena.
 //
@@ -67,7 +68,7 @@ public:
     int DigitWidth() const { return digitWidth_; }
 
     void ShowPage(uint32_t page);
-    // Drops all columns and rows; the page data is unreachable until the next ShowPage.
+    // Drops all columns, rows and the selection; the page data is unreachable until the next ShowPage.
     void ClearList();
     // Re-reads the row at a list position after its record changed and redraws it.
     void RefreshRow(uint32_t position);
@@ -94,7 +95,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -102,6 +102,8 @@ private:
     void FillPage(uint32_t page);
     void SortByHeader(int column);
     void OnDoubleClicked(const QModelIndex& index);
+    // The one place the list asks the view to refresh the selection pane.
+    void SelectionChanged();
 
     std::vector<int> ColumnWidths() const;
     void WidenColumns(const std::vector<int>& widths);

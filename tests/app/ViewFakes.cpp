@@ -147,7 +147,6 @@ void FakeList::ShowPage(uint32_t page) {
     selected = 0;
     records.clear();
     view->SetCurrentPage(page);
-    view->UpdateStatusPane(0);
 }
 
 void FakeList::ClearList() {
@@ -159,20 +158,11 @@ void FakeList::FoldColumnOrder() {
     if (view->IsPageShown()) foldedPages.push_back(view->CurrentPage());
 }
 
-void FakeList::SelectAll() {
-    selected = rows;
-    view->UpdateStatusPane(0);
-}
+void FakeList::SelectAll() { selected = rows; }
 
-void FakeList::InvertSelection() {
-    selected = rows - selected;
-    view->UpdateStatusPane(0);
-}
+void FakeList::InvertSelection() { selected = rows - selected; }
 
-void FakeList::ClearSelection() {
-    selected = 0;
-    view->UpdateStatusPane(0);
-}
+void FakeList::ClearSelection() { selected = 0; }
 
 ViewRig::ViewRig() : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame, dialogs})) {
     list.view = view.get();

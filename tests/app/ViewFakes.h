@@ -102,8 +102,8 @@ public:
                                         const tavrin::ImportSelection& selection, uint32_t sourceLanguage) override;
 };
 
-// Keeps the list's contract: showing a page sets the view's page and refreshes pane 1, and so
-// does every selection command.
+// Keeps the list's contract: showing a page sets the view's page. It leaves the status panes to
+// the view, which refreshes them after every command.
 class FakeList final : public TableListWindow {
 public:
     CGameEditorView* view = nullptr;

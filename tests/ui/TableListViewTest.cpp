@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ namespace {
 // A main view as the list sees it, recording what the list asks of it.
 class FakeView final : public CGameEditorViewBase {
 public:
-    void UpdateStatusPane(int pane) override { panes.push_back(pane); }
+    // Records the number of selected rows the selection pane would show.
+    void UpdateStatusPane(int pane) override {
+        EXPECT_EQ(pane, 0);
+        selectedAtRefresh.push_back(list != nullptr ? list->SelectedRecordIndices().positions.size() : 0);
+    }
     bool ContextMenuFor(uint32_t& menuId) const override {
         if (!IsPageShown()) return false;
         menuId = 130;
@@ -33,7 +38,8 @@ public:
     bool IsPageShown() const override { return CurrentPage() < kNoPage; }
     void EditSelection() override { ++edits; }
 
-    std::vector<int> panes;
+    const TableListView* list = nullptr;
+    std::vector<size_t> selectedAtRefresh;
     int edits = 0;
 };
 
@@ -41,6 +47,7 @@ class TableListViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FillRegions(mgr);
+        view.list = &list;
         list.resize(640, 360);
         list.show();
         list.InitialUpdate();
@@ -85,7 +92,7 @@ TEST_F(TableListViewTest, ShowPageFillsColumnsRowsAndTheStatusPane) {
     EXPECT_EQ(Cell(1, 3), QString());
     EXPECT_EQ(Cell(1, 4), QString("123456"));
     EXPECT_EQ(Cell(11, 2), QString("雪"));
-    EXPECT_EQ(view.panes, std::vector<int>{0});
+    EXPECT_EQ(view.selectedAtRefresh, std::vector<size_t>{0});
     EXPECT_EQ(mgr.Arena().Used(), 7u) << "\"123456\" and its terminator";
     list.ShowPage(kRegion);
     EXPECT_EQ(mgr.Arena().Used(), 7u) << "number texts of the old page are dropped before the fill";
@@ -161,20 +168,19 @@ TEST_F(TableListViewTest, DraggedColumnsFoldIntoThePageWhenAsked) {
 TEST_F(TableListViewTest, FindSelectsMatchesOrLeavesTheSelection) {
     list.ShowPage(kRegion);
     SelectPositions({4});
-    view.panes.clear();
+    view.selectedAtRefresh.clear();
     EXPECT_EQ(list.Find({1, u"東", true, false, false}), FindOutcome::Found);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0, 1, 4}));
     EXPECT_EQ(list.Find({1, u"東", false, false, false}), FindOutcome::Found);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0}));
     EXPECT_EQ(list.Find({1, u"江戸", true, false, false}), FindOutcome::NotFound);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0}));
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(view.selectedAtRefresh, (std::vector<size_t>{3, 1})) << "a search that finds nothing changes nothing";
     EXPECT_EQ(list.Find({1, u"", true, false, false}), FindOutcome::NotRun);
 }
 
-TEST_F(TableListViewTest, SelectionCommandsUpdateThePane) {
+TEST_F(TableListViewTest, SelectionCommandsSelectInvertAndClearEveryRow) {
     list.ShowPage(kRegion);
-    view.panes.clear();
     list.SelectAll();
     EXPECT_EQ(list.SelectedRecordIndices().positions.size(), 12u);
     SelectPositions({0, 1, 2});
@@ -183,7 +189,31 @@ TEST_F(TableListViewTest, SelectionCommandsUpdateThePane) {
     EXPECT_EQ(list.SelectedRecordIndices().positions, rest);
     list.ClearSelection();
     EXPECT_TRUE(list.SelectedRecordIndices().positions.empty());
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0, 0, 0}));  // SelectPositions clears once too
+}
+
+// Each change refreshes the pane once, after the change.
+TEST_F(TableListViewTest, EveryChangeOfTheSelectionRefreshesThePane) {
+    list.ShowPage(kRegion);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        size_t selected;
+    } cases[] = {
+        {"select all", [&] { list.SelectAll(); }, 12},
+        {"invert", [&] { list.InvertSelection(); }, 0},
+        {"click", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCenter(5)); }, 1},
+        {"control click", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(7)); },
+         2},
+        {"find", [&] { list.Find({1, u"東", false, false, false}); }, 1},
+        {"clear", [&] { list.ClearSelection(); }, 0},
+        {"Ctrl+A", [&] { QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier); }, 12},
+        {"clearing the list", [&] { list.ClearList(); }, 0},
+    };
+    for (const auto& c : cases) {
+        view.selectedAtRefresh.clear();
+        c.change();
+        EXPECT_EQ(view.selectedAtRefresh, std::vector<size_t>{c.selected}) << c.name;
+    }
 }
 
 TEST_F(TableListViewTest, DoubleClickAndEnterEditTheSelection) {
@@ -201,11 +231,9 @@ TEST_F(TableListViewTest, DoubleClickAndEnterEditTheSelection) {
     EXPECT_EQ(view.edits, 2) << "empty space below the last row";
 }
 
-TEST_F(TableListViewTest, ClickAndContextMenuRefreshThePane) {
+TEST_F(TableListViewTest, ContextMenuOfThePageOrNone) {
     list.ShowPage(kRegion);
-    view.panes.clear();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCenter(5));
-    EXPECT_EQ(view.panes, std::vector<int>{0});
     EXPECT_EQ(list.SelectedRecordIndices().recordIndices, std::vector<uint32_t>{5});
 
     QSignalSpy spy(&list, &TableListView::ContextMenuRequested);
@@ -214,7 +242,6 @@ TEST_F(TableListViewTest, ClickAndContextMenuRefreshThePane) {
     QApplication::sendEvent(list.viewport(), &event);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.front().at(0).value<uint32_t>(), 130u);
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0}));
 
     list.ClearList();
     view.SetCurrentPage(kNoPage);
