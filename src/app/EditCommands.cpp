@@ -78,11 +78,11 @@ void CGameEditorView::OnEditDialog(uint32_t command) {
 void CGameEditorView::OpenEditDialog(uint32_t mode) {
     const std::vector<uint32_t> positions = list_.SelectedPositions();
     if (positions.empty()) return;
-    const EditDialogAnswer answer = dialogs_.RunEditDialog(
+    const EditDialogOutcome outcome = dialogs_.RunEditDialog(
         {CurrentPage(), mode, list_.SelectedRecords(), versionIndex_, sourceKind_, textBoxEditMode_});
-    if (!answer.accepted || answer.result == 0) return;
+    if (!outcome.accepted || outcome.result == 0) return;
     for (uint32_t position : positions) list_.RefreshRow(position);
-    if (answer.result == 1) dataChanged_ = true;
+    if (outcome.result == 1) dataChanged_ = true;
 }
 
 bool CGameEditorView::RunPicker(uint32_t page, uint32_t textBoxEditMode) {

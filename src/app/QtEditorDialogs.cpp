@@ -38,11 +38,7 @@ void QtEditorDialogs::SetUp(CGameDataMgr& mgr) {
     columns_->SetWidthUnit(unit);
 }
 
-EditDialogAnswer QtEditorDialogs::RunEditDialog(const EditDialogCall& call) {
-    const EditDialogOutcome outcome =
-        edit_->Run({call.page, call.mode, call.records, call.version, call.sourceKind, call.textBoxEditMode});
-    return {outcome.accepted, outcome.result};
-}
+EditDialogOutcome QtEditorDialogs::RunEditDialog(const EditDialogRequest& request) { return edit_->Run(request); }
 
 std::optional<int32_t> QtEditorDialogs::ChosenComboValue(size_t n) const { return edit_->ChosenComboValue(n); }
 

@@ -29,7 +29,7 @@ public:
     void Connect(const ui::TableListView* list) { list_ = list; }
 
     void SetUp(CGameDataMgr& mgr) override;
-    EditDialogAnswer RunEditDialog(const EditDialogCall& call) override;
+    EditDialogOutcome RunEditDialog(const EditDialogRequest& request) override;
     std::optional<int32_t> ChosenComboValue(size_t n) const override;
     std::optional<uint32_t> ChosenNumber(size_t n) const override;
     std::optional<bool> ChosenCheck(size_t n) const override;

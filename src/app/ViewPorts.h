@@ -16,6 +16,7 @@
 #include "datafiles/ScenarioReader.h"
 #include "gamelink/ProcessAccess.h"
 #include "ui/ListFind.h"
+#include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/dialogs/SearchState.h"
 
 namespace tavrin {
@@ -94,21 +95,6 @@ public:
     virtual void CopySelectionToClipboard() = 0;
 };
 
-// What the multi-item edit dialog is asked to edit.
-struct EditDialogCall {
-    uint32_t page;
-    uint32_t mode;                  // EditDialogMode
-    std::vector<uint32_t> records;  // selected record indices in list order; empty for a picker
-    uint32_t version;
-    uint32_t sourceKind;
-    uint32_t textBoxEditMode;
-};
-
-struct EditDialogAnswer {
-    bool accepted = false;  // closed with OK
-    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed
-};
-
 // The dialogs the view runs modally: the multi-item edit dialog (with its picker values after
 // OK), the find dialog, the column dialog and the parameter editor; and the help texts.
 class EditorDialogs {
@@ -118,7 +104,7 @@ public:
     // Gives the dialogs the list's font and width unit, and the edit dialog the database.
     virtual void SetUp(CGameDataMgr& mgr) = 0;
 
-    virtual EditDialogAnswer RunEditDialog(const EditDialogCall& call) = 0;
+    virtual EditDialogOutcome RunEditDialog(const EditDialogRequest& request) = 0;
     // The picker's values after OK, by creation order per kind; nothing when there was none.
     virtual std::optional<int32_t> ChosenComboValue(size_t n) const = 0;
     virtual std::optional<uint32_t> ChosenNumber(size_t n) const = 0;

@@ -73,7 +73,7 @@ SearchState Search(std::u16string text, bool initialised = true) {
 
 TEST_F(ViewTest, MultiItemEditRefreshesAfterAnyChangeAndMarksOnlySuccess) {
     struct Case {
-        EditDialogAnswer answer;
+        EditDialogOutcome answer;
         bool refreshed;
         bool changed;
     };
@@ -93,7 +93,7 @@ TEST_F(ViewTest, MultiItemEditRefreshesAfterAnyChangeAndMarksOnlySuccess) {
         ASSERT_TRUE(view->Execute(kCmdEditSelection));
 
         ASSERT_EQ(dialogs.edits.size(), 1u);
-        const EditDialogCall& call = dialogs.edits.back();
+        const EditDialogRequest& call = dialogs.edits.back();
         EXPECT_EQ(call.page, kGeneral);
         EXPECT_EQ(call.mode, kEditFields);
         EXPECT_EQ(call.records, (std::vector<uint32_t>{4, 9}));

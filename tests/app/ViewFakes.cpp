@@ -124,10 +124,10 @@ tavrin::ui::FindOutcome FakeList::Find(const tavrin::ui::FindRequest& request) {
     return findOutcome.value_or(tavrin::ui::FindOutcome::Found);
 }
 
-EditDialogAnswer FakeDialogs::RunEditDialog(const EditDialogCall& call) {
-    edits.push_back(call);
+tavrin::EditDialogOutcome FakeDialogs::RunEditDialog(const tavrin::EditDialogRequest& request) {
+    edits.push_back(request);
     if (editAnswers.empty()) return {};
-    const EditDialogAnswer answer = editAnswers.front();
+    const tavrin::EditDialogOutcome answer = editAnswers.front();
     editAnswers.pop_front();
     return answer;
 }

@@ -162,13 +162,13 @@ public:
 // Answers the dialogs from a script and records how they were run.
 class FakeDialogs final : public EditorDialogs {
 public:
-    std::deque<EditDialogAnswer> editAnswers;  // cancelled when empty
+    std::deque<tavrin::EditDialogOutcome> editAnswers;  // cancelled when empty
     std::vector<std::optional<int32_t>> combos;
     std::vector<std::optional<uint32_t>> numbers;
     std::vector<std::optional<bool>> checks;
     std::optional<tavrin::SearchState> findAnswer;
     std::optional<std::vector<int32_t>> columnAnswer;
-    std::vector<EditDialogCall> edits;
+    std::vector<tavrin::EditDialogRequest> edits;
     std::vector<uint32_t> findPages;
     std::vector<std::vector<int32_t>> columnOrders;
     std::vector<std::filesystem::path> parameterFiles;
@@ -176,7 +176,7 @@ public:
     tavrin::CGameDataMgr* setUpWith = nullptr;
 
     void SetUp(tavrin::CGameDataMgr& mgr) override { setUpWith = &mgr; }
-    EditDialogAnswer RunEditDialog(const EditDialogCall& call) override;
+    tavrin::EditDialogOutcome RunEditDialog(const tavrin::EditDialogRequest& request) override;
     std::optional<int32_t> ChosenComboValue(size_t n) const override { return n < combos.size() ? combos[n] : std::nullopt; }
     std::optional<uint32_t> ChosenNumber(size_t n) const override { return n < numbers.size() ? numbers[n] : std::nullopt; }
     std::optional<bool> ChosenCheck(size_t n) const override { return n < checks.size() ? checks[n] : std::nullopt; }

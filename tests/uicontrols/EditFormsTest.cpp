@@ -124,9 +124,30 @@ std::vector<std::string> Describe(const std::vector<FormItem>& items) {
 constexpr uint32_t kMemory = 0;
 constexpr uint32_t kFile = 3;
 
+// A form's request in short: as many selected records as `records` says, from record 7 on.
+struct FormSpec {
+    uint32_t page;
+    uint32_t mode;
+    uint32_t version;
+    uint32_t sourceKind;
+    uint32_t records;
+    uint32_t textBoxEditMode = kEditSet;
+
+    EditDialogRequest Request() const {
+        EditDialogRequest request{page, mode, {}, version, sourceKind, textBoxEditMode};
+        for (uint32_t i = 0; i < records; ++i) request.records.push_back(7 + i);
+        return request;
+    }
+};
+
+EditDialogRequest Form(uint32_t page, uint32_t mode, uint32_t version, uint32_t sourceKind, uint32_t records,
+                       uint32_t textBoxEditMode = kEditSet) {
+    return FormSpec{page, mode, version, sourceKind, records, textBoxEditMode}.Request();
+}
+
 struct FormCase {
     const char* name;
-    FormContext context;
+    FormSpec form;
     std::vector<std::string> controls;
 };
 
@@ -174,14 +195,14 @@ TEST(FormResolverTest, ConditionsChooseTheControlsOfAForm) {
     };
     EditTestDatabase db;
     for (const FormCase& c : cases) {
-        EXPECT_EQ(Describe(ResolveForm(db.mgr, c.context)), c.controls) << c.name;
+        EXPECT_EQ(Describe(ResolveForm(db.mgr, c.form.Request())), c.controls) << c.name;
     }
 }
 
 TEST(FormResolverTest, TheTacticListOfAGeneralNeedsOneRecordFromAFile) {
     EditTestDatabase db;
     auto hasList = [&](uint32_t source, uint32_t records) {
-        for (const FormItem& item : ResolveForm(db.mgr, {kGeneral, 0, kJapaneseExpansion, source, records})) {
+        for (const FormItem& item : ResolveForm(db.mgr, Form(kGeneral, 0, kJapaneseExpansion, source, records))) {
             if (item.kind == FormControlKind::List) return true;
         }
         return false;
@@ -193,7 +214,7 @@ TEST(FormResolverTest, TheTacticListOfAGeneralNeedsOneRecordFromAFile) {
 
 TEST(FormResolverTest, CaptionsComeFromTheFormOrTheColumnHeadersAndTurnBlueAfterANote) {
     EditTestDatabase db;
-    const std::vector<FormItem> corps = ResolveForm(db.mgr, {kCorps, 0, kJapaneseExpansion, kFile, 1});
+    const std::vector<FormItem> corps = ResolveForm(db.mgr, Form(kCorps, 0, kJapaneseExpansion, kFile, 1));
     EXPECT_EQ(corps[0].dataCaption, u"势力");
     EXPECT_EQ(corps[1].dataCaption, u"军团");
     EXPECT_EQ(corps.back().dataCaption, u"军团方针");
@@ -201,7 +222,7 @@ TEST(FormResolverTest, CaptionsComeFromTheFormOrTheColumnHeadersAndTurnBlueAfter
     EXPECT_FALSE(corps[corps.size() - 2].blueCaption);
     EXPECT_EQ(corps[corps.size() - 2].dataCaption, u"CharList");
 
-    const std::vector<FormItem> picker = ResolveForm(db.mgr, {kBuilding, 1, kJapaneseExpansion, kFile, 0});
+    const std::vector<FormItem> picker = ResolveForm(db.mgr, Form(kBuilding, 1, kJapaneseExpansion, kFile, 0));
     EXPECT_STREQ(picker[0].caption, "建筑类型");
     EXPECT_STREQ(picker[2].caption, "X坐标");
     EXPECT_STREQ(picker[3].caption, "Y坐标");
@@ -220,7 +241,7 @@ TEST(FormResolverTest, RelationsGetABoxPerForceInUseEightToARowWithAClearButtonE
     const std::vector<uint32_t> inUse{0, 3, 5, 6, 7, 10, 11, 20, 30, 65};
     for (uint32_t f : inUse) db.SetForceInUse(f, true);
 
-    const std::vector<FormItem> items = ResolveForm(db.mgr, {kForce, 1, kJapaneseExpansion, kFile, 1});
+    const std::vector<FormItem> items = ResolveForm(db.mgr, Form(kForce, 1, kJapaneseExpansion, kFile, 1));
     std::vector<std::string> expected{"Label", "ClearAll1", "|"};
     auto boxes = [&](uint32_t first) {
         for (size_t i = 0; i < inUse.size(); ++i) {
@@ -243,7 +264,7 @@ TEST(FormResolverTest, RelationsGetABoxPerForceInUseEightToARowWithAClearButtonE
 
 TEST(FormResolverTest, TheImportPickerHasATickedBoxPerCategory) {
     EditTestDatabase db;
-    const std::vector<FormItem> items = ResolveForm(db.mgr, {kGlobalInfo, 1, kJapaneseExpansion, kMemory, 0});
+    const std::vector<FormItem> items = ResolveForm(db.mgr, Form(kGlobalInfo, 1, kJapaneseExpansion, kMemory, 0));
     std::vector<std::u16string> captions;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i % 2 == 1) {
@@ -264,7 +285,7 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
         uint32_t page;
         uint32_t mode;
         uint32_t records;
-        uint32_t textEditMode;
+        uint32_t textBoxEditMode;
         const char* note;  // null: no note
     };
     const char* const add = "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）";
@@ -277,10 +298,12 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
         {kBuilding, 1, 0, kEditAdd, nullptr},  // the picker's boxes belong to no field
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " edit mode " << c.textEditMode);
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " edit mode "
+                                        << c.textBoxEditMode);
         const std::vector<FormItem> items =
-            ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records, c.textEditMode});
-        const std::vector<FormItem> plain = ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records});
+            ResolveForm(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records, c.textBoxEditMode));
+        const std::vector<FormItem> plain =
+            ResolveForm(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records));
         if (c.note == nullptr) {
             EXPECT_EQ(Describe(items), Describe(plain));
             continue;
@@ -299,7 +322,7 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
 TEST(FormResolverTest, TheAddCorpsPickerLeavesCommanderAndBaseUnchosen) {
     EditTestDatabase db;
     std::vector<std::pair<uint8_t, bool>> combos;
-    for (const FormItem& item : ResolveForm(db.mgr, {kCorps, 1, kJapaneseExpansion, kFile, 0})) {
+    for (const FormItem& item : ResolveForm(db.mgr, Form(kCorps, 1, kJapaneseExpansion, kFile, 0))) {
         if (item.kind == FormControlKind::Combo) combos.emplace_back(item.slot, item.startUnchosen);
     }
     EXPECT_EQ(combos, (std::vector<std::pair<uint8_t, bool>>{{11, false}, {1, true}, {15, true}}));
@@ -336,7 +359,7 @@ TEST(FormResolverTest, TitlesNameTheOneRecordEditedExceptOnTheGlobalAndBuildingP
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " records " << c.records);
-        const FormTitle title = ResolveFormTitle(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records}, 7);
+        const FormTitle title = ResolveFormTitle(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records));
         EXPECT_STREQ(title.text, c.text);
         EXPECT_EQ(title.withRecordName, c.withName);
         EXPECT_EQ(title.recordName, c.name);

@@ -88,9 +88,7 @@ void CDataEditDlg::BuildForm() {
     ResetLayout();
     SetTitle();
     if (mgr_ != nullptr && request_.page < kNoPage) {
-        const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
-                                  static_cast<uint32_t>(request_.records.size()), request_.textEditMode};
-        for (const FormItem& item : ResolveForm(*mgr_, context)) AddItem(item);
+        for (const FormItem& item : ResolveForm(*mgr_, request_)) AddItem(item);
         ConnectClearButtons();
     }
     NewRow();
@@ -103,9 +101,7 @@ void CDataEditDlg::SetTitle() {
         setWindowTitle(tr("修改"));
         return;
     }
-    const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
-                              static_cast<uint32_t>(request_.records.size())};
-    const FormTitle title = ResolveFormTitle(*mgr_, context, FirstRecord());
+    const FormTitle title = ResolveFormTitle(*mgr_, request_);
     QString text = tr(title.text);
     if (title.withRecordName) text += QStringLiteral("-") + ToQString(title.recordName);
     setWindowTitle(text);
@@ -156,7 +152,7 @@ void CDataEditDlg::AddNumber(const FormItem& item) {
     settings.value = FirstRecordValue(item);
     settings.maximum = item.maximum;
     settings.allowEmpty = item.allowBlank;
-    settings.editMode = request_.textEditMode;
+    settings.editMode = request_.textBoxEditMode;
     Bind(*box, item);
     AddCaption(item);
     AddNumberBox(box, settings.maximum * settings.scale);

@@ -6,8 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "database/TableId.h"
-#include "database/Versions.h"
+#include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 #include "ui/controls/editlogic/NumberBox.h"
 #include "ui/controls/editlogic/PickerResults.h"
@@ -27,21 +26,6 @@ class CGameEditListCtrl;
 class CGameEditStrBoxDef;
 class CGameEditTextBoxDef;
 struct FormItem;
-
-// What the multi-item edit dialog edits, set anew for every opening.
-struct EditDialogRequest {
-    uint32_t page = kNoPage;
-    uint32_t mode = 0;               // 0 edit; 1, 2, 4, 5 the special forms and pickers
-    std::vector<uint32_t> records;   // selected record indices in list order; empty for a picker
-    uint32_t version = kNoVersion;
-    uint32_t sourceKind = 0;         // 0 game memory, otherwise the file kind
-    uint32_t textEditMode = kEditSet;
-};
-
-struct EditDialogOutcome {
-    bool accepted = false;  // closed with OK
-    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed and nothing changed
-};
 
 // Edits the fields of one or many records of a page with controls made for the page and mode; in
 // its picker forms it collects the values a command needs.
