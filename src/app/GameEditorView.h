@@ -211,8 +211,8 @@ private:
     void ShowState();
     void ShowAttachFailure(const AttachResult& result);
     void OpenEditDialog(uint32_t mode);
-    // Runs the multi-item edit dialog as the picker of a page; true when it ended with OK.
-    bool RunPicker(uint32_t page, uint32_t textBoxEditMode);
+    // Runs the multi-item edit dialog as the picker of a page: its values after OK, nothing after Cancel.
+    std::optional<PickerResults> RunPicker(uint32_t page, uint32_t textBoxEditMode);
     // Deletes the selected records one by one with the operation given; false when none is selected.
     bool DeleteSelected(void (CGameDataMgr::*remove)(uint32_t));
     EditorSettings CurrentSettings() const;

@@ -40,12 +40,6 @@ void QtEditorDialogs::SetUp(CGameDataMgr& mgr) {
 
 EditDialogOutcome QtEditorDialogs::RunEditDialog(const EditDialogRequest& request) { return edit_->Run(request); }
 
-std::optional<int32_t> QtEditorDialogs::ChosenComboValue(size_t n) const { return edit_->ChosenComboValue(n); }
-
-std::optional<uint32_t> QtEditorDialogs::ChosenNumber(size_t n) const { return edit_->ChosenNumber(n); }
-
-std::optional<bool> QtEditorDialogs::ChosenCheck(size_t n) const { return edit_->ChosenCheck(n); }
-
 std::optional<SearchState> QtEditorDialogs::RunFindDialog(uint32_t page, std::span<const int32_t> columns) {
     const std::vector<const char16_t*> names = PageHeaderNames(page);
     search_->SetPage(page, names, columns);

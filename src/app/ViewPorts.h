@@ -95,8 +95,8 @@ public:
     virtual void CopySelectionToClipboard() = 0;
 };
 
-// The dialogs the view runs modally: the multi-item edit dialog (with its picker values after
-// OK), the find dialog, the column dialog and the parameter editor; and the help texts.
+// The dialogs the view runs modally: the multi-item edit dialog (whose outcome brings a picker
+// form's values), the find dialog, the column dialog and the parameter editor; and the help texts.
 class EditorDialogs {
 public:
     virtual ~EditorDialogs() = default;
@@ -105,10 +105,6 @@ public:
     virtual void SetUp(CGameDataMgr& mgr) = 0;
 
     virtual EditDialogOutcome RunEditDialog(const EditDialogRequest& request) = 0;
-    // The picker's values after OK, by creation order per kind; nothing when there was none.
-    virtual std::optional<int32_t> ChosenComboValue(size_t n) const = 0;
-    virtual std::optional<uint32_t> ChosenNumber(size_t n) const = 0;
-    virtual std::optional<bool> ChosenCheck(size_t n) const = 0;
 
     // The search state the find dialog keeps for the page after OK; nothing after Cancel.
     virtual std::optional<SearchState> RunFindDialog(uint32_t page, std::span<const int32_t> columns) = 0;

@@ -163,9 +163,6 @@ public:
 class FakeDialogs final : public EditorDialogs {
 public:
     std::deque<tavrin::EditDialogOutcome> editAnswers;  // cancelled when empty
-    std::vector<std::optional<int32_t>> combos;
-    std::vector<std::optional<uint32_t>> numbers;
-    std::vector<std::optional<bool>> checks;
     std::optional<tavrin::SearchState> findAnswer;
     std::optional<std::vector<int32_t>> columnAnswer;
     std::vector<tavrin::EditDialogRequest> edits;
@@ -177,9 +174,6 @@ public:
 
     void SetUp(tavrin::CGameDataMgr& mgr) override { setUpWith = &mgr; }
     tavrin::EditDialogOutcome RunEditDialog(const tavrin::EditDialogRequest& request) override;
-    std::optional<int32_t> ChosenComboValue(size_t n) const override { return n < combos.size() ? combos[n] : std::nullopt; }
-    std::optional<uint32_t> ChosenNumber(size_t n) const override { return n < numbers.size() ? numbers[n] : std::nullopt; }
-    std::optional<bool> ChosenCheck(size_t n) const override { return n < checks.size() ? checks[n] : std::nullopt; }
     std::optional<tavrin::SearchState> RunFindDialog(uint32_t page, std::span<const int32_t>) override;
     std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t, std::span<const int32_t> order) override;
     void RunParameterEditor(const std::filesystem::path& file) override { parameterFiles.push_back(file); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "EditTestDatabase.h"
 #include "database/FieldTable.h"
 #include "ui/controls/editlogic/FormResolver.h"
+#include "ui/controls/editlogic/PickerResults.h"
 #include "ui/controls/editlogic/RecordFields.h"
 
 using namespace tavrin;
@@ -364,6 +366,46 @@ TEST(FormResolverTest, TitlesNameTheOneRecordEditedExceptOnTheGlobalAndBuildingP
         EXPECT_EQ(title.withRecordName, c.withName);
         EXPECT_EQ(title.recordName, c.name);
     }
+}
+
+// The values of each picker form's controls, given per kind in creation order, come back under
+// the names the commands read: combo boxes 10, 11, ..., numeric boxes 20, 21, ..., check marks
+// alternately set.
+TEST(PickerResultsTest, EachPickerFormsControlsComeBackUnderTheirNames) {
+    EditTestDatabase db;
+    struct Case {
+        uint32_t page;
+        PickerResults expected;
+    };
+    const Case cases[] = {
+        {kGeneral, {.forceSetting = 10, .force = 11, .citySetting = 12, .base = 13}},
+        {kCorps, {.force = 10, .base = 12, .commander = 11}},
+        {kBuilding, {.base = 11, .buildingKind = 10, .x = 20, .y = 21}},
+        {kGlobalInfo,
+         {.categories = {true, false, true, false, true, false, true, false, true, false, true, false, true}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::optional<int32_t>> combos;
+        std::vector<std::optional<uint32_t>> numbers;
+        std::vector<bool> checks;
+        for (const FormItem& item : ResolveForm(db.mgr, Form(c.page, kEditPicker, kJapaneseExpansion, kFile, 0))) {
+            if (item.kind == FormControlKind::Combo) combos.push_back(10 + static_cast<int32_t>(combos.size()));
+            if (item.kind == FormControlKind::Number) numbers.push_back(20 + static_cast<uint32_t>(numbers.size()));
+            if (item.kind == FormControlKind::Check) checks.push_back(checks.size() % 2 == 0);
+        }
+        EXPECT_EQ(NamePickerResults(c.page, kEditPicker, combos, numbers, checks), c.expected) << "page " << c.page;
+    }
+}
+
+TEST(PickerResultsTest, MissingControlsAndOtherFormsNameNothing) {
+    const std::vector<std::optional<int32_t>> combos = {5, std::nullopt};
+    const std::vector<std::optional<uint32_t>> numbers = {383};
+    EXPECT_EQ(NamePickerResults(kBuilding, kEditPicker, combos, numbers, {}),
+              (PickerResults{.buildingKind = 5, .x = 383}));
+    EXPECT_EQ(NamePickerResults(kBuilding, kEditFields, combos, numbers, {true}), PickerResults{})
+        << "an edit form is no picker";
+    EXPECT_EQ(NamePickerResults(kForce, kEditPicker, combos, numbers, {true}), PickerResults{})
+        << "the force relations share the picker's mode";
 }
 
 }  // namespace

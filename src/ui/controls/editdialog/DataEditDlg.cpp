@@ -53,11 +53,11 @@ CDataEditDlg::~CDataEditDlg() = default;
 EditDialogOutcome CDataEditDlg::Run(const EditDialogRequest& request) {
     request_ = request;
     result_ = 0;
-    picks_.Reset(0, 0, 0);
+    picks_ = {};
     BuildForm();
     const bool accepted = exec() == QDialog::Accepted;
     DestroyControls();
-    return {accepted, result_};
+    return {accepted, result_, accepted ? std::move(picks_) : PickerResults{}};
 }
 
 void CDataEditDlg::accept() {
@@ -279,13 +279,16 @@ void CDataEditDlg::FinishTabOrder() {
 }
 
 void CDataEditDlg::RecordPickerResults() {
-    picks_.Reset(combos_.size(), numbers_.size(), checks_.size());
-    for (size_t i = 0; i < combos_.size(); ++i) picks_.SetCombo(i, combos_[i]->SelectedData());
-    for (size_t i = 0; i < numbers_.size(); ++i) {
+    std::vector<std::optional<int32_t>> combos;
+    for (CGameEditComboBoxDef* box : combos_) combos.push_back(box->SelectedData());
+    std::vector<std::optional<uint32_t>> numbers;
+    for (CGameEditTextBoxDef* box : numbers_) {
         uint32_t value = 0;
-        if (numbers_[i]->Parse(value, numbers_[i]->Settings().value)) picks_.SetNumber(i, value);
+        numbers.push_back(box->Parse(value, box->Settings().value) ? std::optional<uint32_t>(value) : std::nullopt);
     }
-    for (size_t i = 0; i < checks_.size(); ++i) picks_.SetCheck(i, checks_[i]->isChecked());
+    std::vector<bool> checks;
+    for (CGameEditCheckBoxDef* box : checks_) checks.push_back(box->isChecked());
+    picks_ = NamePickerResults(request_.page, request_.mode, combos, numbers, checks);
 }
 
 int CDataEditDlg::ApplyChanges() {

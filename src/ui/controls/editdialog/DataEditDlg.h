@@ -9,7 +9,6 @@
 #include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 #include "ui/controls/editlogic/NumberBox.h"
-#include "ui/controls/editlogic/PickerResults.h"
 #include "ui/controls/widgets/AlignDlg.h"
 
 class QLineEdit;
@@ -38,14 +37,9 @@ public:
 
     void SetDatabase(CGameDataMgr* mgr) { mgr_ = mgr; }
 
-    // Builds the form, runs the dialog modally, applies on OK and destroys the form again.
+    // Builds the form, runs the dialog modally, applies on OK and destroys the form again; a
+    // picker form's values come back with the outcome.
     EditDialogOutcome Run(const EditDialogRequest& request);
-
-    // After OK: the item data of the n-th combo box, the value of the n-th numeric box and the
-    // state of the n-th check box (creation order); nothing when there was none.
-    std::optional<int32_t> ChosenComboValue(size_t n) const { return picks_.ChosenComboValue(n); }
-    std::optional<uint32_t> ChosenNumber(size_t n) const { return picks_.ChosenNumber(n); }
-    std::optional<bool> ChosenCheck(size_t n) const { return picks_.ChosenCheck(n); }
 
     void accept() override;
 

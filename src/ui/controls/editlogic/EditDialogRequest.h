@@ -8,6 +8,7 @@
 #include "database/Versions.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/controls/editlogic/NumberBox.h"
+#include "ui/controls/editlogic/PickerResults.h"
 
 namespace tavrin {
 
@@ -25,8 +26,9 @@ struct EditDialogRequest {
 };
 
 struct EditDialogOutcome {
-    bool accepted = false;  // closed with OK
-    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed and nothing changed
+    bool accepted = false;     // closed with OK
+    int result = 0;            // 1 changed, 0 nothing, -1 an apply failed and nothing changed
+    PickerResults picks = {};  // what a picker form's controls held at OK
 };
 
 }  // namespace tavrin
