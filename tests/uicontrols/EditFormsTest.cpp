@@ -127,7 +127,7 @@ constexpr uint32_t kMemory = 0;
 constexpr uint32_t kFile = 3;
 
 // A form's request in short: as many selected records as `records` says, from record 7 on.
-struct FormSpec {
+struct BriefRequest {
     uint32_t page;
     uint32_t mode;
     uint32_t version;
@@ -144,12 +144,12 @@ struct FormSpec {
 
 EditDialogRequest Form(uint32_t page, uint32_t mode, uint32_t version, uint32_t sourceKind, uint32_t records,
                        uint32_t textBoxEditMode = kEditSet) {
-    return FormSpec{page, mode, version, sourceKind, records, textBoxEditMode}.Request();
+    return BriefRequest{page, mode, version, sourceKind, records, textBoxEditMode}.Request();
 }
 
 struct FormCase {
     const char* name;
-    FormSpec form;
+    BriefRequest form;
     std::vector<std::string> controls;
 };
 
