@@ -47,12 +47,6 @@ constexpr int32_t kMaximumAbility = 120;
 constexpr std::array<uint32_t, 5> kAptitudeFields = {21, 22, 23, 24, 25};
 constexpr int32_t kMaximumAptitude = 4;
 
-// The picker's combo boxes and numeric boxes, by creation order.
-enum AffiliationCombo : size_t { kForceSetting, kForceChoice, kCitySetting, kBaseChoice };
-enum AddCorpsCombo : size_t { kCorpsForce, kCorpsCommander, kCorpsBase };
-enum AddBuildingCombo : size_t { kBuildingKind, kBuildingBase };
-enum AddBuildingNumber : size_t { kBuildingX, kBuildingY };
-
 constexpr int32_t kNoChoice = -1;
 
 uint32_t AsIndex(int32_t value) { return static_cast<uint32_t>(value); }
@@ -78,15 +72,18 @@ void CGameEditorView::OnEditDialog(uint32_t command) {
 void CGameEditorView::OpenEditDialog(uint32_t mode) {
     const std::vector<uint32_t> positions = list_.SelectedPositions();
     if (positions.empty()) return;
-    const EditDialogAnswer answer = dialogs_.RunEditDialog(
+    const EditDialogOutcome outcome = dialogs_.RunEditDialog(
         {CurrentPage(), mode, list_.SelectedRecords(), versionIndex_, sourceKind_, textBoxEditMode_});
-    if (!answer.accepted || answer.result == 0) return;
+    if (!outcome.accepted || outcome.result == 0) return;
     for (uint32_t position : positions) list_.RefreshRow(position);
-    if (answer.result == 1) dataChanged_ = true;
+    if (outcome.result == 1) dataChanged_ = true;
 }
 
-bool CGameEditorView::RunPicker(uint32_t page, uint32_t textBoxEditMode) {
-    return dialogs_.RunEditDialog({page, kEditPicker, {}, versionIndex_, sourceKind_, textBoxEditMode}).accepted;
+std::optional<PickerResults> CGameEditorView::RunPicker(uint32_t page, uint32_t textBoxEditMode) {
+    EditDialogOutcome outcome =
+        dialogs_.RunEditDialog({page, kEditPicker, {}, versionIndex_, sourceKind_, textBoxEditMode});
+    if (!outcome.accepted) return std::nullopt;
+    return std::move(outcome.picks);
 }
 
 void CGameEditorView::OnMaximiseAbilities(uint32_t) {
@@ -103,16 +100,14 @@ void CGameEditorView::OnMaximiseAbilities(uint32_t) {
 }
 
 void CGameEditorView::OnAffiliation(uint32_t) {
-    if (!RunPicker(CurrentPage(), textBoxEditMode_)) return;
+    const std::optional<PickerResults> picks = RunPicker(CurrentPage(), textBoxEditMode_);
+    if (!picks) return;
     const std::vector<uint32_t> records = list_.SelectedRecords();
-    for (uint32_t general : records) {
-        const auto forceSetting = dialogs_.ChosenComboValue(kForceSetting);
-        const auto force = dialogs_.ChosenComboValue(kForceChoice);
-        const auto citySetting = dialogs_.ChosenComboValue(kCitySetting);
-        const auto base = dialogs_.ChosenComboValue(kBaseChoice);
-        if (!forceSetting || !force || !citySetting || !base) continue;
-        mgr_->AssignForceList(general, AsIndex(*forceSetting), AsIndex(*force));
-        mgr_->AssignBaseList(general, AsIndex(*citySetting), AsIndex(*base));
+    if (picks->forceSetting && picks->force && picks->citySetting && picks->base) {
+        for (uint32_t general : records) {
+            mgr_->AssignForceList(general, AsIndex(*picks->forceSetting), AsIndex(*picks->force));
+            mgr_->AssignBaseList(general, AsIndex(*picks->citySetting), AsIndex(*picks->base));
+        }
     }
     if (!records.empty()) dataChanged_ = true;
 }
@@ -120,9 +115,10 @@ void CGameEditorView::OnAffiliation(uint32_t) {
 void CGameEditorView::OnImportScenario(uint32_t) {
     const std::optional<ChosenFile> chosen = prompts_.ChooseFileToOpen({ImportFileFilters(), kScenarioSuffix, 1});
     if (!chosen) return;
-    if (!RunPicker(kGlobalInfo, kEditModeSet)) return;
+    const std::optional<PickerResults> picks = RunPicker(kGlobalInfo, kEditModeSet);
+    if (!picks) return;
     ImportSelection selection{};
-    for (size_t i = 0; i < selection.size(); ++i) selection[i] = dialogs_.ChosenCheck(i).value_or(false);
+    for (size_t i = 0; i < selection.size() && i < picks->categories.size(); ++i) selection[i] = picks->categories[i];
     ImportResult result = files_.ImportScenario(*mgr_, chosen->path, selection, kLanguageNone);
     if (result.status == ImportStatus::LanguageUnknown) {
         const std::optional<uint32_t> language = prompts_.AskFileLanguage(mgr_->GameLanguage());
@@ -142,15 +138,14 @@ void CGameEditorView::OnImportScenario(uint32_t) {
 }
 
 void CGameEditorView::OnAddCorps(uint32_t) {
-    if (!RunPicker(kCorps, kEditModeSet)) return;
-    const auto force = dialogs_.ChosenComboValue(kCorpsForce);
-    const auto commander = dialogs_.ChosenComboValue(kCorpsCommander);
-    const auto base = dialogs_.ChosenComboValue(kCorpsBase);
-    if (!force || !commander || !base) {
+    const std::optional<PickerResults> picks = RunPicker(kCorps, kEditModeSet);
+    if (!picks) return;
+    if (!picks->force || !picks->commander || !picks->base) {
         ShowAddFailure(prompts_, MessageId::AddCorpsFailed, kAddCorpsChoiceMissing);
         return;
     }
-    const AddCorpsResult result = mgr_->AddCorps(AsIndex(*force), AsIndex(*commander), AsIndex(*base));
+    const AddCorpsResult result =
+        mgr_->AddCorps(AsIndex(*picks->force), AsIndex(*picks->commander), AsIndex(*picks->base));
     if (result != AddCorpsResult::Added) {
         ShowAddFailure(prompts_, MessageId::AddCorpsFailed, AddCorpsRefusalText(result));
         return;
@@ -160,16 +155,15 @@ void CGameEditorView::OnAddCorps(uint32_t) {
 }
 
 void CGameEditorView::OnAddBuilding(uint32_t) {
-    if (!RunPicker(kBuilding, kEditModeSet)) return;
-    const auto kind = dialogs_.ChosenComboValue(kBuildingKind);
-    const auto x = dialogs_.ChosenNumber(kBuildingX);
-    const auto y = dialogs_.ChosenNumber(kBuildingY);
-    const int32_t base = dialogs_.ChosenComboValue(kBuildingBase).value_or(kNoChoice);
-    if (!kind || !x || !y) {
+    const std::optional<PickerResults> picks = RunPicker(kBuilding, kEditModeSet);
+    if (!picks) return;
+    if (!picks->buildingKind || !picks->x || !picks->y) {
         ShowAddFailure(prompts_, MessageId::AddBuildingFailed, kAddBuildingChoiceMissing);
         return;
     }
-    const AddBuildingResult result = mgr_->AddBuilding(AsIndex(*kind), *x, *y, AsIndex(base));
+    const int32_t base = picks->base.value_or(kNoChoice);
+    const AddBuildingResult result =
+        mgr_->AddBuilding(AsIndex(*picks->buildingKind), *picks->x, *picks->y, AsIndex(base));
     if (result != AddBuildingResult::Added) {
         ShowAddFailure(prompts_, MessageId::AddBuildingFailed, AddBuildingRefusalText(result));
         return;
@@ -201,7 +195,6 @@ void CGameEditorView::OnFind(uint32_t) {
     const ui::FindRequest request{static_cast<uint32_t>(state->column), state->text, state->findAll, state->exact,
                                   state->inSelection};
     if (list_.Find(request) == ui::FindOutcome::NotFound) prompts_.ShowMessage(MessageId::SearchNotFound);
-    UpdateStatusPane(0);
 }
 
 void CGameEditorView::OnChooseColumns(uint32_t) {

@@ -8,7 +8,6 @@
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
-#include "ui/ListCopy.h"
 #include "ui/dialogs/ColumnOrderFile.h"
 
 namespace tavrin::app {
@@ -203,7 +202,6 @@ void CGameEditorView::Detach(bool withMessages) {
     ForgetSource();
     SetCurrentPage(kNoPage);
     list_.ClearList();
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::SwitchToGame() {
@@ -222,7 +220,6 @@ void CGameEditorView::SwitchToNewData(DataSource& source) {
     versionIndex_ = shown.version;
     list_.ClearList();
     ShowPage(kGlobalInfo, true);
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::ForgetSource() {
@@ -281,7 +278,6 @@ void CGameEditorView::LeaveEndedGame() {
     // The list keeps the last data, read-only: nothing is loaded that could be saved or edited.
     dataChanged_ = false;
     ForgetSource();
-    UpdateAllStatusPanes();
 }
 
 void CGameEditorView::UpdateStatusPane(int n) {
@@ -304,10 +300,11 @@ void CGameEditorView::UpdateStatusPane(int n) {
     }
 }
 
-void CGameEditorView::UpdateAllStatusPanes() {
+void CGameEditorView::ShowState() {
     UpdateStatusPane(0);
     UpdateStatusPane(1);
     UpdateStatusPane(2);
+    frame_.ViewStateChanged();
 }
 
 uint32_t CGameEditorView::FileGameLanguage() const {
@@ -327,12 +324,6 @@ bool CGameEditorView::ContextMenuFor(uint32_t& menuId) const {
     }
     return true;
 }
-
-size_t CGameEditorView::HeaderLineLength() const {
-    return ui::HeaderLineLength(CurrentPage(), columns_.Shown(CurrentPage()));
-}
-
-std::u16string CGameEditorView::HeaderLine() const { return ui::HeaderLine(CurrentPage(), columns_.Shown(CurrentPage())); }
 
 // ---- Handlers ----
 
@@ -401,7 +392,6 @@ void CGameEditorView::OnSaveAs(uint32_t) {
         prompts_.ChooseFileToSave({SaveAsFileFilters(), kScenarioSuffix, 1, CurrentFilePath().parent_path()});
     if (!chosen) return;
     if (!SaveFinished(file_->SaveAs(*mgr_, chosen->path), chosen->path)) return;
-    UpdateStatusPane(2);
 }
 
 void CGameEditorView::OnShowPage(uint32_t command) { ShowPage(PageOfCommand(command), true); }

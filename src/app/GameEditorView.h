@@ -79,8 +79,6 @@ public:
     // What the list asks of its view.
     void UpdateStatusPane(int pane) override;
     bool ContextMenuFor(uint32_t& menuId) const override;
-    size_t HeaderLineLength() const override;
-    std::u16string HeaderLine() const override;
     uint32_t ReservedItemCount() const override { return 2250; }
     bool IsPageShown() const override { return CurrentPage() < kTableCount; }
     bool IsMemoryMode() const override { return sourceKind_ == kSourceMemory; }
@@ -107,13 +105,12 @@ public:
 private:
     using Handler = void (CGameEditorView::*)(uint32_t command);
 
-    // Tells the frame once, when the outermost entry into the view returns, that its state may
-    // have changed.
+    // Shows the view's state once, when the outermost entry into the view returns (ShowState).
     class StateNotice {
     public:
         explicit StateNotice(CGameEditorView& view) : view_(view) { ++view_.noticeDepth_; }
         ~StateNotice() {
-            if (--view_.noticeDepth_ == 0) view_.frame_.ViewStateChanged();
+            if (--view_.noticeDepth_ == 0) view_.ShowState();
         }
         StateNotice(const StateNotice&) = delete;
         StateNotice& operator=(const StateNotice&) = delete;
@@ -217,11 +214,13 @@ private:
     void SwitchToNewData(DataSource& source);
     // No source is shown any more.
     void ForgetSource();
-    void UpdateAllStatusPanes();
+    // After every change: all status panes follow the view's state, then the frame's commands,
+    // title and modified mark.
+    void ShowState();
     void ShowAttachFailure(const AttachResult& result);
     void OpenEditDialog(uint32_t mode);
-    // Runs the multi-item edit dialog as the picker of a page; true when it ended with OK.
-    bool RunPicker(uint32_t page, uint32_t textBoxEditMode);
+    // Runs the multi-item edit dialog as the picker of a page: its values after OK, nothing after Cancel.
+    std::optional<PickerResults> RunPicker(uint32_t page, uint32_t textBoxEditMode);
     // Deletes the selected records one by one with the operation given; false when none is selected.
     bool DeleteSelected(void (CGameDataMgr::*remove)(uint32_t));
     EditorSettings CurrentSettings() const;

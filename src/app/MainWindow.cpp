@@ -44,10 +44,9 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        view_->UpdateStatusPane(0);
-        RefreshCommandStates();
-    });
+    // The list refreshes the selection pane itself.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::RefreshCommandStates);
 
     // A message box of the watch must not pop up over a dialog the user is working in.
     connect(gameWatch_, &QTimer::timeout, this, [this] {

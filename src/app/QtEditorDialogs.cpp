@@ -38,17 +38,7 @@ void QtEditorDialogs::SetUp(CGameDataMgr& mgr) {
     columns_->SetWidthUnit(unit);
 }
 
-EditDialogAnswer QtEditorDialogs::RunEditDialog(const EditDialogCall& call) {
-    const EditDialogOutcome outcome =
-        edit_->Run({call.page, call.mode, call.records, call.version, call.sourceKind, call.textBoxEditMode});
-    return {outcome.accepted, outcome.result};
-}
-
-std::optional<int32_t> QtEditorDialogs::ChosenComboValue(size_t n) const { return edit_->ChosenComboValue(n); }
-
-std::optional<uint32_t> QtEditorDialogs::ChosenNumber(size_t n) const { return edit_->ChosenNumber(n); }
-
-std::optional<bool> QtEditorDialogs::ChosenCheck(size_t n) const { return edit_->ChosenCheck(n); }
+EditDialogOutcome QtEditorDialogs::RunEditDialog(const EditDialogRequest& request) { return edit_->Run(request); }
 
 std::optional<SearchState> QtEditorDialogs::RunFindDialog(uint32_t page, std::span<const int32_t> columns) {
     const std::vector<const char16_t*> names = PageHeaderNames(page);

@@ -29,10 +29,7 @@ public:
     void Connect(const ui::TableListView* list) { list_ = list; }
 
     void SetUp(CGameDataMgr& mgr) override;
-    EditDialogAnswer RunEditDialog(const EditDialogCall& call) override;
-    std::optional<int32_t> ChosenComboValue(size_t n) const override;
-    std::optional<uint32_t> ChosenNumber(size_t n) const override;
-    std::optional<bool> ChosenCheck(size_t n) const override;
+    EditDialogOutcome RunEditDialog(const EditDialogRequest& request) override;
     std::optional<SearchState> RunFindDialog(uint32_t page, std::span<const int32_t> columns) override;
     std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t page, std::span<const int32_t> order) override;
     void RunParameterEditor(const std::filesystem::path& file) override;

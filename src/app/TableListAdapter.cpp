@@ -5,7 +5,7 @@
 namespace tavrin::app {
 
 // The view has made the game-exited test, folded the old page and read the game already.
-void TableListAdapter::ShowPage(uint32_t page) { list_->ShowPage(page, false); }
+void TableListAdapter::ShowPage(uint32_t page) { list_->ShowPage(page); }
 
 void TableListAdapter::ClearList() { list_->ClearList(); }
 

@@ -14,6 +14,7 @@
 #include "datasource/GameLink.h"
 #include "datasource/ScenarioFiles.h"
 #include "ui/ListFind.h"
+#include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/dialogs/SearchState.h"
 
 namespace tavrin {
@@ -23,8 +24,8 @@ class CGameDataMgr;
 namespace tavrin::app {
 
 // The list that shows one page. Like the table list of the program, it sets the view's current
-// page when it shows one and refreshes the selection pane after showing a page and after every
-// selection command.
+// page when it shows one; the view refreshes the status panes after every change it makes, the
+// table list also after every change of its selection.
 class TableListWindow {
 public:
     virtual ~TableListWindow() = default;
@@ -54,23 +55,8 @@ public:
     virtual void CopySelectionToClipboard() = 0;
 };
 
-// What the multi-item edit dialog is asked to edit.
-struct EditDialogCall {
-    uint32_t page;
-    uint32_t mode;                  // EditDialogMode
-    std::vector<uint32_t> records;  // selected record indices in list order; empty for a picker
-    uint32_t version;
-    uint32_t sourceKind;
-    uint32_t textBoxEditMode;
-};
-
-struct EditDialogAnswer {
-    bool accepted = false;  // closed with OK
-    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed
-};
-
-// The dialogs the view runs modally: the multi-item edit dialog (with its picker values after
-// OK), the find dialog, the column dialog and the parameter editor; and the help texts.
+// The dialogs the view runs modally: the multi-item edit dialog (whose outcome brings a picker
+// form's values), the find dialog, the column dialog and the parameter editor; and the help texts.
 class EditorDialogs {
 public:
     virtual ~EditorDialogs() = default;
@@ -78,11 +64,7 @@ public:
     // Gives the dialogs the list's font and width unit, and the edit dialog the database.
     virtual void SetUp(CGameDataMgr& mgr) = 0;
 
-    virtual EditDialogAnswer RunEditDialog(const EditDialogCall& call) = 0;
-    // The picker's values after OK, by creation order per kind; nothing when there was none.
-    virtual std::optional<int32_t> ChosenComboValue(size_t n) const = 0;
-    virtual std::optional<uint32_t> ChosenNumber(size_t n) const = 0;
-    virtual std::optional<bool> ChosenCheck(size_t n) const = 0;
+    virtual EditDialogOutcome RunEditDialog(const EditDialogRequest& request) = 0;
 
     // The search state the find dialog keeps for the page after OK; nothing after Cancel.
     virtual std::optional<SearchState> RunFindDialog(uint32_t page, std::span<const int32_t> columns) = 0;

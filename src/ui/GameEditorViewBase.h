@@ -2,9 +2,7 @@
 // overrides the operations; the defaults are those of a view without data.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "database/TableId.h"
 
@@ -14,13 +12,11 @@ class CGameEditorViewBase {
 public:
     virtual ~CGameEditorViewBase() = default;
 
-    // Refreshes status pane 1, 2 or 3 (pane selector 0, 1, 2).
+    // Refreshes status pane 1, 2 or 3 (pane selector 0, 1, 2); the list asks for pane 1 after every
+    // change of its selection.
     virtual void UpdateStatusPane(int /*pane*/) {}
     // The context menu to show for the list; false for none.
     virtual bool ContextMenuFor(uint32_t& /*menuId*/) const { return false; }
-    // The first line of the clipboard text and its length in UTF-16 units.
-    virtual size_t HeaderLineLength() const { return 0; }
-    virtual std::u16string HeaderLine() const { return {}; }
     // Items a list reserves when cleared; the Qt list reserves nothing and does not ask.
     virtual uint32_t ReservedItemCount() const { return 0; }
     virtual bool IsPageShown() const { return false; }

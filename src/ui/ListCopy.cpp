@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "database/Pages.h"
 #include "ui/TableListPage.h"
 
 namespace tavrin::ui {
@@ -12,41 +11,20 @@ namespace {
 constexpr char16_t kTab = u'\t';
 constexpr char16_t kLineFeed = u'\n';
 
-const char16_t* CaptionOf(uint32_t page, int32_t field) {
-    return field >= 0 ? ColumnCaption(page, static_cast<uint32_t>(field)) : nullptr;
-}
-
-}  // namespace
-
-std::u16string HeaderLine(uint32_t page, std::span<const int32_t> columns) {
-    std::u16string line;
-    line.reserve(HeaderLineLength(page, columns));
-    for (int32_t field : columns) {
-        if (const char16_t* caption = CaptionOf(page, field)) line += caption;
-        line += kTab;
-    }
-    line += kLineFeed;
-    return line;
-}
-
-size_t HeaderLineLength(uint32_t page, std::span<const int32_t> columns) {
-    size_t length = columns.size() + 1;
-    for (int32_t field : columns) {
-        if (const char16_t* caption = CaptionOf(page, field)) length += std::u16string_view(caption).size();
+size_t HeaderLineLength(const TableListPage& list) {
+    size_t length = list.ColumnCount() + 1;
+    for (const ListColumn& column : list.Columns()) {
+        if (column.name != nullptr) length += std::u16string_view(column.name).size();
     }
     return length;
 }
 
-size_t CopyTextLength(size_t headerLineLength, const TableListPage& list, std::span<const uint32_t> positions) {
-    size_t length = headerLineLength;
-    for (uint32_t position : positions) {
-        if (position >= list.RowCount()) continue;
-        length += list.ColumnCount() + 1;
-        for (uint32_t c = 0; c < list.ColumnCount(); ++c) {
-            length += std::u16string_view(list.TextAt(position, c)).size();
-        }
+void AppendHeaderLine(std::u16string& text, const TableListPage& list) {
+    for (const ListColumn& column : list.Columns()) {
+        if (column.name != nullptr) text += column.name;
+        text += kTab;
     }
-    return length;
+    text += kLineFeed;
 }
 
 void AppendRowsText(std::u16string& text, const TableListPage& list, std::span<const uint32_t> positions) {
@@ -58,6 +36,28 @@ void AppendRowsText(std::u16string& text, const TableListPage& list, std::span<c
         }
         text += kLineFeed;
     }
+}
+
+}  // namespace
+
+size_t CopyTextLength(const TableListPage& list, std::span<const uint32_t> positions) {
+    size_t length = HeaderLineLength(list);
+    for (uint32_t position : positions) {
+        if (position >= list.RowCount()) continue;
+        length += list.ColumnCount() + 1;
+        for (uint32_t c = 0; c < list.ColumnCount(); ++c) {
+            length += std::u16string_view(list.TextAt(position, c)).size();
+        }
+    }
+    return length;
+}
+
+std::u16string CopyText(const TableListPage& list, std::span<const uint32_t> positions) {
+    std::u16string text;
+    text.reserve(CopyTextLength(list, positions));
+    AppendHeaderLine(text, list);
+    AppendRowsText(text, list, positions);
+    return text;
 }
 
 }  // namespace tavrin::ui

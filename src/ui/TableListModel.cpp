@@ -27,7 +27,7 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
 QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || static_cast<uint32_t>(section) >= page_.ColumnCount()) return {};
-    return WrapQString(page_.Columns()[section].caption);
+    return WrapQString(page_.Columns()[section].Caption());
 }
 
 Qt::ItemFlags TableListModel::flags(const QModelIndex& index) const {

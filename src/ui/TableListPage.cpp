@@ -25,8 +25,7 @@ void TableListPage::ClearRows() {
 void TableListPage::AddColumns(uint32_t page, std::span<const int32_t> fields) {
     ClearRows();
     for (int32_t field : fields) {
-        const char16_t* caption = field >= 0 ? ColumnCaption(page, static_cast<uint32_t>(field)) : nullptr;
-        columns_.push_back({field, caption != nullptr ? caption : kUnknownCaption});
+        columns_.push_back({field, field >= 0 ? ColumnCaption(page, static_cast<uint32_t>(field)) : nullptr});
     }
 }
 

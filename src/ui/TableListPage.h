@@ -16,15 +16,18 @@ class CGameDataMgr;
 namespace tavrin::ui {
 
 struct ListColumn {
-    int32_t field;            // field identifier of the page's table
-    const char16_t* caption;  // header text, never null
+    // Header text of a column whose identifier the page does not have.
+    static constexpr char16_t kUnknownCaption[] = u"未知";
+
+    int32_t field;         // field identifier of the page's table
+    const char16_t* name;  // the page's caption of the field; null when it has none
+
+    // The header text: the name, or kUnknownCaption.
+    const char16_t* Caption() const { return name != nullptr ? name : kUnknownCaption; }
 };
 
 class TableListPage {
 public:
-    // Header text of a column whose identifier the page does not have.
-    static constexpr char16_t kUnknownCaption[] = u"未知";
-
     // Removes every column and row.
     void Clear();
 

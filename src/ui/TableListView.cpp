@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -62,6 +61,7 @@ TableListView::TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, Curre
     rows->setDefaultSectionSize(fontMetrics().height() + kRowMargin);
 
     connect(this, &QAbstractItemView::doubleClicked, this, &TableListView::OnDoubleClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TableListView::SelectionChanged);
 }
 
 void TableListView::InitialUpdate() {
@@ -72,10 +72,8 @@ const TableListPage& TableListView::Page() const {
     return model_->Page();
 }
 
-void TableListView::ShowPage(uint32_t page, bool fold) {
+void TableListView::ShowPage(uint32_t page) {
     if (page >= kNoPage) return;
-    if (view_.IsMemoryMode() && hooks_.gameHasExited && hooks_.gameHasExited()) return;
-    if (fold) FoldColumnOrder();
     setUpdatesEnabled(false);
     {
         const auto resume = qScopeGuard([this] {
@@ -88,11 +86,16 @@ void TableListView::ShowPage(uint32_t page, bool fold) {
         if (mgr_.Arena().Used() != 0) mgr_.Arena().Reset();
         FillPage(page);
     }
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::ClearList() {
     model_->Clear();
+    // A reset drops the selection without a signal.
+    SelectionChanged();
+}
+
+void TableListView::SelectionChanged() {
+    view_.UpdateStatusPane(0);
 }
 
 void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
@@ -101,7 +104,7 @@ void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     const auto& added = model_->Page().Columns();
     for (size_t i = static_cast<size_t>(first); i < added.size(); ++i) {
-        const int textWidth = metrics.horizontalAdvance(ToQString(added[i].caption));
+        const int textWidth = metrics.horizontalAdvance(ToQString(added[i].Caption()));
         horizontalHeader()->resizeSection(static_cast<int>(i),
                                           InitialColumnWidth(textWidth, view_.IsCheckHeaderLen(), fields.size()));
     }
@@ -109,7 +112,6 @@ void TableListView::AddColumns(uint32_t page, std::span<const int32_t> fields) {
 
 void TableListView::FillPage(uint32_t page) {
     if (model_->Page().ColumnCount() == 0) return;
-    if (view_.IsMemoryMode() && hooks_.readAllTables) hooks_.readAllTables();
     std::vector<int> widths = ColumnWidths();
     model_->Fill(mgr_, page, widths, digitWidth_);
     WidenColumns(widths);
@@ -218,7 +220,6 @@ void TableListView::EnsureFirstSelectedVisible() {
 
 void TableListView::SelectAll() {
     selectAll();
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::InvertSelection() {
@@ -227,24 +228,18 @@ void TableListView::InvertSelection() {
                                  model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
         selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
     }
-    view_.UpdateStatusPane(0);
 }
 
 void TableListView::ClearSelection() {
     clearSelection();
-    view_.UpdateStatusPane(0);
 }
 
 bool TableListView::CopyToClipboard() {
     if (!view_.IsPageShown()) return false;
     const std::vector<uint32_t> positions = SelectedPositions();
     if (positions.empty()) return false;
-    std::u16string text;
-    text.reserve(CopyTextLength(view_.HeaderLineLength(), model_->Page(), positions));
-    text += view_.HeaderLine();
-    AppendRowsText(text, model_->Page(), positions);
     // One text/plain form; the platform integration derives the Windows ANSI form from it.
-    QGuiApplication::clipboard()->setText(ToQString(text));
+    QGuiApplication::clipboard()->setText(ToQString(CopyText(model_->Page(), positions)));
     return true;
 }
 
@@ -255,7 +250,6 @@ FindOutcome TableListView::Find(const FindRequest& request) {
         SetSelection(match->selection);
         ScrollRowIntoView(match->first);
     }
-    view_.UpdateStatusPane(0);
     return match ? FindOutcome::Found : FindOutcome::NotFound;
 }
 
@@ -282,13 +276,7 @@ void TableListView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void TableListView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) view_.UpdateStatusPane(0);
-}
-
 void TableListView::contextMenuEvent(QContextMenuEvent* event) {
-    view_.UpdateStatusPane(0);
     uint32_t menuId = 0;
     if (view_.ContextMenuFor(menuId)) {
         window()->activateWindow();

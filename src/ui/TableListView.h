@@ -4,39 +4,37 @@
 // How the main view uses it
 // -------------------------
 // The main view derives from CGameEditorViewBase (ui/GameEditorViewBase.h), overriding
-// UpdateStatusPane, ContextMenuFor, HeaderLine and HeaderLineLength (ui/ListCopy.h computes both
-// from the page's column list), IsPageShown (CurrentPage() < kNoPage), the mode predicates and
-// EditSelection. It owns the CGameDataMgr and the CurrentColumnLists, creates one TableListView
-// over them, sets the memory-mode hooks (GameHasExited, which shows its own message, and
-// ReadAllTablesFromGame), calls InitialUpdate() once the window is first shown, and connects
+// UpdateStatusPane, ContextMenuFor, IsPageShown (CurrentPage() < kNoPage), the mode predicates
+// and EditSelection. It owns the CGameDataMgr and the CurrentColumnLists, creates one TableListView
+// over them, calls InitialUpdate() once the window is first shown, and connects
 // ContextMenuRequested to the menu it builds from its menu table. Targets linking tavrin_ui are
 // built with QT_NO_KEYWORDS (the core uses "slots" as a name): write Q_SIGNALS, Q_SLOTS, Q_EMIT.
 //
-// ShowPage(page, fold) is what a page command runs:
-//   1. a page above 21 is refused; in memory mode a game that has exited stops it;
-//   2. with fold, the header order the user dragged is folded into the old page's column list;
-//   3. redrawing is suspended and ClearList() drops the columns and rows;
-//   4. CurrentPage is set and the columns of the page's column list are added, sized to their
+// ShowPage(page) rebuilds the list; the view has made its memory-mode checks, read the game and
+// folded the old page's header order (FoldColumnOrder) before it asks:
+//   1. a page above 21 is refused;
+//   2. redrawing is suspended and ClearList() drops the columns and rows;
+//   3. CurrentPage is set and the columns of the page's column list are added, sized to their
 //      header text when IsCheckHeaderLen is set or the page has at most 10 columns;
-//   5. the database's StringArena is reset (it holds the number texts of the previous page);
-//   6. FillPage: in memory mode the tables are read from the game first; every record in use
-//      becomes a row, and columns widen to their widest cell;
-//   7. redrawing resumes and UpdateStatusPane(0) runs.
+//   4. the database's StringArena is reset (it holds the number texts of the previous page);
+//   5. FillPage: every record in use becomes a row, and columns widen to their widest cell;
+//   6. redrawing resumes.
+// Every change of the selection, also the one a ClearList makes, runs UpdateStatusPane(0).
 // Cell texts point into the database (text pool, number cache, arena) and stay valid until the
 // next ShowPage, which is why only ShowPage resets the arena.
 //
-// Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778) and
+// Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778: the
+// header line of the columns the list holds and the selected rows, ui/ListCopy.h) and
 // Find (32780): after the find dialog's OK, pass the page's search state as
 // FindRequest{column, text, findAll, exact, inSelection} and show "未找到搜索项" on NotFound.
 // Edits take SelectedRecordIndices() and call RefreshRow for each changed position. The column
 // dialog and "save column order" take FoldedColumnOrder(); a page's list is folded in place by
-// ShowPage(page, true) or FoldColumnOrder().
+// FoldColumnOrder().
 #pragma once
 
 #include <QTableView>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "ui/ListFind.h"
@@ -52,12 +50,6 @@ namespace tavrin::ui {
 class CGameEditorViewBase;
 class TableListModel;
 
-// Memory-mode steps of a page display; either may be empty.
-struct MemoryModeHooks {
-    std::function<bool()> gameHasExited;  // true stops the page display
-    std::function<void()> readAllTables;  // runs before every fill
-};
-
 // The selected rows in list order: their list positions and their records' indices.
 struct SelectedRows {
     std::vector<uint32_t> positions;
@@ -71,13 +63,12 @@ public:
     TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, CurrentColumnLists& columns,
                   QWidget* parent = nullptr);
 
-    void SetMemoryModeHooks(MemoryModeHooks hooks) { hooks_ = std::move(hooks); }
     // Measures DigitWidth, the width of "1" in the list font.
     void InitialUpdate();
     int DigitWidth() const { return digitWidth_; }
 
-    void ShowPage(uint32_t page, bool fold);
-    // Drops all columns and rows; the page data is unreachable until the next ShowPage.
+    void ShowPage(uint32_t page);
+    // Drops all columns, rows and the selection; the page data is unreachable until the next ShowPage.
     void ClearList();
     // Re-reads the row at a list position after its record changed and redraws it.
     void RefreshRow(uint32_t position);
@@ -104,7 +95,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -112,6 +102,8 @@ private:
     void FillPage(uint32_t page);
     void SortByHeader(int column);
     void OnDoubleClicked(const QModelIndex& index);
+    // The one place the list asks the view to refresh the selection pane.
+    void SelectionChanged();
 
     std::vector<int> ColumnWidths() const;
     void WidenColumns(const std::vector<int>& widths);
@@ -126,7 +118,6 @@ private:
     CGameDataMgr& mgr_;
     CurrentColumnLists& columns_;
     TableListModel* model_;
-    MemoryModeHooks hooks_;
     int digitWidth_;
 };
 

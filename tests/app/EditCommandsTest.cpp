@@ -73,7 +73,7 @@ SearchState Search(std::u16string text, bool initialised = true) {
 
 TEST_F(ViewTest, MultiItemEditRefreshesAfterAnyChangeAndMarksOnlySuccess) {
     struct Case {
-        EditDialogAnswer answer;
+        EditDialogOutcome answer;
         bool refreshed;
         bool changed;
     };
@@ -93,7 +93,7 @@ TEST_F(ViewTest, MultiItemEditRefreshesAfterAnyChangeAndMarksOnlySuccess) {
         ASSERT_TRUE(view->Execute(kCmdEditSelection));
 
         ASSERT_EQ(dialogs.edits.size(), 1u);
-        const EditDialogCall& call = dialogs.edits.back();
+        const EditDialogRequest& call = dialogs.edits.back();
         EXPECT_EQ(call.page, kGeneral);
         EXPECT_EQ(call.mode, kEditFields);
         EXPECT_EQ(call.records, (std::vector<uint32_t>{4, 9}));
@@ -167,8 +167,7 @@ TEST_F(SampleViewTest, AffiliationAssignsEverySelectedGeneral) {
     const uint32_t force = RecordsInUse(kForce, 1)[0];
     const uint32_t base = RecordsInUse(kBase, 1)[0];
     list.Select(generals);
-    dialogs.editAnswers = {{true, 0}};
-    dialogs.combos = {1, static_cast<int32_t>(force), 2, static_cast<int32_t>(base)};
+    dialogs.editAnswers = {{true, 0, {.forceSetting = 1, .force = force, .citySetting = 2, .base = base}}};
     ASSERT_TRUE(view->Execute(kCmdAffiliation));
 
     ASSERT_EQ(dialogs.edits.size(), 1u);
@@ -190,8 +189,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
 
     // A combo box without a choice: nothing assigned, but the selection counts as a change.
     list.Select({general});
-    dialogs.editAnswers = {{true, 0}};
-    dialogs.combos = {1, static_cast<int32_t>(force), std::nullopt, 3};
+    dialogs.editAnswers = {{true, 0, {.forceSetting = 1, .force = force, .citySetting = std::nullopt, .base = 3}}};
     view->Execute(kCmdAffiliation);
     EXPECT_FALSE(Listed(kForce, force, 92, general));
     EXPECT_TRUE(view->DataChanged());
@@ -200,8 +198,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     prompts.answers = {MessageAnswer::Discard};
     view->Execute(kCmdReload);
     list.Select({});
-    dialogs.editAnswers = {{true, 0}};
-    dialogs.combos = {1, static_cast<int32_t>(force), 2, 3};
+    dialogs.editAnswers = {{true, 0, {.forceSetting = 1, .force = force, .citySetting = 2, .base = 3}}};
     view->Execute(kCmdAffiliation);
     EXPECT_FALSE(view->DataChanged());
 
@@ -219,8 +216,7 @@ TEST_F(ViewTest, ImportAsksForTheFileThenTheTablesAndShowsWhatCameOver) {
     Open(kSourceScenario);
     view->Execute(kCmdPageItem);
     prompts.openChoices = {ChosenFile{"other/sceda02.tvd", 1}};
-    dialogs.editAnswers = {{true, 0}};
-    dialogs.checks = {true, false, std::nullopt, true};
+    dialogs.editAnswers = {{true, 0, {.categories = {true, false, false, true}}}};
     files.importSummary = {120, 3};
     ASSERT_TRUE(view->Execute(kCmdImportScenario));
 
@@ -343,8 +339,7 @@ TEST_F(SampleViewTest, AddCorpsCreatesOneAndShowsTheCorps) {
     const uint32_t force = RecordsInUse(kForce, 1)[0];
     const uint32_t general = GeneralWithoutCorps(Mgr());
     const uint32_t base = RecordsInUse(kBase, 1)[0];
-    dialogs.editAnswers = {{true, 0}};
-    dialogs.combos = {static_cast<int32_t>(force), static_cast<int32_t>(general), static_cast<int32_t>(base)};
+    dialogs.editAnswers = {{true, 0, {.force = force, .base = base, .commander = general}}};
     ASSERT_TRUE(view->Execute(kCmdAddCorps));
 
     ASSERT_EQ(dialogs.edits.size(), 1u);
@@ -360,8 +355,7 @@ TEST_F(SampleViewTest, AddCorpsCreatesOneAndShowsTheCorps) {
 TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailuresWithTheirReason) {
     struct Case {
         uint32_t command;
-        std::vector<std::optional<int32_t>> combos;
-        std::vector<std::optional<uint32_t>> numbers;
+        PickerResults picks;
         MessageId message;
         std::string reason;
     };
@@ -373,22 +367,23 @@ TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailuresWithTheirReason) {
     const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + 4);
     const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + 8);
     const Case cases[] = {
-        {kCmdAddCorps, {force, std::nullopt, base}, {}, M::AddCorpsFailed, "请选择势力、军团长和主城。"},
-        {kCmdAddCorps, {9999, commander, base}, {}, M::AddCorpsFailed, "选定的势力不存在。"},
-        {kCmdAddCorps, {force, commander, base}, {}, M::AddCorpsFailed, "选定的武将已是其它军团的军团长。"},
-        {kCmdAddBuilding, {0, -1}, {std::nullopt, 5}, M::AddBuildingFailed,
+        {kCmdAddCorps, {.force = force, .base = base}, M::AddCorpsFailed, "请选择势力、军团长和主城。"},
+        {kCmdAddCorps, {.force = 9999, .base = base, .commander = commander}, M::AddCorpsFailed, "选定的势力不存在。"},
+        {kCmdAddCorps, {.force = force, .base = base, .commander = commander}, M::AddCorpsFailed,
+         "选定的武将已是其它军团的军团长。"},
+        {kCmdAddBuilding, {.base = -1, .buildingKind = 0, .y = 5}, M::AddBuildingFailed,
          "请选择建筑类型，并输入范围内的X坐标和Y坐标。"},
-        {kCmdAddBuilding, {9999, -1}, {10, 10}, M::AddBuildingFailed, "选定的建筑类型不存在。"},
-        {kCmdAddBuilding, {static_cast<int32_t>(facility), -1}, {tile % kMapWidth, tile / kMapWidth},
+        {kCmdAddBuilding, {.base = -1, .buildingKind = 9999, .x = 10, .y = 10}, M::AddBuildingFailed,
+         "选定的建筑类型不存在。"},
+        {kCmdAddBuilding,
+         {.base = -1, .buildingKind = static_cast<int32_t>(facility), .x = tile % kMapWidth, .y = tile / kMapWidth},
          M::AddBuildingFailed, "建筑的占地中已有其它建筑。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         prompts.shown.clear();
         prompts.details.clear();
-        dialogs.editAnswers = {{true, 0}};
-        dialogs.combos = c.combos;
-        dialogs.numbers = c.numbers;
+        dialogs.editAnswers = {{true, 0, c.picks}};
         const size_t shown = list.pagesShown.size();
         ASSERT_TRUE(view->Execute(c.command));
         EXPECT_EQ(prompts.shown, Messages{c.message});

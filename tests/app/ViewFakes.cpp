@@ -126,10 +126,10 @@ tavrin::ui::FindOutcome FakeList::Find(const tavrin::ui::FindRequest& request) {
     return findOutcome.value_or(tavrin::ui::FindOutcome::Found);
 }
 
-EditDialogAnswer FakeDialogs::RunEditDialog(const EditDialogCall& call) {
-    edits.push_back(call);
+tavrin::EditDialogOutcome FakeDialogs::RunEditDialog(const tavrin::EditDialogRequest& request) {
+    edits.push_back(request);
     if (editAnswers.empty()) return {};
-    const EditDialogAnswer answer = editAnswers.front();
+    const tavrin::EditDialogOutcome answer = editAnswers.front();
     editAnswers.pop_front();
     return answer;
 }
@@ -149,7 +149,6 @@ void FakeList::ShowPage(uint32_t page) {
     selected = 0;
     records.clear();
     view->SetCurrentPage(page);
-    view->UpdateStatusPane(0);
 }
 
 void FakeList::ClearList() {
@@ -161,20 +160,11 @@ void FakeList::FoldColumnOrder() {
     if (view->IsPageShown()) foldedPages.push_back(view->CurrentPage());
 }
 
-void FakeList::SelectAll() {
-    selected = rows;
-    view->UpdateStatusPane(0);
-}
+void FakeList::SelectAll() { selected = rows; }
 
-void FakeList::InvertSelection() {
-    selected = rows - selected;
-    view->UpdateStatusPane(0);
-}
+void FakeList::InvertSelection() { selected = rows - selected; }
 
-void FakeList::ClearSelection() {
-    selected = 0;
-    view->UpdateStatusPane(0);
-}
+void FakeList::ClearSelection() { selected = 0; }
 
 ViewRig::ViewRig() : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame, dialogs})) {
     list.view = view.get();

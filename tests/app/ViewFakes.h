@@ -104,8 +104,8 @@ public:
                                         const tavrin::ImportSelection& selection, uint32_t sourceLanguage) override;
 };
 
-// Keeps the list's contract: showing a page sets the view's page and refreshes pane 1, and so
-// does every selection command.
+// Keeps the list's contract: showing a page sets the view's page. It leaves the status panes to
+// the view, which refreshes them after every command.
 class FakeList final : public TableListWindow {
 public:
     CGameEditorView* view = nullptr;
@@ -164,13 +164,10 @@ public:
 // Answers the dialogs from a script and records how they were run.
 class FakeDialogs final : public EditorDialogs {
 public:
-    std::deque<EditDialogAnswer> editAnswers;  // cancelled when empty
-    std::vector<std::optional<int32_t>> combos;
-    std::vector<std::optional<uint32_t>> numbers;
-    std::vector<std::optional<bool>> checks;
+    std::deque<tavrin::EditDialogOutcome> editAnswers;  // cancelled when empty
     std::optional<tavrin::SearchState> findAnswer;
     std::optional<std::vector<int32_t>> columnAnswer;
-    std::vector<EditDialogCall> edits;
+    std::vector<tavrin::EditDialogRequest> edits;
     std::vector<uint32_t> findPages;
     std::vector<std::vector<int32_t>> columnOrders;
     std::vector<std::filesystem::path> parameterFiles;
@@ -178,10 +175,7 @@ public:
     tavrin::CGameDataMgr* setUpWith = nullptr;
 
     void SetUp(tavrin::CGameDataMgr& mgr) override { setUpWith = &mgr; }
-    EditDialogAnswer RunEditDialog(const EditDialogCall& call) override;
-    std::optional<int32_t> ChosenComboValue(size_t n) const override { return n < combos.size() ? combos[n] : std::nullopt; }
-    std::optional<uint32_t> ChosenNumber(size_t n) const override { return n < numbers.size() ? numbers[n] : std::nullopt; }
-    std::optional<bool> ChosenCheck(size_t n) const override { return n < checks.size() ? checks[n] : std::nullopt; }
+    tavrin::EditDialogOutcome RunEditDialog(const tavrin::EditDialogRequest& request) override;
     std::optional<tavrin::SearchState> RunFindDialog(uint32_t page, std::span<const int32_t>) override;
     std::optional<std::vector<int32_t>> ChooseShownColumns(uint32_t, std::span<const int32_t> order) override;
     void RunParameterEditor(const std::filesystem::path& file) override { parameterFiles.push_back(file); }

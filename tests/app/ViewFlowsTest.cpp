@@ -10,7 +10,6 @@
 #include "app/DialogTexts.h"
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
-#include "ui/ListCopy.h"
 
 namespace apptest {
 namespace {
@@ -359,7 +358,7 @@ TEST_F(ViewTest, StatusPanesAndSelection) {
     EXPECT_TRUE(frame.panes[kPaneSelection].IsBlank());
 }
 
-TEST_F(ViewTest, ContextMenusAndHeaderLine) {
+TEST_F(ViewTest, ContextMenusFollowThePage) {
     uint32_t menu = 0;
     EXPECT_FALSE(view->ContextMenuFor(menu));
     Open(2);
@@ -373,9 +372,6 @@ TEST_F(ViewTest, ContextMenusAndHeaderLine) {
         ASSERT_TRUE(view->ContextMenuFor(menu));
         EXPECT_EQ(menu, expected) << command;
     }
-    const std::u16string header = tavrin::ui::HeaderLine(tavrin::kCorps, view->ColumnLists().Shown(tavrin::kCorps));
-    EXPECT_EQ(view->HeaderLine(), header);
-    EXPECT_EQ(view->HeaderLineLength(), header.size());
 }
 
 // ---- Open ----

@@ -38,7 +38,7 @@ TEST_F(TableListPageTest, ColumnsTakeThePageCaptionsOrUnknown) {
     page.AddColumns(kRegion, more);
     ASSERT_EQ(page.ColumnCount(), 5u);
     const std::u16string captions[] = {u"天候", u"地方", u"序号", u"未知", u"未知"};
-    for (uint32_t c = 0; c < 5; ++c) EXPECT_EQ(std::u16string(page.Columns()[c].caption), captions[c]);
+    for (uint32_t c = 0; c < 5; ++c) EXPECT_EQ(std::u16string(page.Columns()[c].Caption()), captions[c]);
     EXPECT_EQ(page.Columns()[3].field, 99);
 }
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "database/Pages.h"
 #include "ui/ColumnWidths.h"
 #include "ui/GameEditorViewBase.h"
-#include "ui/ListCopy.h"
 #include "ui/TableListView.h"
 
 using namespace tavrin;
@@ -25,33 +25,29 @@ namespace {
 // A main view as the list sees it, recording what the list asks of it.
 class FakeView final : public CGameEditorViewBase {
 public:
-    explicit FakeView(const CurrentColumnLists& columns) : columns_(columns) {}
-
-    void UpdateStatusPane(int pane) override { panes.push_back(pane); }
+    // Records the number of selected rows the selection pane would show.
+    void UpdateStatusPane(int pane) override {
+        EXPECT_EQ(pane, 0);
+        selectedAtRefresh.push_back(list != nullptr ? list->SelectedRecordIndices().positions.size() : 0);
+    }
     bool ContextMenuFor(uint32_t& menuId) const override {
         if (!IsPageShown()) return false;
         menuId = 130;
         return true;
     }
-    size_t HeaderLineLength() const override { return ui::HeaderLineLength(CurrentPage(), Shown()); }
-    std::u16string HeaderLine() const override { return ui::HeaderLine(CurrentPage(), Shown()); }
     bool IsPageShown() const override { return CurrentPage() < kNoPage; }
-    bool IsMemoryMode() const override { return memoryMode; }
     void EditSelection() override { ++edits; }
 
-    bool memoryMode = false;
-    std::vector<int> panes;
+    const TableListView* list = nullptr;
+    std::vector<size_t> selectedAtRefresh;
     int edits = 0;
-
-private:
-    std::span<const int32_t> Shown() const { return columns_.Shown(CurrentPage()); }
-    const CurrentColumnLists& columns_;
 };
 
 class TableListViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FillRegions(mgr);
+        view.list = &list;
         list.resize(640, 360);
         list.show();
         list.InitialUpdate();
@@ -80,13 +76,13 @@ protected:
 
     CGameDataMgr mgr;
     CurrentColumnLists columns;
-    FakeView view{columns};
+    FakeView view;
     TableListView list{view, mgr, columns};
 };
 
 // The region page shows 序号, 地方, 天候, lp24, lp28.
 TEST_F(TableListViewTest, ShowPageFillsColumnsRowsAndTheStatusPane) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     EXPECT_EQ(view.CurrentPage(), kRegion);
     ASSERT_EQ(list.model()->columnCount(), 5);
     ASSERT_EQ(list.model()->rowCount(), 12);
@@ -96,24 +92,24 @@ TEST_F(TableListViewTest, ShowPageFillsColumnsRowsAndTheStatusPane) {
     EXPECT_EQ(Cell(1, 3), QString());
     EXPECT_EQ(Cell(1, 4), QString("123456"));
     EXPECT_EQ(Cell(11, 2), QString("雪"));
-    EXPECT_EQ(view.panes, std::vector<int>{0});
+    EXPECT_EQ(view.selectedAtRefresh, std::vector<size_t>{0});
     EXPECT_EQ(mgr.Arena().Used(), 7u) << "\"123456\" and its terminator";
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     EXPECT_EQ(mgr.Arena().Used(), 7u) << "number texts of the old page are dropped before the fill";
 
-    list.ShowPage(kNoPage, true);
+    list.ShowPage(kNoPage);
     EXPECT_EQ(view.CurrentPage(), kRegion) << "a page above 21 is refused";
     EXPECT_EQ(list.model()->rowCount(), 12);
 }
 
 TEST_F(TableListViewTest, CellsArePointersIntoTheDatabaseNotCopies) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     const QString name = Cell(0, 1);
     EXPECT_EQ(reinterpret_cast<const char16_t*>(name.constData()), mgr.Pool().Slot(TextSegment::RegionName, 0));
 }
 
 TEST_F(TableListViewTest, HeaderClicksSortAndTheSelectionFollowsItsRows) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     SelectPositions({3, 5});  // records 3 (lp24 90) and 5 (lp24 -1)
     ClickHeader(3);
     EXPECT_EQ(RecordOrder(), (std::vector<uint32_t>{11, 6, 2, 4, 8, 10, 0, 7, 9, 3, 1, 5}));
@@ -128,13 +124,13 @@ TEST_F(TableListViewTest, HeaderClicksSortAndTheSelectionFollowsItsRows) {
     EXPECT_EQ(selected.positions, (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(selected.recordIndices, (std::vector<uint32_t>{5, 3}));
 
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     ClickHeader(3);
     EXPECT_EQ(RecordOrder().front(), 11u) << "the first click after a fill sorts ascending";
 }
 
 TEST_F(TableListViewTest, CopyPutsHeaderAndSelectedRowsInListOrderOnTheClipboard) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(list.CopyToClipboard()) << "nothing selected";
     SelectPositions({7, 1});
@@ -143,46 +139,48 @@ TEST_F(TableListViewTest, CopyPutsHeaderAndSelectedRowsInListOrderOnTheClipboard
               QString("序号\t地方\t天候\tlp24\tlp28\t\n1\t関東\t晴\t\t123456\t\n7\t山陽\t晴\t60\t3\t\n"));
 }
 
-TEST_F(TableListViewTest, DraggedColumnsFoldIntoThePageOnTheNextDisplay) {
-    list.ShowPage(kRegion, true);
+TEST_F(TableListViewTest, DraggedColumnsFoldIntoThePageWhenAsked) {
+    list.ShowPage(kRegion);
     list.horizontalHeader()->moveSection(3, 0);  // lp24 dragged to the front
     EXPECT_EQ(list.FoldedColumnOrder(), (std::vector<int32_t>{4, 0, 1, 3, 5}));
-    EXPECT_EQ(columns.Shown(kRegion)[0], 0) << "the page's list waits for the next display";
+    EXPECT_EQ(columns.Shown(kRegion)[0], 0) << "the page's list waits for the fold";
 
     SelectPositions({0});
     ASSERT_TRUE(list.CopyToClipboard());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("序号\t地方\t天候\tlp24\tlp28\t\n0\t東北\t"))
         << "a copy keeps the filled order";
 
-    list.ShowPage(kOffice, true);
+    list.FoldColumnOrder();
     EXPECT_EQ(std::vector<int32_t>(columns.Shown(kRegion).begin(), columns.Shown(kRegion).end()),
               (std::vector<int32_t>{4, 0, 1, 3, 5}));
-    list.ShowPage(kRegion, true);
+    ASSERT_TRUE(list.CopyToClipboard());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("序号\t地方\t天候\tlp24\tlp28\t\n0\t東北\t"))
+        << "the header line names the columns the list holds, not the folded list";
+    list.ShowPage(kRegion);
     EXPECT_EQ(Header(0), QString("lp24"));
     EXPECT_EQ(list.horizontalHeader()->logicalIndex(0), 0) << "the new header starts in model order";
 
     list.horizontalHeader()->moveSection(0, 4);
-    list.ShowPage(kRegion, false);
-    EXPECT_EQ(Header(0), QString("lp24")) << "no fold, no change";
+    list.ShowPage(kRegion);
+    EXPECT_EQ(Header(0), QString("lp24")) << "a display without a fold keeps the page's list";
 }
 
 TEST_F(TableListViewTest, FindSelectsMatchesOrLeavesTheSelection) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     SelectPositions({4});
-    view.panes.clear();
+    view.selectedAtRefresh.clear();
     EXPECT_EQ(list.Find({1, u"東", true, false, false}), FindOutcome::Found);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0, 1, 4}));
     EXPECT_EQ(list.Find({1, u"東", false, false, false}), FindOutcome::Found);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0}));
     EXPECT_EQ(list.Find({1, u"江戸", true, false, false}), FindOutcome::NotFound);
     EXPECT_EQ(list.SelectedRecordIndices().positions, (std::vector<uint32_t>{0}));
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(view.selectedAtRefresh, (std::vector<size_t>{3, 1})) << "a search that finds nothing changes nothing";
     EXPECT_EQ(list.Find({1, u"", true, false, false}), FindOutcome::NotRun);
 }
 
-TEST_F(TableListViewTest, SelectionCommandsUpdateThePane) {
-    list.ShowPage(kRegion, true);
-    view.panes.clear();
+TEST_F(TableListViewTest, SelectionCommandsSelectInvertAndClearEveryRow) {
+    list.ShowPage(kRegion);
     list.SelectAll();
     EXPECT_EQ(list.SelectedRecordIndices().positions.size(), 12u);
     SelectPositions({0, 1, 2});
@@ -191,11 +189,35 @@ TEST_F(TableListViewTest, SelectionCommandsUpdateThePane) {
     EXPECT_EQ(list.SelectedRecordIndices().positions, rest);
     list.ClearSelection();
     EXPECT_TRUE(list.SelectedRecordIndices().positions.empty());
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0, 0, 0}));  // SelectPositions clears once too
+}
+
+// Each change refreshes the pane once, after the change.
+TEST_F(TableListViewTest, EveryChangeOfTheSelectionRefreshesThePane) {
+    list.ShowPage(kRegion);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        size_t selected;
+    } cases[] = {
+        {"select all", [&] { list.SelectAll(); }, 12},
+        {"invert", [&] { list.InvertSelection(); }, 0},
+        {"click", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCenter(5)); }, 1},
+        {"control click", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(7)); },
+         2},
+        {"find", [&] { list.Find({1, u"東", false, false, false}); }, 1},
+        {"clear", [&] { list.ClearSelection(); }, 0},
+        {"Ctrl+A", [&] { QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier); }, 12},
+        {"clearing the list", [&] { list.ClearList(); }, 0},
+    };
+    for (const auto& c : cases) {
+        view.selectedAtRefresh.clear();
+        c.change();
+        EXPECT_EQ(view.selectedAtRefresh, std::vector<size_t>{c.selected}) << c.name;
+    }
 }
 
 TEST_F(TableListViewTest, DoubleClickAndEnterEditTheSelection) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(view.edits, 0) << "Enter without a selection";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCenter(2));
@@ -209,11 +231,9 @@ TEST_F(TableListViewTest, DoubleClickAndEnterEditTheSelection) {
     EXPECT_EQ(view.edits, 2) << "empty space below the last row";
 }
 
-TEST_F(TableListViewTest, ClickAndContextMenuRefreshThePane) {
-    list.ShowPage(kRegion, true);
-    view.panes.clear();
+TEST_F(TableListViewTest, ContextMenuOfThePageOrNone) {
+    list.ShowPage(kRegion);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCenter(5));
-    EXPECT_EQ(view.panes, std::vector<int>{0});
     EXPECT_EQ(list.SelectedRecordIndices().recordIndices, std::vector<uint32_t>{5});
 
     QSignalSpy spy(&list, &TableListView::ContextMenuRequested);
@@ -222,7 +242,6 @@ TEST_F(TableListViewTest, ClickAndContextMenuRefreshThePane) {
     QApplication::sendEvent(list.viewport(), &event);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.front().at(0).value<uint32_t>(), 130u);
-    EXPECT_EQ(view.panes, (std::vector<int>{0, 0}));
 
     list.ClearList();
     view.SetCurrentPage(kNoPage);
@@ -233,7 +252,7 @@ TEST_F(TableListViewTest, ClickAndContextMenuRefreshThePane) {
 }
 
 TEST_F(TableListViewTest, RefreshRowRedrawsTheChangedRecord) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     ClickHeader(3);
     const uint32_t position = 9;  // record 3
     ASSERT_EQ(mgr.SetFieldValue(kRegion, 3, test::kLp24Field, 987654321), 1);
@@ -253,7 +272,7 @@ TEST_F(TableListViewTest, ColumnWidthsFollowTheHeaderSettingAndTheCells) {
         for (size_t count : {10u, 11u}) {
             view.SetCheckHeaderLen(check);
             columns.Replace(kTechnology, std::vector<int32_t>(count, 0));
-            list.ShowPage(kTechnology, false);
+            list.ShowPage(kTechnology);
             ASSERT_EQ(list.horizontalHeader()->count(), static_cast<int>(count));
             const int expected = check || count <= 10 ? std::max(headerFit, widestCell) : widestCell;
             for (int c = 0; c < static_cast<int>(count); ++c) {
@@ -263,24 +282,8 @@ TEST_F(TableListViewTest, ColumnWidthsFollowTheHeaderSettingAndTheCells) {
     }
 }
 
-TEST_F(TableListViewTest, MemoryModeReadsBeforeEveryFillAndStopsWhenTheGameHasExited) {
-    int reads = 0;
-    bool exited = false;
-    list.SetMemoryModeHooks({[&] { return exited; }, [&] { ++reads; }});
-    list.ShowPage(kRegion, true);
-    EXPECT_EQ(reads, 0) << "file mode";
-    view.memoryMode = true;
-    list.ShowPage(kRegion, true);
-    list.ShowPage(kOffice, true);
-    EXPECT_EQ(reads, 2);
-    exited = true;
-    list.ShowPage(kRegion, true);
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(view.CurrentPage(), kOffice) << "the old page stays";
-}
-
 TEST_F(TableListViewTest, Screenshot) {
-    list.ShowPage(kRegion, true);
+    list.ShowPage(kRegion);
     SelectPositions({1, 4});
     ClickHeader(4);
     const QImage image = list.grab().toImage();

@@ -6,7 +6,6 @@
 #include "EditTestDatabase.h"
 #include "ui/controls/editlogic/ApplyPlan.h"
 #include "ui/controls/editlogic/FieldBinding.h"
-#include "ui/controls/editlogic/PickerResults.h"
 
 using namespace tavrin;
 using namespace tavrin::testing_support;
@@ -109,33 +108,6 @@ TEST(ApplyPlanTest, AFailureWithoutAChangeMakesMinusOne) {
     EXPECT_EQ(plan.Run(), -1);
     plan.Clear();
     EXPECT_EQ(plan.Run(), 0);
-}
-
-TEST(PickerResultsTest, AnswersOnlyWhatWasRecordedForControlsThatExist) {
-    PickerResults results;
-    results.Reset(3, 2, 13);
-    results.SetCombo(0, 5);
-    results.SetCombo(1, -1);
-    results.SetNumber(1, 191u);
-    results.SetCheck(12, true);
-    results.SetCheck(0, false);
-    results.SetCombo(7, 1);
-
-    EXPECT_EQ(results.ChosenComboValue(0), 5);
-    EXPECT_EQ(results.ChosenComboValue(1), -1);
-    EXPECT_EQ(results.ChosenComboValue(2), std::nullopt);
-    EXPECT_EQ(results.ChosenComboValue(3), std::nullopt);
-    EXPECT_EQ(results.ChosenNumber(0), std::nullopt);
-    EXPECT_EQ(results.ChosenNumber(1), 191u);
-    EXPECT_EQ(results.ChosenCheck(0), false);
-    EXPECT_EQ(results.ChosenCheck(1), std::nullopt);
-    EXPECT_EQ(results.ChosenCheck(12), true);
-    EXPECT_EQ(results.ChosenCheck(13), std::nullopt);
-    EXPECT_EQ(results.ComboCount(), 3u);
-
-    results.Reset(0, 0, 0);
-    EXPECT_EQ(results.ChosenComboValue(0), std::nullopt);
-    EXPECT_EQ(results.ChosenCheck(12), std::nullopt);
 }
 
 }  // namespace

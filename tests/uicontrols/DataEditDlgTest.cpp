@@ -251,9 +251,9 @@ void DataEditDlgTest::theAddCorpsPickerLeavesCommanderAndBaseUnchosen() {
         PressOk(dlg);
     });
     QVERIFY(outcome.accepted);
-    QVERIFY(dlg.ChosenComboValue(0).has_value());
-    QCOMPARE(dlg.ChosenComboValue(1), std::nullopt);
-    QCOMPARE(dlg.ChosenComboValue(2), std::nullopt);
+    QVERIFY(outcome.picks.force.has_value());
+    QCOMPARE(outcome.picks.commander, std::nullopt);
+    QCOMPARE(outcome.picks.base, std::nullopt);
 }
 
 void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
@@ -268,7 +268,7 @@ void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
     QVERIFY(!outcome.accepted);
     QCOMPARE(outcome.result, 0);
     QCOMPARE(db.Get(kGeneral, 1, 43), 50);
-    QCOMPARE(dlg.ChosenNumber(0), std::nullopt);
+    QVERIFY(outcome.picks == PickerResults{});
 }
 
 void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
@@ -345,7 +345,7 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
     QCOMPARE(db.Get(kRegion, 2, 3), 3);
     QCOMPARE(db.Get(kRegion, 5, 3), 3);
     QCOMPARE(db.Get(kRegion, 3, 3), 0);
-    QCOMPARE(dlg.ChosenComboValue(0), 3);
+    QVERIFY2(outcome.picks == PickerResults{}, "an edit form picks nothing");
 }
 
 void DataEditDlgTest::aCheckBoxWritesOnlyWhenClicked() {
@@ -514,11 +514,10 @@ void DataEditDlgTest::theBuildingPickerAnswersItsChoices() {
     });
     QVERIFY(outcome.accepted);
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(dlg.ChosenComboValue(0), 5);
-    QCOMPARE(dlg.ChosenComboValue(1), -1);
-    QCOMPARE(dlg.ChosenComboValue(2), std::nullopt);
-    QCOMPARE(dlg.ChosenNumber(0), 383u);
-    QCOMPARE(dlg.ChosenNumber(1), std::nullopt);
+    QCOMPARE(outcome.picks.buildingKind, 5);
+    QCOMPARE(outcome.picks.base, -1);
+    QCOMPARE(outcome.picks.x, 383u);
+    QCOMPARE(outcome.picks.y, std::nullopt);
 }
 
 void DataEditDlgTest::theImportPickerTicksEveryCategory() {
@@ -535,9 +534,9 @@ void DataEditDlgTest::theImportPickerTicksEveryCategory() {
         PressOk(dlg);
     });
     QVERIFY(outcome.accepted);
-    for (size_t i = 0; i < 12; ++i) QCOMPARE(dlg.ChosenCheck(i), true);
-    QCOMPARE(dlg.ChosenCheck(12), false);
-    QCOMPARE(dlg.ChosenCheck(13), std::nullopt);
+    std::vector<bool> categories(12, true);
+    categories.push_back(false);
+    QCOMPARE(outcome.picks.categories, categories);
 }
 
 QTEST_MAIN(DataEditDlgTest)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "EditTestDatabase.h"
 #include "database/FieldTable.h"
 #include "ui/controls/editlogic/FormResolver.h"
+#include "ui/controls/editlogic/PickerResults.h"
 #include "ui/controls/editlogic/RecordFields.h"
 
 using namespace tavrin;
@@ -124,9 +126,30 @@ std::vector<std::string> Describe(const std::vector<FormItem>& items) {
 constexpr uint32_t kMemory = 0;
 constexpr uint32_t kFile = 3;
 
+// A form's request in short: as many selected records as `records` says, from record 7 on.
+struct BriefRequest {
+    uint32_t page;
+    uint32_t mode;
+    uint32_t version;
+    uint32_t sourceKind;
+    uint32_t records;
+    uint32_t textBoxEditMode = kEditSet;
+
+    EditDialogRequest Request() const {
+        EditDialogRequest request{page, mode, {}, version, sourceKind, textBoxEditMode};
+        for (uint32_t i = 0; i < records; ++i) request.records.push_back(7 + i);
+        return request;
+    }
+};
+
+EditDialogRequest Form(uint32_t page, uint32_t mode, uint32_t version, uint32_t sourceKind, uint32_t records,
+                       uint32_t textBoxEditMode = kEditSet) {
+    return BriefRequest{page, mode, version, sourceKind, records, textBoxEditMode}.Request();
+}
+
 struct FormCase {
     const char* name;
-    FormContext context;
+    BriefRequest form;
     std::vector<std::string> controls;
 };
 
@@ -174,14 +197,14 @@ TEST(FormResolverTest, ConditionsChooseTheControlsOfAForm) {
     };
     EditTestDatabase db;
     for (const FormCase& c : cases) {
-        EXPECT_EQ(Describe(ResolveForm(db.mgr, c.context)), c.controls) << c.name;
+        EXPECT_EQ(Describe(ResolveForm(db.mgr, c.form.Request())), c.controls) << c.name;
     }
 }
 
 TEST(FormResolverTest, TheTacticListOfAGeneralNeedsOneRecordFromAFile) {
     EditTestDatabase db;
     auto hasList = [&](uint32_t source, uint32_t records) {
-        for (const FormItem& item : ResolveForm(db.mgr, {kGeneral, 0, kJapaneseExpansion, source, records})) {
+        for (const FormItem& item : ResolveForm(db.mgr, Form(kGeneral, 0, kJapaneseExpansion, source, records))) {
             if (item.kind == FormControlKind::List) return true;
         }
         return false;
@@ -193,7 +216,7 @@ TEST(FormResolverTest, TheTacticListOfAGeneralNeedsOneRecordFromAFile) {
 
 TEST(FormResolverTest, CaptionsComeFromTheFormOrTheColumnHeadersAndTurnBlueAfterANote) {
     EditTestDatabase db;
-    const std::vector<FormItem> corps = ResolveForm(db.mgr, {kCorps, 0, kJapaneseExpansion, kFile, 1});
+    const std::vector<FormItem> corps = ResolveForm(db.mgr, Form(kCorps, 0, kJapaneseExpansion, kFile, 1));
     EXPECT_EQ(corps[0].dataCaption, u"势力");
     EXPECT_EQ(corps[1].dataCaption, u"军团");
     EXPECT_EQ(corps.back().dataCaption, u"军团方针");
@@ -201,7 +224,7 @@ TEST(FormResolverTest, CaptionsComeFromTheFormOrTheColumnHeadersAndTurnBlueAfter
     EXPECT_FALSE(corps[corps.size() - 2].blueCaption);
     EXPECT_EQ(corps[corps.size() - 2].dataCaption, u"CharList");
 
-    const std::vector<FormItem> picker = ResolveForm(db.mgr, {kBuilding, 1, kJapaneseExpansion, kFile, 0});
+    const std::vector<FormItem> picker = ResolveForm(db.mgr, Form(kBuilding, 1, kJapaneseExpansion, kFile, 0));
     EXPECT_STREQ(picker[0].caption, "建筑类型");
     EXPECT_STREQ(picker[2].caption, "X坐标");
     EXPECT_STREQ(picker[3].caption, "Y坐标");
@@ -220,7 +243,7 @@ TEST(FormResolverTest, RelationsGetABoxPerForceInUseEightToARowWithAClearButtonE
     const std::vector<uint32_t> inUse{0, 3, 5, 6, 7, 10, 11, 20, 30, 65};
     for (uint32_t f : inUse) db.SetForceInUse(f, true);
 
-    const std::vector<FormItem> items = ResolveForm(db.mgr, {kForce, 1, kJapaneseExpansion, kFile, 1});
+    const std::vector<FormItem> items = ResolveForm(db.mgr, Form(kForce, 1, kJapaneseExpansion, kFile, 1));
     std::vector<std::string> expected{"Label", "ClearAll1", "|"};
     auto boxes = [&](uint32_t first) {
         for (size_t i = 0; i < inUse.size(); ++i) {
@@ -243,7 +266,7 @@ TEST(FormResolverTest, RelationsGetABoxPerForceInUseEightToARowWithAClearButtonE
 
 TEST(FormResolverTest, TheImportPickerHasATickedBoxPerCategory) {
     EditTestDatabase db;
-    const std::vector<FormItem> items = ResolveForm(db.mgr, {kGlobalInfo, 1, kJapaneseExpansion, kMemory, 0});
+    const std::vector<FormItem> items = ResolveForm(db.mgr, Form(kGlobalInfo, 1, kJapaneseExpansion, kMemory, 0));
     std::vector<std::u16string> captions;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i % 2 == 1) {
@@ -264,7 +287,7 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
         uint32_t page;
         uint32_t mode;
         uint32_t records;
-        uint32_t textEditMode;
+        uint32_t textBoxEditMode;
         const char* note;  // null: no note
     };
     const char* const add = "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）";
@@ -277,10 +300,12 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
         {kBuilding, 1, 0, kEditAdd, nullptr},  // the picker's boxes belong to no field
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " edit mode " << c.textEditMode);
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " edit mode "
+                                        << c.textBoxEditMode);
         const std::vector<FormItem> items =
-            ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records, c.textEditMode});
-        const std::vector<FormItem> plain = ResolveForm(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records});
+            ResolveForm(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records, c.textBoxEditMode));
+        const std::vector<FormItem> plain =
+            ResolveForm(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records));
         if (c.note == nullptr) {
             EXPECT_EQ(Describe(items), Describe(plain));
             continue;
@@ -299,7 +324,7 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
 TEST(FormResolverTest, TheAddCorpsPickerLeavesCommanderAndBaseUnchosen) {
     EditTestDatabase db;
     std::vector<std::pair<uint8_t, bool>> combos;
-    for (const FormItem& item : ResolveForm(db.mgr, {kCorps, 1, kJapaneseExpansion, kFile, 0})) {
+    for (const FormItem& item : ResolveForm(db.mgr, Form(kCorps, 1, kJapaneseExpansion, kFile, 0))) {
         if (item.kind == FormControlKind::Combo) combos.emplace_back(item.slot, item.startUnchosen);
     }
     EXPECT_EQ(combos, (std::vector<std::pair<uint8_t, bool>>{{11, false}, {1, true}, {15, true}}));
@@ -336,11 +361,51 @@ TEST(FormResolverTest, TitlesNameTheOneRecordEditedExceptOnTheGlobalAndBuildingP
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " records " << c.records);
-        const FormTitle title = ResolveFormTitle(db.mgr, {c.page, c.mode, kJapaneseExpansion, kFile, c.records}, 7);
+        const FormTitle title = ResolveFormTitle(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records));
         EXPECT_STREQ(title.text, c.text);
         EXPECT_EQ(title.withRecordName, c.withName);
         EXPECT_EQ(title.recordName, c.name);
     }
+}
+
+// The values of each picker form's controls, given per kind in creation order, come back under
+// the names the commands read: combo boxes 10, 11, ..., numeric boxes 20, 21, ..., check marks
+// alternately set.
+TEST(PickerResultsTest, EachPickerFormsControlsComeBackUnderTheirNames) {
+    EditTestDatabase db;
+    struct Case {
+        uint32_t page;
+        PickerResults expected;
+    };
+    const Case cases[] = {
+        {kGeneral, {.forceSetting = 10, .force = 11, .citySetting = 12, .base = 13}},
+        {kCorps, {.force = 10, .base = 12, .commander = 11}},
+        {kBuilding, {.base = 11, .buildingKind = 10, .x = 20, .y = 21}},
+        {kGlobalInfo,
+         {.categories = {true, false, true, false, true, false, true, false, true, false, true, false, true}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::optional<int32_t>> combos;
+        std::vector<std::optional<uint32_t>> numbers;
+        std::vector<bool> checks;
+        for (const FormItem& item : ResolveForm(db.mgr, Form(c.page, kEditPicker, kJapaneseExpansion, kFile, 0))) {
+            if (item.kind == FormControlKind::Combo) combos.push_back(10 + static_cast<int32_t>(combos.size()));
+            if (item.kind == FormControlKind::Number) numbers.push_back(20 + static_cast<uint32_t>(numbers.size()));
+            if (item.kind == FormControlKind::Check) checks.push_back(checks.size() % 2 == 0);
+        }
+        EXPECT_EQ(NamePickerResults(c.page, kEditPicker, combos, numbers, checks), c.expected) << "page " << c.page;
+    }
+}
+
+TEST(PickerResultsTest, MissingControlsAndOtherFormsNameNothing) {
+    const std::vector<std::optional<int32_t>> combos = {5, std::nullopt};
+    const std::vector<std::optional<uint32_t>> numbers = {383};
+    EXPECT_EQ(NamePickerResults(kBuilding, kEditPicker, combos, numbers, {}),
+              (PickerResults{.buildingKind = 5, .x = 383}));
+    EXPECT_EQ(NamePickerResults(kBuilding, kEditFields, combos, numbers, {true}), PickerResults{})
+        << "an edit form is no picker";
+    EXPECT_EQ(NamePickerResults(kForce, kEditPicker, combos, numbers, {true}), PickerResults{})
+        << "the force relations share the picker's mode";
 }
 
 }  // namespace

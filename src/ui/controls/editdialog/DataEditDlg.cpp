@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "database/GameDataMgr.h"
@@ -53,11 +54,11 @@ CDataEditDlg::~CDataEditDlg() = default;
 EditDialogOutcome CDataEditDlg::Run(const EditDialogRequest& request) {
     request_ = request;
     result_ = 0;
-    picks_.Reset(0, 0, 0);
+    picks_ = {};
     BuildForm();
     const bool accepted = exec() == QDialog::Accepted;
     DestroyControls();
-    return {accepted, result_};
+    return {accepted, result_, accepted ? std::move(picks_) : PickerResults{}};
 }
 
 void CDataEditDlg::accept() {
@@ -88,9 +89,7 @@ void CDataEditDlg::BuildForm() {
     ResetLayout();
     SetTitle();
     if (mgr_ != nullptr && request_.page < kNoPage) {
-        const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
-                                  static_cast<uint32_t>(request_.records.size()), request_.textEditMode};
-        for (const FormItem& item : ResolveForm(*mgr_, context)) AddItem(item);
+        for (const FormItem& item : ResolveForm(*mgr_, request_)) AddItem(item);
         ConnectClearButtons();
     }
     NewRow();
@@ -103,9 +102,7 @@ void CDataEditDlg::SetTitle() {
         setWindowTitle(tr("修改"));
         return;
     }
-    const FormContext context{request_.page, request_.mode, request_.version, request_.sourceKind,
-                              static_cast<uint32_t>(request_.records.size())};
-    const FormTitle title = ResolveFormTitle(*mgr_, context, FirstRecord());
+    const FormTitle title = ResolveFormTitle(*mgr_, request_);
     QString text = tr(title.text);
     if (title.withRecordName) text += QStringLiteral("-") + ToQString(title.recordName);
     setWindowTitle(text);
@@ -156,7 +153,7 @@ void CDataEditDlg::AddNumber(const FormItem& item) {
     settings.value = FirstRecordValue(item);
     settings.maximum = item.maximum;
     settings.allowEmpty = item.allowBlank;
-    settings.editMode = request_.textEditMode;
+    settings.editMode = request_.textBoxEditMode;
     Bind(*box, item);
     AddCaption(item);
     AddNumberBox(box, settings.maximum * settings.scale);
@@ -283,13 +280,16 @@ void CDataEditDlg::FinishTabOrder() {
 }
 
 void CDataEditDlg::RecordPickerResults() {
-    picks_.Reset(combos_.size(), numbers_.size(), checks_.size());
-    for (size_t i = 0; i < combos_.size(); ++i) picks_.SetCombo(i, combos_[i]->SelectedData());
-    for (size_t i = 0; i < numbers_.size(); ++i) {
+    std::vector<std::optional<int32_t>> combos;
+    for (CGameEditComboBoxDef* box : combos_) combos.push_back(box->SelectedData());
+    std::vector<std::optional<uint32_t>> numbers;
+    for (CGameEditTextBoxDef* box : numbers_) {
         uint32_t value = 0;
-        if (numbers_[i]->Parse(value, numbers_[i]->Settings().value)) picks_.SetNumber(i, value);
+        numbers.push_back(box->Parse(value, box->Settings().value) ? std::optional<uint32_t>(value) : std::nullopt);
     }
-    for (size_t i = 0; i < checks_.size(); ++i) picks_.SetCheck(i, checks_[i]->isChecked());
+    std::vector<bool> checks;
+    for (CGameEditCheckBoxDef* box : checks_) checks.push_back(box->isChecked());
+    picks_ = NamePickerResults(request_.page, request_.mode, combos, numbers, checks);
 }
 
 int CDataEditDlg::ApplyChanges() {

@@ -3,14 +3,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "database/TableId.h"
-#include "database/Versions.h"
+#include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 #include "ui/controls/editlogic/NumberBox.h"
-#include "ui/controls/editlogic/PickerResults.h"
 #include "ui/controls/widgets/AlignDlg.h"
 
 class QLineEdit;
@@ -28,21 +25,6 @@ class CGameEditStrBoxDef;
 class CGameEditTextBoxDef;
 struct FormItem;
 
-// What the multi-item edit dialog edits, set anew for every opening.
-struct EditDialogRequest {
-    uint32_t page = kNoPage;
-    uint32_t mode = 0;               // 0 edit; 1, 2, 4, 5 the special forms and pickers
-    std::vector<uint32_t> records;   // selected record indices in list order; empty for a picker
-    uint32_t version = kNoVersion;
-    uint32_t sourceKind = 0;         // 0 game memory, otherwise the file kind
-    uint32_t textEditMode = kEditSet;
-};
-
-struct EditDialogOutcome {
-    bool accepted = false;  // closed with OK
-    int result = 0;         // 1 changed, 0 nothing, -1 an apply failed and nothing changed
-};
-
 // Edits the fields of one or many records of a page with controls made for the page and mode; in
 // its picker forms it collects the values a command needs.
 class CDataEditDlg : public CAlignDlg {
@@ -54,14 +36,9 @@ public:
 
     void SetDatabase(CGameDataMgr* mgr) { mgr_ = mgr; }
 
-    // Builds the form, runs the dialog modally, applies on OK and destroys the form again.
+    // Builds the form, runs the dialog modally, applies on OK and destroys the form again; a
+    // picker form's values come back with the outcome.
     EditDialogOutcome Run(const EditDialogRequest& request);
-
-    // After OK: the item data of the n-th combo box, the value of the n-th numeric box and the
-    // state of the n-th check box (creation order); nothing when there was none.
-    std::optional<int32_t> ChosenComboValue(size_t n) const { return picks_.ChosenComboValue(n); }
-    std::optional<uint32_t> ChosenNumber(size_t n) const { return picks_.ChosenNumber(n); }
-    std::optional<bool> ChosenCheck(size_t n) const { return picks_.ChosenCheck(n); }
 
     void accept() override;
 

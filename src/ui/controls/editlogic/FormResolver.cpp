@@ -14,7 +14,7 @@ constexpr uint8_t kForceNameSlot = 11;
 
 class FormBuilder {
 public:
-    FormBuilder(CGameDataMgr& mgr, const FormContext& context) : mgr_(mgr), context_(context) {}
+    FormBuilder(CGameDataMgr& mgr, const EditDialogRequest& request) : mgr_(mgr), request_(request) {}
 
     void Add(const FormControl& control);
     std::vector<FormItem> Take() { return std::move(items_); }
@@ -26,7 +26,7 @@ private:
     void RowBreak() { items_.push_back(FormItem{}); }
 
     CGameDataMgr& mgr_;
-    const FormContext& context_;
+    const EditDialogRequest& request_;
     std::vector<FormItem> items_;
     bool afterNote_ = false;
     int groups_ = 0;
@@ -38,7 +38,7 @@ FormItem FormBuilder::ItemFor(const FormControl& control) const {
     item.field = control.field;
     item.caption = control.caption;
     if (item.caption == nullptr && control.field != kNoField) {
-        const char16_t* header = ColumnCaption(context_.page, control.field);
+        const char16_t* header = ColumnCaption(request_.page, control.field);
         if (header != nullptr) item.dataCaption = header;
     }
     item.blueCaption = afterNote_ || (control.options & kBlueCaption) != 0;
@@ -48,7 +48,7 @@ FormItem FormBuilder::ItemFor(const FormControl& control) const {
     item.addNone = (control.options & kAddNone) != 0;
     item.listKind = control.listKind;
     item.readOnly = (control.options & kReadOnly) != 0 ||
-                    ((control.options & kReadOnlyInMemory) != 0 && !context_.FileMode());
+                    ((control.options & kReadOnlyInMemory) != 0 && !request_.FileMode());
     item.startChecked = (control.options & kStartChecked) != 0;
     item.startUnchosen = (control.options & kStartUnchosen) != 0;
     item.group = groups_;
@@ -94,10 +94,10 @@ void FormBuilder::AddEachLabelCheck(const FormControl& control) {
 }
 
 void FormBuilder::Add(const FormControl& control) {
-    if (!FormConditionMet(control.condition, context_)) return;
+    if (!FormConditionMet(control.condition, request_)) return;
     switch (control.kind) {
         case FormControlKind::List:
-            if (context_.OneRecord()) items_.push_back(ItemFor(control));
+            if (request_.OneRecord()) items_.push_back(ItemFor(control));
             return;
         case FormControlKind::EachForce: AddEachForce(control); return;
         case FormControlKind::EachLabelCheck: AddEachLabelCheck(control); return;
@@ -141,39 +141,39 @@ void AddEditModeNote(std::vector<FormItem>& items, uint32_t textEditMode) {
 
 }  // namespace
 
-bool FormConditionMet(FormCondition condition, const FormContext& context) {
+bool FormConditionMet(FormCondition condition, const EditDialogRequest& request) {
     switch (condition) {
         case FormCondition::Always: return true;
-        case FormCondition::FileMode: return context.FileMode();
-        case FormCondition::Expansion: return context.Expansion();
-        case FormCondition::OneRecord: return context.OneRecord();
-        case FormCondition::OneRecordFileMode: return context.OneRecord() && context.FileMode();
-        case FormCondition::OneRecordExpansion: return context.OneRecord() && context.Expansion();
+        case FormCondition::FileMode: return request.FileMode();
+        case FormCondition::Expansion: return request.Expansion();
+        case FormCondition::OneRecord: return request.OneRecord();
+        case FormCondition::OneRecordFileMode: return request.OneRecord() && request.FileMode();
+        case FormCondition::OneRecordExpansion: return request.OneRecord() && request.Expansion();
     }
     return false;
 }
 
-std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const FormContext& context) {
-    const FormTable* table = FindFormTable(context.page, context.mode);
+std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const EditDialogRequest& request) {
+    const FormTable* table = FindFormTable(request.page, request.mode);
     if (table == nullptr) return {};
-    FormBuilder builder(mgr, context);
+    FormBuilder builder(mgr, request);
     for (const FormControl& control : table->controls) builder.Add(control);
     std::vector<FormItem> items = builder.Take();
-    AddEditModeNote(items, context.textEditMode);
+    AddEditModeNote(items, request.textBoxEditMode);
     return items;
 }
 
-FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32_t firstRecord) {
-    const FormTable* table = FindFormTable(context.page, context.mode);
+FormTitle ResolveFormTitle(CGameDataMgr& mgr, const EditDialogRequest& request) {
+    const FormTable* table = FindFormTable(request.page, request.mode);
     FormTitle title;
     if (table != nullptr && table->title != nullptr) {
         title.text = table->title;
         return title;
     }
-    title.text = context.recordCount > 1 ? QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "多项修改")
-                                         : QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "修改");
-    title.withRecordName = context.OneRecord() && context.page != kGlobalInfo && context.page != kBuilding;
-    if (title.withRecordName) title.recordName = RecordName(mgr, context.page, firstRecord);
+    title.text = request.records.size() > 1 ? QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "多项修改")
+                                            : QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "修改");
+    title.withRecordName = request.OneRecord() && request.page != kGlobalInfo && request.page != kBuilding;
+    if (title.withRecordName) title.recordName = RecordName(mgr, request.page, request.records.front());
     return title;
 }
 

@@ -5,28 +5,13 @@
 #include <vector>
 
 #include "database/TableId.h"
-#include "database/Versions.h"
+#include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/controls/editlogic/EditForms.h"
-#include "ui/controls/editlogic/NumberBox.h"
 #include "ui/controls/editlogic/StringBox.h"
 
 namespace tavrin {
 
 class CGameDataMgr;
-
-// What a form is built for.
-struct FormContext {
-    uint32_t page = kNoPage;
-    uint32_t mode = 0;
-    uint32_t version = kNoVersion;
-    uint32_t sourceKind = 0;   // 0: game memory, otherwise a file kind
-    uint32_t recordCount = 0;  // 0 for a picker
-    uint32_t textEditMode = kEditSet;
-
-    bool FileMode() const { return sourceKind != 0; }
-    bool Expansion() const { return VersionIsExpansion(version); }
-    bool OneRecord() const { return recordCount == 1; }
-};
 
 // One control of a form, with its condition met and its caption and limits worked out.
 struct FormItem {
@@ -50,11 +35,11 @@ struct FormItem {
     bool Bound() const { return field != kNoField; }
 };
 
-bool FormConditionMet(FormCondition condition, const FormContext& context);
+bool FormConditionMet(FormCondition condition, const EditDialogRequest& request);
 
-// The controls of the page's form in the context's mode, in placing order. In the add and subtract
+// The controls of the page's form in the request's mode, in placing order. In the add and subtract
 // modes a form with numeric boxes of fields starts with a note saying how they change the records.
-std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const FormContext& context);
+std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const EditDialogRequest& request);
 
 struct FormTitle {
     const char* text = nullptr;  // translatable
@@ -62,7 +47,7 @@ struct FormTitle {
     std::u16string recordName;
 };
 
-FormTitle ResolveFormTitle(CGameDataMgr& mgr, const FormContext& context, uint32_t firstRecord);
+FormTitle ResolveFormTitle(CGameDataMgr& mgr, const EditDialogRequest& request);
 
 // The name a record goes by in the dialog: the text of field 1 (field 3 for a corps).
 std::u16string RecordName(CGameDataMgr& mgr, uint32_t page, uint32_t record);

@@ -1,33 +1,55 @@
 #include "ui/controls/editlogic/PickerResults.h"
 
+#include "database/TableId.h"
+#include "ui/controls/editlogic/EditForms.h"
+
 namespace tavrin {
 
 namespace {
 
-template <class T>
-std::optional<T> At(const std::vector<std::optional<T>>& values, size_t n) {
-    return n < values.size() ? values[n] : std::nullopt;
-}
+using ComboPick = std::optional<int32_t> PickerResults::*;
+using NumberPick = std::optional<uint32_t> PickerResults::*;
+
+// What the combo boxes and numeric boxes of each picker form pick, in the form's creation order.
+struct PickerForm {
+    uint32_t page;
+    std::span<const ComboPick> combos;
+    std::span<const NumberPick> numbers;
+    bool checksAreCategories;
+};
+
+constexpr ComboPick kAffiliationCombos[] = {&PickerResults::forceSetting, &PickerResults::force,
+                                            &PickerResults::citySetting, &PickerResults::base};
+constexpr ComboPick kAddCorpsCombos[] = {&PickerResults::force, &PickerResults::commander, &PickerResults::base};
+constexpr ComboPick kAddBuildingCombos[] = {&PickerResults::buildingKind, &PickerResults::base};
+constexpr NumberPick kAddBuildingNumbers[] = {&PickerResults::x, &PickerResults::y};
+
+constexpr PickerForm kPickerForms[] = {
+    {kGlobalInfo, {}, {}, true},
+    {kGeneral, kAffiliationCombos, {}, false},
+    {kCorps, kAddCorpsCombos, {}, false},
+    {kBuilding, kAddBuildingCombos, kAddBuildingNumbers, false},
+};
 
 template <class T>
-void Put(std::vector<std::optional<T>>& values, size_t n, std::optional<T> value) {
-    if (n < values.size()) values[n] = value;
+void Name(PickerResults& results, std::span<std::optional<T> PickerResults::* const> picks,
+          std::span<const std::optional<T>> values) {
+    for (size_t i = 0; i < picks.size() && i < values.size(); ++i) results.*picks[i] = values[i];
 }
 
 }  // namespace
 
-void PickerResults::Reset(size_t combos, size_t numbers, size_t checks) {
-    combos_.assign(combos, std::nullopt);
-    numbers_.assign(numbers, std::nullopt);
-    checks_.assign(checks, std::nullopt);
+PickerResults NamePickerResults(uint32_t page, uint32_t mode, std::span<const std::optional<int32_t>> combos,
+                                std::span<const std::optional<uint32_t>> numbers, const std::vector<bool>& checks) {
+    PickerResults results;
+    if (mode != kEditPicker) return results;
+    for (const PickerForm& form : kPickerForms) {
+        if (form.page != page) continue;
+        Name(results, form.combos, combos);
+        Name(results, form.numbers, numbers);
+        if (form.checksAreCategories) results.categories.assign(checks.begin(), checks.end());
+    }
+    return results;
 }
-
-void PickerResults::SetCombo(size_t n, std::optional<int32_t> data) { Put(combos_, n, data); }
-void PickerResults::SetNumber(size_t n, std::optional<uint32_t> value) { Put(numbers_, n, value); }
-void PickerResults::SetCheck(size_t n, bool checked) { Put(checks_, n, std::optional<bool>(checked)); }
-
-std::optional<int32_t> PickerResults::ChosenComboValue(size_t n) const { return At(combos_, n); }
-std::optional<uint32_t> PickerResults::ChosenNumber(size_t n) const { return At(numbers_, n); }
-std::optional<bool> PickerResults::ChosenCheck(size_t n) const { return At(checks_, n); }
 
 }  // namespace tavrin
