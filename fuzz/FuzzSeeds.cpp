@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "LwContainer.h"
-#include "app/EditorSettings.h"
-#include "app/ProfileFile.h"
 #include "database/GameDataMgr.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioWriter.h"
 #include "datafiles/ZorvLwBinding.h"
+#include "editorfiles/ColumnOrderFile.h"
+#include "editorfiles/EditorSettings.h"
+#include "editorfiles/ParamFile.h"
+#include "editorfiles/ProfileFile.h"
+#include "editorfiles/StreamLocaleText.h"
 #include "lwcodec/zorvlw.h"
 #include "samplegen/SampleScenario.h"
-#include "ui/dialogs/ColumnOrderFile.h"
-#include "ui/dialogs/ParamFile.h"
 #include "ui/dialogs/ParamNames.h"
-#include "ui/dialogs/StreamLocaleText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "database/Pages.h"
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 
 namespace {
 

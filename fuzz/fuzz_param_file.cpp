@@ -10,8 +10,8 @@
 
 #include "../tests/support/Utf8Locale.h"
 #include "FuzzCheck.h"
-#include "ui/dialogs/ParamFile.h"
-#include "ui/dialogs/StreamLocaleText.h"
+#include "editorfiles/ParamFile.h"
+#include "editorfiles/StreamLocaleText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "app/EditorSettings.h"
-#include "app/ProfileFile.h"
+#include "editorfiles/EditorSettings.h"
+#include "editorfiles/ProfileFile.h"
 
 namespace {
 

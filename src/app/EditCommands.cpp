@@ -9,9 +9,9 @@
 #include "app/DialogTexts.h"
 #include "app/GameEditorView.h"
 #include "database/GameDataMgr.h"
+#include "editorfiles/ColumnOrderFile.h"
 #include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
-#include "ui/dialogs/ColumnOrderFile.h"
 
 namespace tavrin::app {
 namespace {

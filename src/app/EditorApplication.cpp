@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/EditorSettings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
+#include "editorfiles/EditorSettings.h"
 #include "platform/DataPaths.h"
 #include "textenc/GameTextCodec.h"
 

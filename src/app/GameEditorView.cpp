@@ -8,7 +8,7 @@
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 
 namespace tavrin::app {
 

@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 
-#include "app/EditorSettings.h"
 #include "app/UserPrompts.h"
 #include "app/ViewPorts.h"
 #include "database/Pages.h"
 #include "datasource/FileSource.h"
 #include "datasource/GameSource.h"
+#include "editorfiles/EditorSettings.h"
 #include "ui/GameEditorViewBase.h"
 
 namespace tavrin {

@@ -14,7 +14,7 @@
 #include "samplegen/SampleScenario.h"
 #include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 
 namespace apptest {
 namespace {

@@ -5,7 +5,7 @@
 #include "support/Utf8Locale.h"
 #include "support/TempFolder.h"
 #include "ui/dialogs/ParamEditModel.h"
-#include "ui/dialogs/ParamFile.h"
+#include "editorfiles/ParamFile.h"
 #include "ui/dialogs/ParamNames.h"
 
 using namespace tavrin;

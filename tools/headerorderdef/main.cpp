@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "database/Pages.h"
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

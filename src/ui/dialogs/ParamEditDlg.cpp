@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/DialogPrompts.h"
-#include "ui/dialogs/ParamFile.h"
+#include "editorfiles/ParamFile.h"
 #include "ui/QtUtf16.h"
+#include "ui/dialogs/DialogPrompts.h"
 
 namespace tavrin {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "editorfiles/StreamLocaleText.h"
 #include "ui/dialogs/ParamNames.h"
-#include "ui/dialogs/StreamLocaleText.h"
 
 namespace tavrin {
 

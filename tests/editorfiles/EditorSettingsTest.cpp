@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/EditorSettings.h"
+#include "editorfiles/EditorSettings.h"
 
 using namespace tavrin::app;
 

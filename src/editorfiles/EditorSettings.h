@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ProfileFile.h"
+#include "editorfiles/ProfileFile.h"
 
 namespace tavrin::app {
 

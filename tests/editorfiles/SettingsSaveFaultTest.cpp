@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ReplaceSaveFaultSuite.h"
-#include "app/EditorSettings.h"
-#include "app/ProfileFile.h"
+#include "editorfiles/EditorSettings.h"
+#include "editorfiles/ProfileFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ProfileFile.h"
+#include "editorfiles/ProfileFile.h"
 
 #include <algorithm>
 #include <fstream>

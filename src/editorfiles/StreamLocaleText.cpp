@@ -1,5 +1,5 @@
 // The standard converters of a locale work in wchar_t; text leaves this unit as UTF-16.
-#include "ui/dialogs/StreamLocaleText.h"
+#include "editorfiles/StreamLocaleText.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,10 +1,10 @@
-#include "ui/dialogs/ParamFile.h"
+#include "editorfiles/ParamFile.h"
 
 #include <fstream>
 #include <iterator>
 #include <optional>
 
-#include "ui/dialogs/StreamLocaleText.h"
+#include "editorfiles/StreamLocaleText.h"
 
 namespace tavrin {
 

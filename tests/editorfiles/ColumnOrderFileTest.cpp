@@ -6,7 +6,7 @@
 
 #include "support/TempFolder.h"
 #include "database/ByteAccess.h"
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 #include "platform/DataPaths.h"
 
 using namespace tavrin;

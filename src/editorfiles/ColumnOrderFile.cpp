@@ -1,4 +1,4 @@
-#include "ui/dialogs/ColumnOrderFile.h"
+#include "editorfiles/ColumnOrderFile.h"
 
 #include <algorithm>
 #include <array>

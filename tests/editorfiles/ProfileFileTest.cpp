@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ProfileFile.h"
+#include "editorfiles/ProfileFile.h"
 
 using tavrin::app::LoadProfile;
 using tavrin::app::ProfileDocument;

@@ -8,8 +8,8 @@
 #include "support/ReplaceSaveFaultSuite.h"
 #include "support/Utf8Locale.h"
 #include "database/Pages.h"
-#include "ui/dialogs/ColumnOrderFile.h"
-#include "ui/dialogs/ParamFile.h"
+#include "editorfiles/ColumnOrderFile.h"
+#include "editorfiles/ParamFile.h"
 
 namespace {
 

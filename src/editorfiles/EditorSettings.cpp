@@ -1,4 +1,4 @@
-#include "app/EditorSettings.h"
+#include "editorfiles/EditorSettings.h"
 
 #include <fstream>
 #include <random>
