@@ -28,7 +28,7 @@
 #include "editorfiles/StreamLocaleText.h"
 #include "lwcodec/zorvlw.h"
 #include "samplegen/SampleScenario.h"
-#include "ui/dialogs/ParamNames.h"
+#include "ui/dialogs/models/ParamNames.h"
 
 namespace {
 

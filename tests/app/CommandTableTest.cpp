@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ViewFakes.h"
-#include "app/MenuTables.h"
+#include "app/view/MenuTables.h"
 
 namespace apptest {
 namespace {

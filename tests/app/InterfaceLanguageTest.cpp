@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/InterfaceLanguage.h"
+#include "app/view/InterfaceLanguage.h"
 
 using namespace tavrin::app;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandIds.h"
-#include "app/MenuTables.h"
+#include "app/view/CommandIds.h"
+#include "app/view/MenuTables.h"
 #include "database/Pages.h"
 #include "textenc/Utf.h"
 

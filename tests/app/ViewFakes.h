@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/CommandIds.h"
-#include "app/GameEditorView.h"
-#include "app/UserPrompts.h"
-#include "app/ViewPorts.h"
+#include "app/view/CommandIds.h"
+#include "app/view/GameEditorView.h"
+#include "app/view/UserPrompts.h"
+#include "app/view/ViewPorts.h"
 
 namespace apptest {
 

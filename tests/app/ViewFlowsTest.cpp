@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ViewFakes.h"
-#include "app/DialogTexts.h"
-#include "app/MenuTables.h"
+#include "app/view/DialogTexts.h"
+#include "app/view/MenuTables.h"
 #include "database/GameDataMgr.h"
 
 namespace apptest {

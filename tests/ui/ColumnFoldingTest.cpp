@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/ColumnFolding.h"
+#include "ui/logic/ColumnFolding.h"
 
 using namespace tavrin::ui;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/ColumnWidths.h"
+#include "ui/logic/ColumnWidths.h"
 
 using namespace tavrin::ui;
 

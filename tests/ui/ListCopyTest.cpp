@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RegionTable.h"
-#include "ui/ListCopy.h"
+#include "ui/logic/ListCopy.h"
 
 using namespace tavrin;
 using namespace tavrin::ui;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RegionTable.h"
-#include "ui/ListFind.h"
+#include "ui/logic/ListFind.h"
 
 using namespace tavrin;
 using namespace tavrin::ui;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RegionTable.h"
-#include "ui/ListSort.h"
-#include "ui/TableListPage.h"
+#include "ui/logic/ListSort.h"
+#include "ui/logic/TableListPage.h"
 
 using namespace tavrin;
 using namespace tavrin::ui;

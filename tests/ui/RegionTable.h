@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
-#include "ui/TableListPage.h"
+#include "ui/logic/TableListPage.h"
 
 namespace tavrin::ui::test {
 

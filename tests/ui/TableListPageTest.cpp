@@ -5,8 +5,8 @@
 
 #include "RegionTable.h"
 #include "database/Pages.h"
-#include "ui/ColumnWidths.h"
-#include "ui/TableListPage.h"
+#include "ui/logic/ColumnWidths.h"
+#include "ui/logic/TableListPage.h"
 
 using namespace tavrin;
 using namespace tavrin::ui;

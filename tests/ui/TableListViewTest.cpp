@@ -13,9 +13,9 @@
 
 #include "RegionTable.h"
 #include "database/Pages.h"
-#include "ui/ColumnWidths.h"
-#include "ui/GameEditorViewBase.h"
-#include "ui/TableListView.h"
+#include "ui/logic/ColumnWidths.h"
+#include "ui/logic/GameEditorViewBase.h"
+#include "ui/qt/TableListView.h"
 
 using namespace tavrin;
 using namespace tavrin::ui;

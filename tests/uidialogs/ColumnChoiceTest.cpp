@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "database/Pages.h"
-#include "ui/dialogs/ColumnChoice.h"
-#include "ui/dialogs/PageHeaderNames.h"
+#include "ui/dialogs/models/ColumnChoice.h"
+#include "ui/dialogs/models/PageHeaderNames.h"
 
 using namespace tavrin;
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "database/Pages.h"
-#include "ui/dialogs/DataSearchDlg.h"
-#include "ui/dialogs/PageHeaderNames.h"
+#include "ui/dialogs/models/PageHeaderNames.h"
+#include "ui/dialogs/qt/DataSearchDlg.h"
 
 using namespace tavrin;
 

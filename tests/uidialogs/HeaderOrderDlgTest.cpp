@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "database/Pages.h"
-#include "ui/dialogs/HeaderOrderDlg.h"
-#include "ui/dialogs/PageHeaderNames.h"
+#include "ui/dialogs/models/PageHeaderNames.h"
+#include "ui/dialogs/qt/HeaderOrderDlg.h"
 
 using namespace tavrin;
 

@@ -7,8 +7,8 @@
 
 #include "support/Utf8Locale.h"
 #include "support/TempFolder.h"
-#include "ui/dialogs/DialogPrompts.h"
-#include "ui/dialogs/ParamEditDlg.h"
+#include "ui/dialogs/qt/DialogPrompts.h"
+#include "ui/dialogs/qt/ParamEditDlg.h"
 
 using namespace tavrin;
 using namespace tavrin::test;

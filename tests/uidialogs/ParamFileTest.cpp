@@ -4,9 +4,9 @@
 
 #include "support/Utf8Locale.h"
 #include "support/TempFolder.h"
-#include "ui/dialogs/ParamEditModel.h"
+#include "ui/dialogs/models/ParamEditModel.h"
 #include "editorfiles/ParamFile.h"
-#include "ui/dialogs/ParamNames.h"
+#include "ui/dialogs/models/ParamNames.h"
 
 using namespace tavrin;
 using namespace tavrin::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/Pages.h"
-#include "ui/dialogs/SearchState.h"
+#include "ui/dialogs/models/SearchState.h"
 
 using namespace tavrin;
 

@@ -22,7 +22,7 @@
 #include "ui/controls/widgets/EditListCtrl.h"
 #include "ui/controls/widgets/EditStrBox.h"
 #include "ui/controls/widgets/EditTextBox.h"
-#include "ui/QtUtf16.h"
+#include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
 

@@ -1,7 +1,7 @@
 #include "ui/controls/widgets/EditComboBox.h"
 
 #include "ui/controls/editlogic/ChoiceList.h"
-#include "ui/QtUtf16.h"
+#include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
 

@@ -3,7 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "ui/QtUtf16.h"
+#include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/editlogic/StringBox.h"
-#include "ui/QtUtf16.h"
+#include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
 

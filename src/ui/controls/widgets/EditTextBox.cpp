@@ -1,6 +1,6 @@
 #include "ui/controls/widgets/EditTextBox.h"
 
-#include "ui/QtUtf16.h"
+#include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
 

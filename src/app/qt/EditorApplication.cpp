@@ -1,0 +1,82 @@
+#include "app/qt/EditorApplication.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <filesystem>
+#include <string>
+
+#include "app/qt/MainWindow.h"
+#include "app/view/InterfaceLanguage.h"
+#include "editorfiles/EditorSettings.h"
+#include "platform/DataPaths.h"
+#include "textenc/GameTextCodec.h"
+
+namespace tavrin::app {
+namespace {
+
+// Qt's own texts (standard dialogs) in the interface language, where the system has them.
+constexpr const char* kQtTranslations[] = {"qtbase_zh_CN", "qtbase_zh_TW", "qtbase_ja", "qtbase_ko", nullptr};
+
+std::filesystem::path UserConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String();
+}
+
+}  // namespace
+
+std::unique_ptr<QTranslator> LoadTranslation(std::string_view baseName) {
+    const std::filesystem::path file = platform::FindDataFile(std::string(baseName) + ".qm");
+    if (file.empty()) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromStdU16String(file.u16string()))) return nullptr;
+    return translator;
+}
+
+namespace {
+
+// Qt's own texts: beside the program where Qt comes with it (Windows), else in Qt's folder.
+std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
+    if (std::unique_ptr<QTranslator> translator = LoadTranslation(baseName)) return translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromLatin1(baseName), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    return translator;
+}
+
+}  // namespace
+
+int RunEditor(QApplication& app, const QString& scenarioFile) {
+    const std::filesystem::path settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
+    const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
+    const int32_t charSet = ReadCharSetOverride(LoadProfile(settingsFile));
+    const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));
+
+    textenc::SetInterfaceCharset(language.charset);
+    // A translation that is missing is not reported: the program's own texts stay.
+    const std::unique_ptr<QTranslator> translation =
+        language.translation.empty() ? nullptr : LoadTranslation(language.translation);
+    if (translation) QCoreApplication::installTranslator(translation.get());
+    const char* qtBase = kQtTranslations[language.charset];
+    const std::unique_ptr<QTranslator> qtTranslation = qtBase ? LoadQtTranslation(qtBase) : nullptr;
+    if (qtTranslation) QCoreApplication::installTranslator(qtTranslation.get());
+
+    LocaleSetup locale;
+    if (!locale.SetUp()) return 1;
+
+    int exitCode = 0;
+    {
+        MainWindow window(settingsFile);
+        window.InitialUpdate();
+        window.show();
+        if (!scenarioFile.isEmpty()) window.OpenScenario(scenarioFile.toStdU16String());
+        exitCode = app.exec();
+    }
+    locale.Restore();
+    return exitCode;
+}
+
+}  // namespace tavrin::app

@@ -1,0 +1,205 @@
+#include "app/qt/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/qt/AboutDialog.h"
+#include "app/qt/QtTexts.h"
+#include "app/qt/WindowHotKey.h"
+#include "app/view/Messages.h"
+#include "ui/qt/QtUtf16.h"
+#include "ui/qt/TableListView.h"
+
+namespace tavrin::app {
+namespace {
+
+constexpr int kPaneWidth = 150;
+constexpr int kLastPaneMinimumWidth = 100;
+constexpr int kNoticeMilliseconds = 4000;
+// How often an attached game is checked for having ended while the editor is idle.
+constexpr int kGameWatchMilliseconds = 2000;
+
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(this),
+      dialogs_(this),
+      view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_})),
+      list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)),
+      gameWatch_(new QTimer(this)) {
+    listAdapter_.Connect(list_);
+    dialogs_.Connect(list_);
+    setWindowIcon(ProgramIcon());
+    setCentralWidget(list_);
+    BuildMenuBar();
+    BuildStatusBar();
+    resize(1024, 720);
+
+    connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
+    // The list refreshes the selection pane itself.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::RefreshCommandStates);
+
+    // A message box of the watch must not pop up over a dialog the user is working in.
+    connect(gameWatch_, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget() == nullptr) view_->CheckGame();
+    });
+    gameWatch_->start(kGameWatchMilliseconds);
+    RegisterWindowHotKey(*this);
+
+    view_->OnCreate(settingsFile);
+    ViewStateChanged();
+}
+
+MainWindow::~MainWindow() {
+    view_->OnDestroy();
+    // The list refers to the view: it goes first.
+    delete list_;
+}
+
+void MainWindow::InitialUpdate() {
+    list_->InitialUpdate();
+    view_->OnInitialUpdate();
+    ViewStateChanged();
+}
+
+void MainWindow::ViewStateChanged() {
+    RefreshCommandStates();
+    UpdateTitle();
+}
+
+void MainWindow::UpdateTitle() {
+    const QString name = StatusString(view_->DocumentName());
+    const QString program = QString::fromUtf8(kProgramTitle);
+    setWindowTitle(name.isEmpty() ? program : QStringLiteral("%1[*] - %2").arg(name, program));
+    setWindowModified(view_->DataChanged());
+    setWindowFilePath(view_->IsFileMode() ? ToQString(view_->CurrentFilePath().u16string()) : QString());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (view_->CanClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+QAction* MainWindow::ActionFor(const MenuEntry& entry) {
+    auto [it, added] = actions_.try_emplace(entry.command, nullptr);
+    if (!added) return it->second;
+    auto* action = new QAction(Tr(entry.text), this);
+    QList<QKeySequence> keys;
+    for (const Accelerator& accelerator : Accelerators()) {
+        if (accelerator.command == entry.command) keys << KeySequenceOf(accelerator);
+    }
+    action->setShortcuts(keys);
+    const uint32_t command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    addAction(action);  // its keys work while the menus are closed
+    it->second = action;
+    return action;
+}
+
+void MainWindow::AddItems(QMenu* menu, std::span<const MenuEntry> items) {
+    menu->setSeparatorsCollapsible(false);
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCommandStates);
+    for (const MenuEntry& entry : items) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::Separator: menu->addSeparator(); break;
+            case MenuEntry::Kind::Command: menu->addAction(ActionFor(entry)); break;
+            case MenuEntry::Kind::Popup: AddItems(menu->addMenu(Tr(entry.text)), entry.items); break;
+        }
+    }
+}
+
+void MainWindow::BuildMenuBar() {
+    for (const MenuEntry& entry : MainMenu()) AddItems(menuBar()->addMenu(Tr(entry.text)), entry.items);
+    // The context menus' commands share the actions, made once.
+    for (uint32_t menu : {kContextMenuEdit, kContextMenuGeneral, kContextMenuForce, kContextMenuCorps, kContextMenuBuilding}) {
+        for (const MenuEntry& entry : ContextMenu(menu)) {
+            if (entry.kind == MenuEntry::Kind::Command) ActionFor(entry);
+        }
+    }
+}
+
+void MainWindow::BuildStatusBar() {
+    for (size_t i = 0; i < panes_.size(); ++i) {
+        auto* pane = new QLabel(this);
+        pane->setObjectName(QStringLiteral("pane%1").arg(i));
+        if (i + 1 < panes_.size()) {
+            pane->setFixedWidth(kPaneWidth);
+            statusBar()->addWidget(pane);
+        } else {
+            pane->setMinimumWidth(kLastPaneMinimumWidth);
+            statusBar()->addWidget(pane, 1);
+        }
+        panes_[i] = pane;
+    }
+    panes_[0]->setFrameShape(QFrame::NoFrame);
+    for (size_t i = 1; i < panes_.size(); ++i) panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+QAction* MainWindow::Action(uint32_t command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::RefreshCommandStates() {
+    for (const auto& [command, action] : actions_) {
+        action->setEnabled(view_->IsCommandEnabled(command));
+        const bool checked = view_->IsCommandChecked(command);
+        action->setCheckable(checked);
+        action->setChecked(checked);
+    }
+}
+
+void MainWindow::OpenScenario(const std::filesystem::path& file) {
+    // A name relative to the working folder is shown and saved to as the file it names now.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    view_->OpenScenario(error ? file : absolute);
+}
+
+void MainWindow::RunCommand(uint32_t command) { view_->Execute(command); }
+
+void MainWindow::ShowContextMenu(uint32_t menuId, const QPoint& globalPos) {
+    QMenu menu(this);
+    AddItems(&menu, ContextMenu(menuId));
+    RefreshCommandStates();
+    menu.exec(globalPos);
+}
+
+void MainWindow::SetStatusText(StatusPane pane, const StatusText& text) { panes_[pane]->setText(StatusString(text)); }
+
+void MainWindow::ShowNotice(const UiText& text, const std::u16string& argument) {
+    statusBar()->showMessage(Tr(text).replace(QStringLiteral("%1"), ToQString(argument)), kNoticeMilliseconds);
+}
+
+QString MainWindow::StatusPaneText(StatusPane pane) const { return panes_[pane]->text(); }
+
+void MainWindow::SetTopMost(bool topMost) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    if (visible) show();
+}
+
+bool MainWindow::IsStatusBarVisible() const { return !statusBar()->isHidden(); }
+
+void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+
+void MainWindow::ShowAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::Close() { close(); }
+
+}  // namespace tavrin::app

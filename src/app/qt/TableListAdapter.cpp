@@ -1,0 +1,38 @@
+#include "app/qt/TableListAdapter.h"
+
+#include "ui/qt/TableListView.h"
+
+namespace tavrin::app {
+
+// The view has made the game-exited test, folded the old page and read the game already.
+void TableListAdapter::ShowPage(uint32_t page) { list_->ShowPage(page); }
+
+void TableListAdapter::ClearList() { list_->ClearList(); }
+
+void TableListAdapter::FoldColumnOrder() { list_->FoldColumnOrder(); }
+
+uint32_t TableListAdapter::SelectedRowCount() const {
+    return static_cast<uint32_t>(list_->SelectedRecordIndices().positions.size());
+}
+
+std::vector<uint32_t> TableListAdapter::SelectedPositions() const { return list_->SelectedRecordIndices().positions; }
+
+std::vector<uint32_t> TableListAdapter::SelectedRecords() const { return list_->SelectedRecordIndices().recordIndices; }
+
+void TableListAdapter::RefreshRow(uint32_t position) { list_->RefreshRow(position); }
+
+void TableListAdapter::RedrawAll() { list_->viewport()->update(); }
+
+std::vector<int32_t> TableListAdapter::FoldedColumnOrder() const { return list_->FoldedColumnOrder(); }
+
+ui::FindOutcome TableListAdapter::Find(const ui::FindRequest& request) { return list_->Find(request); }
+
+void TableListAdapter::SelectAll() { list_->SelectAll(); }
+
+void TableListAdapter::InvertSelection() { list_->InvertSelection(); }
+
+void TableListAdapter::ClearSelection() { list_->ClearSelection(); }
+
+void TableListAdapter::CopySelectionToClipboard() { list_->CopyToClipboard(); }
+
+}  // namespace tavrin::app

@@ -1,0 +1,36 @@
+// The main view's list port over the table list widget.
+#pragma once
+
+#include "app/view/ViewPorts.h"
+
+namespace tavrin::ui {
+class TableListView;
+}
+
+namespace tavrin::app {
+
+class TableListAdapter final : public TableListWindow {
+public:
+    // The widget is made after the view it serves.
+    void Connect(ui::TableListView* list) { list_ = list; }
+
+    void ShowPage(uint32_t page) override;
+    void ClearList() override;
+    void FoldColumnOrder() override;
+    uint32_t SelectedRowCount() const override;
+    std::vector<uint32_t> SelectedPositions() const override;
+    std::vector<uint32_t> SelectedRecords() const override;
+    void RefreshRow(uint32_t position) override;
+    void RedrawAll() override;
+    std::vector<int32_t> FoldedColumnOrder() const override;
+    ui::FindOutcome Find(const ui::FindRequest& request) override;
+    void SelectAll() override;
+    void InvertSelection() override;
+    void ClearSelection() override;
+    void CopySelectionToClipboard() override;
+
+private:
+    ui::TableListView* list_ = nullptr;
+};
+
+}  // namespace tavrin::app

@@ -1,0 +1,88 @@
+// The data of the page the table list shows: per-row sort keys, cell texts, sort states and the
+// order in which the rows are presented. Cells point into the database's storage; nothing is copied.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/TableId.h"
+#include "ui/logic/ListSort.h"
+
+namespace tavrin {
+class CGameDataMgr;
+}
+
+namespace tavrin::ui {
+
+struct ListColumn {
+    // Header text of a column whose identifier the page does not have.
+    static constexpr char16_t kUnknownCaption[] = u"未知";
+
+    int32_t field;         // field identifier of the page's table
+    const char16_t* name;  // the page's caption of the field; null when it has none
+
+    // The header text: the name, or kUnknownCaption.
+    const char16_t* Caption() const { return name != nullptr ? name : kUnknownCaption; }
+};
+
+class TableListPage {
+public:
+    // Removes every column and row.
+    void Clear();
+
+    // Appends one column per field identifier, captioned from the page's column captions.
+    // Rows filled before no longer match the columns and are dropped.
+    void AddColumns(uint32_t page, std::span<const int32_t> fields);
+
+    // Builds one row per record in use of the page's table, in record order, from the columns
+    // added. widths holds each column's present width and is widened to the widest cell.
+    // Does nothing when there are no columns.
+    void Fill(CGameDataMgr& mgr, uint32_t page, std::span<int> widths, int digitWidth);
+
+    // Re-reads the keys and texts of the row at a list position after its record changed,
+    // widening widths like the fill. False (nothing changed) when there is no such row or its
+    // record is no longer in use.
+    bool RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth);
+
+    // A header click on a column: sorts the row order and answers the order used (None when
+    // nothing has been filled or there is no such column).
+    SortOrder SortByColumn(uint32_t column);
+
+    uint32_t Page() const { return page_; }
+    uint32_t ColumnCount() const { return static_cast<uint32_t>(columns_.size()); }
+    const std::vector<ListColumn>& Columns() const { return columns_; }
+    // Rows filled; also the number of list positions.
+    uint32_t RowCount() const { return static_cast<uint32_t>(rowOrder_.size()); }
+
+    // The row number (fill order) shown at a list position.
+    uint32_t RowAt(uint32_t position) const { return rowOrder_[position]; }
+    uint32_t RecordIndexAt(uint32_t position) const;
+    int32_t KeyAt(uint32_t position, uint32_t column) const;
+    const char16_t* TextAt(uint32_t position, uint32_t column) const;
+
+    // RowKeys: element 0 is the column count n, then per row number the n keys and the record index.
+    std::span<const int32_t> RowKeys() const { return rowKeys_; }
+    // CellTexts: n pointers per row number.
+    std::span<const char16_t* const> CellTexts() const { return cellTexts_; }
+    // SortStates: one SortState per column.
+    std::span<const uint32_t> SortStates() const { return sortStates_; }
+    // The row number at each list position.
+    std::span<const uint32_t> RowOrder() const { return rowOrder_; }
+
+private:
+    void ClearRows();
+    size_t KeyIndex(uint32_t row, uint32_t column) const;
+    // Reads row's cells from its record and raises widths to the wanted cell widths.
+    void ReadRow(CGameDataMgr& mgr, uint32_t row, uint32_t record, const uint8_t* data, std::span<int> widths,
+                 int digitWidth);
+
+    uint32_t page_ = kNoPage;
+    std::vector<ListColumn> columns_;
+    std::vector<int32_t> rowKeys_;
+    std::vector<const char16_t*> cellTexts_;
+    std::vector<uint32_t> sortStates_;
+    std::vector<uint32_t> rowOrder_;
+};
+
+}  // namespace tavrin::ui

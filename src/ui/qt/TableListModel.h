@@ -1,0 +1,47 @@
+// The Qt model of the table list: answers every cell straight from the page's cell texts, through
+// the row order, without copying the text.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <span>
+
+#include "ui/logic/TableListPage.h"
+
+namespace tavrin {
+class CGameDataMgr;
+}
+
+namespace tavrin::ui {
+
+class TableListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TableListModel(QObject* parent = nullptr);
+
+    const TableListPage& Page() const { return page_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The page operations, each announced to the views (see TableListPage).
+    void Clear();
+    void AddColumns(uint32_t page, std::span<const int32_t> fields);
+    void Fill(CGameDataMgr& mgr, uint32_t page, std::span<int> widths, int digitWidth);
+    bool RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth);
+    // Reorders the rows as a layout change, so selections and the current item follow their rows.
+    SortOrder SortByColumn(uint32_t column);
+
+private:
+    template <class Change>
+    void Reset(Change change);
+
+    TableListPage page_;
+};
+
+}  // namespace tavrin::ui

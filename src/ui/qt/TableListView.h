@@ -1,0 +1,124 @@
+// The table list of the main window: one game table at a time, one row per record in use, one
+// column per field of the page's column list.
+//
+// How the main view uses it
+// -------------------------
+// The main view derives from CGameEditorViewBase (ui/logic/GameEditorViewBase.h), overriding
+// UpdateStatusPane, ContextMenuFor, IsPageShown (CurrentPage() < kNoPage), the mode predicates
+// and EditSelection. It owns the CGameDataMgr and the CurrentColumnLists, creates one TableListView
+// over them, calls InitialUpdate() once the window is first shown, and connects
+// ContextMenuRequested to the menu it builds from its menu table. Targets linking tavrin_ui are
+// built with QT_NO_KEYWORDS (the core uses "slots" as a name): write Q_SIGNALS, Q_SLOTS, Q_EMIT.
+//
+// ShowPage(page) rebuilds the list; the view has made its memory-mode checks, read the game and
+// folded the old page's header order (FoldColumnOrder) before it asks:
+//   1. a page above 21 is refused;
+//   2. redrawing is suspended and ClearList() drops the columns and rows;
+//   3. CurrentPage is set and the columns of the page's column list are added, sized to their
+//      header text when IsCheckHeaderLen is set or the page has at most 10 columns;
+//   4. the database's StringArena is reset (it holds the number texts of the previous page);
+//   5. FillPage: every record in use becomes a row, and columns widen to their widest cell;
+//   6. redrawing resumes.
+// Every change of the selection, also the one a ClearList makes, runs UpdateStatusPane(0).
+// Cell texts point into the database (text pool, number cache, arena) and stay valid until the
+// next ShowPage, which is why only ShowPage resets the arena.
+//
+// Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778: the
+// header line of the columns the list holds and the selected rows, ui/logic/ListCopy.h) and
+// Find (32780): after the find dialog's OK, pass the page's search state as
+// FindRequest{column, text, findAll, exact, inSelection} and show "未找到搜索项" on NotFound.
+// Edits take SelectedRecordIndices() and call RefreshRow for each changed position. The column
+// dialog and "save column order" take FoldedColumnOrder(); a page's list is folded in place by
+// FoldColumnOrder().
+#pragma once
+
+#include <QTableView>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/logic/ListFind.h"
+#include "ui/logic/TableListPage.h"
+
+namespace tavrin {
+class CGameDataMgr;
+class CurrentColumnLists;
+}  // namespace tavrin
+
+namespace tavrin::ui {
+
+class CGameEditorViewBase;
+class TableListModel;
+
+// The selected rows in list order: their list positions and their records' indices.
+struct SelectedRows {
+    std::vector<uint32_t> positions;
+    std::vector<uint32_t> recordIndices;
+};
+
+class TableListView final : public QTableView {
+    Q_OBJECT
+
+public:
+    TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, CurrentColumnLists& columns,
+                  QWidget* parent = nullptr);
+
+    // Measures DigitWidth, the width of "1" in the list font.
+    void InitialUpdate();
+    int DigitWidth() const { return digitWidth_; }
+
+    void ShowPage(uint32_t page);
+    // Drops all columns, rows and the selection; the page data is unreachable until the next ShowPage.
+    void ClearList();
+    // Re-reads the row at a list position after its record changed and redraws it.
+    void RefreshRow(uint32_t position);
+    // Makes the shown page's column list follow the header order the user dragged.
+    void FoldColumnOrder();
+    // The shown page's column list in the present header order; the list itself is not changed.
+    std::vector<int32_t> FoldedColumnOrder() const;
+
+    SelectedRows SelectedRecordIndices() const;
+    void EnsureFirstSelectedVisible();
+    void SelectAll();
+    void InvertSelection();
+    void ClearSelection();
+    // Puts the header line and the selected rows on the clipboard; false when nothing was copied.
+    bool CopyToClipboard();
+    // Selects the rows matching the request; the view shows its message on NotFound.
+    FindOutcome Find(const FindRequest& request);
+
+    const TableListPage& Page() const;
+
+Q_SIGNALS:
+    // The user asked for the context menu with this id at this screen position.
+    void ContextMenuRequested(uint32_t menuId, const QPoint& globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void AddColumns(uint32_t page, std::span<const int32_t> fields);
+    void FillPage(uint32_t page);
+    void SortByHeader(int column);
+    void OnDoubleClicked(const QModelIndex& index);
+    // The one place the list asks the view to refresh the selection pane.
+    void SelectionChanged();
+
+    std::vector<int> ColumnWidths() const;
+    void WidenColumns(const std::vector<int>& widths);
+    std::vector<int> HeaderOrder() const;
+    std::vector<uint32_t> SelectedPositions() const;
+    std::vector<bool> SelectedFlags() const;
+    void SetSelection(const std::vector<bool>& selected);
+    // Scrolls vertically until the row at a list position is wholly in view.
+    void ScrollRowIntoView(uint32_t position);
+
+    CGameEditorViewBase& view_;
+    CGameDataMgr& mgr_;
+    CurrentColumnLists& columns_;
+    TableListModel* model_;
+    int digitWidth_;
+};
+
+}  // namespace tavrin::ui
