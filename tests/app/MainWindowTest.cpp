@@ -92,7 +92,7 @@ std::vector<UiText> InterfaceTexts() {
     }
     for (UnchangedReason reason : {UnchangedReason::BelowMinimum, UnchangedReason::AboveMaximum,
                                    UnchangedReason::OutsideRange, UnchangedReason::RefusedByField}) {
-        texts.push_back({"tavrin::CDataEditDlg", UnchangedReasonText(reason)});
+        texts.push_back(UnchangedReasonText(reason));
     }
     // The dialogs' own texts, in the contexts of their classes.
     static constexpr UiText kDialogTexts[] = {

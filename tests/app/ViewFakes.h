@@ -18,6 +18,7 @@
 namespace apptest {
 
 using namespace tavrin::app;
+using tavrin::UiText;
 
 // Answers the questions from a script and records every message and dialog.
 class ScriptedPrompts final : public UserPrompts {

@@ -225,12 +225,12 @@ TEST(FormResolverTest, CaptionsComeFromTheFormOrTheColumnHeadersAndTurnBlueAfter
     EXPECT_EQ(corps[corps.size() - 2].dataCaption, u"CharList");
 
     const std::vector<FormItem> picker = ResolveForm(db.mgr, Form(kBuilding, 1, kJapaneseExpansion, kFile, 0));
-    EXPECT_STREQ(picker[0].caption, "建筑类型");
-    EXPECT_STREQ(picker[2].caption, "X坐标");
-    EXPECT_STREQ(picker[3].caption, "Y坐标");
-    EXPECT_STREQ(picker[5].caption, "作为以下城市的建物：");
+    EXPECT_STREQ(picker[0].caption.source, "建筑类型");
+    EXPECT_STREQ(picker[2].caption.source, "X坐标");
+    EXPECT_STREQ(picker[3].caption.source, "Y坐标");
+    EXPECT_STREQ(picker[5].caption.source, "作为以下城市的建物：");
     EXPECT_TRUE(picker[5].blueCaption);
-    EXPECT_EQ(picker[7].caption, nullptr);
+    EXPECT_TRUE(picker[7].caption.IsEmpty());
     EXPECT_TRUE(picker[7].dataCaption.empty());
     EXPECT_TRUE(picker[7].blueCaption);
     EXPECT_FALSE(picker[0].blueCaption);
@@ -256,7 +256,7 @@ TEST(FormResolverTest, RelationsGetABoxPerForceInUseEightToARowWithAClearButtonE
     boxes(200);
     EXPECT_EQ(Describe(items), expected);
 
-    EXPECT_STREQ(items[0].caption, "同盟期间:");
+    EXPECT_STREQ(items[0].caption.source, "同盟期间:");
     EXPECT_EQ(items[4].dataCaption, u"武田家");
     for (const FormItem& item : items) {
         if (item.kind != FormControlKind::Number) continue;
@@ -312,7 +312,7 @@ TEST(FormResolverTest, AddAndSubtractStartAFormOfNumberBoxesWithANote) {
         }
         ASSERT_EQ(items.size(), plain.size() + 2);
         EXPECT_EQ(items[0].kind, FormControlKind::Note);
-        EXPECT_STREQ(items[0].caption, c.note);
+        EXPECT_STREQ(items[0].caption.source, c.note);
         EXPECT_TRUE(items[0].blueCaption);
         EXPECT_EQ(items[1].kind, FormControlKind::RowBreak);
         // The captions after it keep their colour.
@@ -362,7 +362,7 @@ TEST(FormResolverTest, TitlesNameTheOneRecordEditedExceptOnTheGlobalAndBuildingP
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << c.mode << " records " << c.records);
         const FormTitle title = ResolveFormTitle(db.mgr, Form(c.page, c.mode, kJapaneseExpansion, kFile, c.records));
-        EXPECT_STREQ(title.text, c.text);
+        EXPECT_STREQ(title.text.source, c.text);
         EXPECT_EQ(title.withRecordName, c.withName);
         EXPECT_EQ(title.recordName, c.name);
     }

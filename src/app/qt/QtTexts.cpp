@@ -1,15 +1,8 @@
 #include "app/qt/QtTexts.h"
 
-#include <QCoreApplication>
-
 #include "ui/qt/QtUtf16.h"
 
 namespace tavrin::app {
-
-QString Tr(const UiText& text) {
-    if (text.IsEmpty()) return {};
-    return QCoreApplication::translate(text.context, text.source);
-}
 
 QString StatusString(const StatusText& text) {
     if (text.text.IsEmpty()) return ToQString(text.literal);

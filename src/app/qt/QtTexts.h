@@ -5,13 +5,12 @@
 #include <QKeySequence>
 #include <QString>
 
-#include "app/UiText.h"
 #include "app/view/MenuTables.h"
 #include "app/view/StatusTexts.h"
+#include "ui/qt/QtUiText.h"
 
 namespace tavrin::app {
 
-QString Tr(const UiText& text);
 QString StatusString(const StatusText& text);
 QKeySequence KeySequenceOf(const Accelerator& accelerator);
 

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "app/UiText.h"
 #include "app/view/UserPrompts.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin::app {
 

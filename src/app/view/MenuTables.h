@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/UiText.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin::app {
 

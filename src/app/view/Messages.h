@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "app/UiText.h"
 #include "database/StructuralEdits.h"
 #include "gamelink/ProcessAccess.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin::app {
 

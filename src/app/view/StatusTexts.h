@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/UiText.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin::app {
 

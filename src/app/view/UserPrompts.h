@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "app/UiText.h"
 #include "app/view/Messages.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin::app {
 

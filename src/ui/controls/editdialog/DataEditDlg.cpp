@@ -22,6 +22,7 @@
 #include "ui/controls/widgets/EditListCtrl.h"
 #include "ui/controls/widgets/EditStrBox.h"
 #include "ui/controls/widgets/EditTextBox.h"
+#include "ui/qt/QtUiText.h"
 #include "ui/qt/QtUtf16.h"
 
 namespace tavrin {
@@ -103,7 +104,7 @@ void CDataEditDlg::SetTitle() {
         return;
     }
     const FormTitle title = ResolveFormTitle(*mgr_, request_);
-    QString text = tr(title.text);
+    QString text = Tr(title.text);
     if (title.withRecordName) text += QStringLiteral("-") + ToQString(title.recordName);
     setWindowTitle(text);
 }
@@ -117,7 +118,7 @@ void CDataEditDlg::AddItem(const FormItem& item) {
         case FormControlKind::Date: AddDate(item); break;
         case FormControlKind::List: AddList(item); break;
         case FormControlKind::Label:
-        case FormControlKind::Note: AddColorLabel(tr(item.caption), item.blueCaption); break;
+        case FormControlKind::Note: AddColorLabel(Tr(item.caption), item.blueCaption); break;
         case FormControlKind::ClearAll: AddClearAll(item); break;
         case FormControlKind::RowBreak: NewRow(); break;
         case FormControlKind::EachForce:
@@ -134,7 +135,7 @@ CColorStatic* CDataEditDlg::AddColorLabel(const QString& text, bool blue) {
 }
 
 QString CDataEditDlg::CaptionOf(const FormItem& item) const {
-    return item.caption != nullptr ? tr(item.caption) : ToQString(item.dataCaption);
+    return !item.caption.IsEmpty() ? Tr(item.caption) : ToQString(item.dataCaption);
 }
 
 void CDataEditDlg::AddCaption(const FormItem& item) {
@@ -324,7 +325,7 @@ void CDataEditDlg::ReportUnchangedRecords() {
     const size_t listed = std::min(unchanged_.size(), kMostListedRecords);
     for (size_t i = 0; i < listed; ++i) {
         const UnchangedField& field = unchanged_[i];
-        lines << tr("%1 %2：%3").arg(RecordLabel(field.record), field.caption, tr(UnchangedReasonText(field.reason)));
+        lines << tr("%1 %2：%3").arg(RecordLabel(field.record), field.caption, Tr(UnchangedReasonText(field.reason)));
     }
     if (unchanged_.size() > listed) lines << tr("……另有%1项未被修改").arg(unchanged_.size() - listed);
     QMessageBox box(QMessageBox::Information, QStringLiteral("TavrinEditor"), lines.join(QLatin1Char('\n')),

@@ -2,7 +2,6 @@
 
 #include "database/TableId.h"
 #include "ui/controls/editlogic/EditForms.h"
-#include "ui/controls/editlogic/TranslatableText.h"
 
 namespace tavrin {
 
@@ -14,7 +13,8 @@ constexpr uint8_t kNone = kAddNone;
 constexpr uint8_t kBlankMinus = kBlankIsMinusOne;
 constexpr uint8_t kRoInMemory = kReadOnlyInMemory;
 
-constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
+// The edit dialog's texts are translated in the context of its class, "tavrin::CDataEditDlg".
+constexpr UiText kMoreInContextMenu = TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
 
 // Mode 0: the fields of the selected records.
 
@@ -189,9 +189,9 @@ constexpr FormControl kImportPicker[] = {
 };
 
 constexpr FormControl kForceRelationsForm[] = {
-    FileOnly(Label(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "同盟期间:"))), FileOnly(ClearAll()), Row(),
+    FileOnly(Label(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "同盟期间:"))), FileOnly(ClearAll()), Row(),
     FileOnly(EachForce(100, 65535, 8, kBlankMinus)), Row(),
-    FileOnly(Label(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "停战期间:"))), FileOnly(ClearAll()), Row(),
+    FileOnly(Label(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "停战期间:"))), FileOnly(ClearAll()), Row(),
     FileOnly(EachForce(200, 65535, 8, kBlankMinus)),
 };
 
@@ -206,19 +206,19 @@ constexpr FormControl kForceCulturesForm[] = {
 // The commander and the main base start unchosen: the first general or base may well be one the
 // notes warn against.
 constexpr FormControl kAddCorpsPicker[] = {
-    PickCombo(11, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力")),
-    PickCombo(1, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
-    PickCombo(15, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主")), Row(),
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）")), Row(),
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）")),
+    PickCombo(11, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "势力")),
+    PickCombo(1, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
+    PickCombo(15, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主")), Row(),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）")), Row(),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）")),
 };
 
 constexpr FormControl kAffiliationPicker[] = {
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力设定:")), Row(),
-    PickCombo(63), PickCombo(11, nullptr, kNone), Row(),
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "城市设定:")), Row(),
-    PickCombo(64), PickCombo(15, nullptr, kNone),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "势力设定:")), Row(),
+    PickCombo(63), PickCombo(11, {}, kNone), Row(),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "城市设定:")), Row(),
+    PickCombo(64), PickCombo(15, {}, kNone),
 };
 
 constexpr FormControl kGeneralRelationsForm[] = {
@@ -231,43 +231,43 @@ constexpr FormControl kGeneralRelationsForm[] = {
 };
 
 constexpr FormControl kAddBuildingPicker[] = {
-    PickCombo(30, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
-    PickNumber(383, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "X坐标")),
-    PickNumber(191, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "Y坐标")), Row(),
-    Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "作为以下城市的建物：")), Row(),
-    PickCombo(15, nullptr, kNone),
+    PickCombo(30, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
+    PickNumber(383, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "X坐标")),
+    PickNumber(191, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "Y坐标")), Row(),
+    Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "作为以下城市的建物：")), Row(),
+    PickCombo(15, {}, kNone),
 };
 
 constexpr FormTable kFormTables[] = {
-    {kGlobalInfo, kEditFields, nullptr, kGlobalInfoForm},
-    {kForce, kEditFields, nullptr, kForceForm},
-    {kCorps, kEditFields, nullptr, kCorpsForm},
-    {kBase, kEditFields, nullptr, kBaseForm},
-    {kDistrict, kEditFields, nullptr, kDistrictForm},
-    {kGeneral, kEditFields, nullptr, kGeneralForm},
-    {kRename, kEditFields, nullptr, kRenameForm},
-    {kItem, kEditFields, nullptr, kItemForm},
-    {kRegion, kEditFields, nullptr, kRegionForm},
-    {kCastleType, kEditFields, nullptr, kCastleTypeForm},
-    {kOffice, kEditFields, nullptr, kOfficeForm},
-    {kProvince, kEditFields, nullptr, kProvinceForm},
-    {kCourtRank, kEditFields, nullptr, kCourtRankForm},
-    {kFacility, kEditFields, nullptr, kFacilityForm},
-    {kTroopType, kEditFields, nullptr, kTroopTypeForm},
-    {kTactic, kEditFields, nullptr, kTacticForm},
-    {kTechnology, kEditFields, nullptr, kTechnologyForm},
-    {kBuilding, kEditFields, nullptr, kBuildingForm},
-    {kOtherForce, kEditFields, nullptr, kOtherForceForm},
-    {kMapTile, kEditFields, nullptr, kMapTileForm},
-    {kCulture, kEditFields, nullptr, kCultureForm},
-    {kGlobalInfo, kEditPicker, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "导入剧本数据"), kImportPicker},
-    {kForce, kEditForceRelations, nullptr, kForceRelationsForm},
-    {kForce, kEditForceTechnologies, nullptr, kForceTechnologiesForm},
-    {kForce, kEditForceCultures, nullptr, kForceCulturesForm},
-    {kCorps, kEditPicker, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "新增军团"), kAddCorpsPicker},
-    {kGeneral, kEditPicker, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "修改"), kAffiliationPicker},
-    {kGeneral, kEditPersonRelations, nullptr, kGeneralRelationsForm},
-    {kBuilding, kEditPicker, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "新增建筑"), kAddBuildingPicker},
+    {kGlobalInfo, kEditFields, {}, kGlobalInfoForm},
+    {kForce, kEditFields, {}, kForceForm},
+    {kCorps, kEditFields, {}, kCorpsForm},
+    {kBase, kEditFields, {}, kBaseForm},
+    {kDistrict, kEditFields, {}, kDistrictForm},
+    {kGeneral, kEditFields, {}, kGeneralForm},
+    {kRename, kEditFields, {}, kRenameForm},
+    {kItem, kEditFields, {}, kItemForm},
+    {kRegion, kEditFields, {}, kRegionForm},
+    {kCastleType, kEditFields, {}, kCastleTypeForm},
+    {kOffice, kEditFields, {}, kOfficeForm},
+    {kProvince, kEditFields, {}, kProvinceForm},
+    {kCourtRank, kEditFields, {}, kCourtRankForm},
+    {kFacility, kEditFields, {}, kFacilityForm},
+    {kTroopType, kEditFields, {}, kTroopTypeForm},
+    {kTactic, kEditFields, {}, kTacticForm},
+    {kTechnology, kEditFields, {}, kTechnologyForm},
+    {kBuilding, kEditFields, {}, kBuildingForm},
+    {kOtherForce, kEditFields, {}, kOtherForceForm},
+    {kMapTile, kEditFields, {}, kMapTileForm},
+    {kCulture, kEditFields, {}, kCultureForm},
+    {kGlobalInfo, kEditPicker, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "导入剧本数据"), kImportPicker},
+    {kForce, kEditForceRelations, {}, kForceRelationsForm},
+    {kForce, kEditForceTechnologies, {}, kForceTechnologiesForm},
+    {kForce, kEditForceCultures, {}, kForceCulturesForm},
+    {kCorps, kEditPicker, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "新增军团"), kAddCorpsPicker},
+    {kGeneral, kEditPicker, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "修改"), kAffiliationPicker},
+    {kGeneral, kEditPersonRelations, {}, kGeneralRelationsForm},
+    {kBuilding, kEditPicker, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "新增建筑"), kAddBuildingPicker},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ui/controls/editlogic/CheckList.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin {
 
@@ -59,14 +60,14 @@ struct FormControl {
     uint8_t perRow = 0;
     uint8_t options = 0;
     FormCondition condition = FormCondition::Always;
-    const char* caption = nullptr;  // translatable; null: the page's column header of the field
+    UiText caption = {};  // empty: the page's column header of the field
 };
 
 // One page's form in one dialog mode.
 struct FormTable {
     uint32_t page;
     uint32_t mode;
-    const char* title;  // null: "修改" or "多项修改", with the record's name when one is edited
+    UiText title;  // empty: "修改" or "多项修改", with the record's name when one is edited
     std::span<const FormControl> controls;
 };
 
@@ -93,17 +94,17 @@ constexpr FormControl L(uint32_t field, uint8_t slot, uint8_t kind, uint8_t opti
     return {FormControlKind::List, field, 0, slot, kind, 0, options, FormCondition::OneRecord};
 }
 constexpr FormControl Row() { return {FormControlKind::RowBreak}; }
-constexpr FormControl Label(const char* text) {
+constexpr FormControl Label(UiText text) {
     return {FormControlKind::Label, kNoField, 0, kNoSlot, kShowLabels, 0, 0, FormCondition::Always, text};
 }
-constexpr FormControl Note(const char* text) {
+constexpr FormControl Note(UiText text) {
     return {FormControlKind::Note, kNoField, 0, kNoSlot, kShowLabels, 0, 0, FormCondition::Always, text};
 }
 constexpr FormControl ClearAll() { return {FormControlKind::ClearAll}; }
-constexpr FormControl PickCombo(uint8_t slot, const char* caption = nullptr, uint8_t options = 0) {
+constexpr FormControl PickCombo(uint8_t slot, UiText caption = {}, uint8_t options = 0) {
     return {FormControlKind::Combo, kNoField, 0, slot, kShowLabels, 0, options, FormCondition::Always, caption};
 }
-constexpr FormControl PickNumber(uint32_t maximum, const char* caption) {
+constexpr FormControl PickNumber(uint32_t maximum, UiText caption) {
     return {FormControlKind::Number, kNoField, maximum, kNoSlot, kShowLabels, 0, 0, FormCondition::Always, caption};
 }
 constexpr FormControl EachForce(uint32_t firstField, uint32_t maximum, uint8_t perRow, uint8_t options) {

@@ -4,7 +4,6 @@
 
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
-#include "ui/controls/editlogic/TranslatableText.h"
 
 namespace tavrin {
 
@@ -37,7 +36,7 @@ FormItem FormBuilder::ItemFor(const FormControl& control) const {
     item.kind = control.kind;
     item.field = control.field;
     item.caption = control.caption;
-    if (item.caption == nullptr && control.field != kNoField) {
+    if (item.caption.IsEmpty() && control.field != kNoField) {
         const char16_t* header = ColumnCaption(request_.page, control.field);
         if (header != nullptr) item.dataCaption = header;
     }
@@ -116,22 +115,22 @@ void FormBuilder::Add(const FormControl& control) {
     }
 }
 
-const char* EditModeNote(uint32_t textEditMode) {
+UiText EditModeNote(uint32_t textEditMode) {
     switch (textEditMode) {
         case kEditAdd:
-            return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）");
+            return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：增加指定值（每项记录现有的值加上输入的数值）");
         case kEditSubtract:
-            return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）");
-        default: return nullptr;
+            return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "文本框编辑模式：减少指定值（每项记录现有的值减去输入的数值）");
+        default: return {};
     }
 }
 
 void AddEditModeNote(std::vector<FormItem>& items, uint32_t textEditMode) {
-    const char* note = EditModeNote(textEditMode);
+    const UiText note = EditModeNote(textEditMode);
     const bool numbers = std::any_of(items.begin(), items.end(), [](const FormItem& item) {
         return item.kind == FormControlKind::Number && item.Bound();
     });
-    if (note == nullptr || !numbers) return;
+    if (note.IsEmpty() || !numbers) return;
     FormItem noteItem;
     noteItem.kind = FormControlKind::Note;
     noteItem.caption = note;
@@ -166,12 +165,12 @@ std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const EditDialogRequest& re
 FormTitle ResolveFormTitle(CGameDataMgr& mgr, const EditDialogRequest& request) {
     const FormTable* table = FindFormTable(request.page, request.mode);
     FormTitle title;
-    if (table != nullptr && table->title != nullptr) {
+    if (table != nullptr && !table->title.IsEmpty()) {
         title.text = table->title;
         return title;
     }
-    title.text = request.records.size() > 1 ? QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "多项修改")
-                                            : QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "修改");
+    title.text = request.records.size() > 1 ? TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "多项修改")
+                                            : TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "修改");
     title.withRecordName = request.OneRecord() && request.page != kGlobalInfo && request.page != kBuilding;
     if (title.withRecordName) title.recordName = RecordName(mgr, request.page, request.records.front());
     return title;

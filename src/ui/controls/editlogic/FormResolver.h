@@ -8,6 +8,7 @@
 #include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/controls/editlogic/StringBox.h"
+#include "ui/logic/UiText.h"
 
 namespace tavrin {
 
@@ -17,7 +18,7 @@ class CGameDataMgr;
 struct FormItem {
     FormControlKind kind = FormControlKind::RowBreak;  // never EachForce or EachLabelCheck
     uint32_t field = kNoField;        // kNoField: a picker control, bound to no record
-    const char* caption = nullptr;    // translatable caption, before dataCaption
+    UiText caption = {};              // before dataCaption
     std::u16string dataCaption;       // a column header, a force name or a label of the data
     bool blueCaption = false;
     uint32_t maximum = 0;             // Number
@@ -42,7 +43,7 @@ bool FormConditionMet(FormCondition condition, const EditDialogRequest& request)
 std::vector<FormItem> ResolveForm(CGameDataMgr& mgr, const EditDialogRequest& request);
 
 struct FormTitle {
-    const char* text = nullptr;  // translatable
+    UiText text = {};
     bool withRecordName = false; // "-" and the record's name follow the text
     std::u16string recordName;
 };

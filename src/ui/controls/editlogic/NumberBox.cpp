@@ -5,7 +5,6 @@
 #include "database/GameDataMgr.h"
 #include "ui/controls/editlogic/AlignLayout.h"
 #include "ui/controls/editlogic/FieldBinding.h"
-#include "ui/controls/editlogic/TranslatableText.h"
 
 namespace tavrin {
 
@@ -51,14 +50,14 @@ std::optional<uint32_t> TypedNumber(const NumberBoxSettings& box, std::u16string
 
 }  // namespace
 
-const char* UnchangedReasonText(UnchangedReason reason) {
+UiText UnchangedReasonText(UnchangedReason reason) {
     switch (reason) {
-        case UnchangedReason::BelowMinimum: return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "减少后会低于下限");
-        case UnchangedReason::AboveMaximum: return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "增加后会超过上限");
-        case UnchangedReason::OutsideRange: return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "现有的值不在范围内");
-        case UnchangedReason::RefusedByField: return QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "该项目不接受新的值");
+        case UnchangedReason::BelowMinimum: return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "减少后会低于下限");
+        case UnchangedReason::AboveMaximum: return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "增加后会超过上限");
+        case UnchangedReason::OutsideRange: return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "现有的值不在范围内");
+        case UnchangedReason::RefusedByField: return TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "该项目不接受新的值");
     }
-    return "";
+    return {};
 }
 
 std::optional<uint32_t> ParseUnsignedDecimal(std::u16string_view text) {

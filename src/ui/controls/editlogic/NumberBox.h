@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/logic/UiText.h"
+
 namespace tavrin {
 
 class CGameDataMgr;
@@ -43,7 +45,7 @@ struct UnchangedRecord {
 };
 
 // The translatable text of a reason.
-const char* UnchangedReasonText(UnchangedReason reason);
+UiText UnchangedReasonText(UnchangedReason reason);
 
 // The C library's unsigned conversion: leading white space, an optional sign, decimal digits and
 // nothing after them; a minus negates modulo 2^32. Nothing for no digits, left-overs or overflow.

@@ -2,7 +2,7 @@
 // the translations find it.
 #pragma once
 
-namespace tavrin::app {
+namespace tavrin {
 
 struct UiText {
     const char* context = nullptr;
@@ -11,8 +11,8 @@ struct UiText {
     constexpr bool IsEmpty() const { return source == nullptr; }
 };
 
-}  // namespace tavrin::app
+}  // namespace tavrin
 
 // Marks a text for translation. lupdate finds these with
 // -tr-function-alias QT_TRANSLATE_NOOP+=TAVRIN_TR_NOOP.
-#define TAVRIN_TR_NOOP(context, text) ::tavrin::app::UiText{context, text}
+#define TAVRIN_TR_NOOP(context, text) ::tavrin::UiText{context, text}

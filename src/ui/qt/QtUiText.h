@@ -1,0 +1,17 @@
+// The interface texts as Qt shows them: translated in their context.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "ui/logic/UiText.h"
+
+namespace tavrin {
+
+// Empty for an empty text.
+inline QString Tr(const UiText& text) {
+    if (text.IsEmpty()) return {};
+    return QCoreApplication::translate(text.context, text.source);
+}
+
+}  // namespace tavrin
