@@ -9,8 +9,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/AboutDialog.h"
+#include "app/CommandIds.h"
+#include "app/HistoryPanel.h"
+#include "app/JournalTexts.h"
 #include "app/Messages.h"
 #include "app/QtTexts.h"
 #include "app/WindowHotKey.h"
@@ -41,6 +45,7 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     setCentralWidget(list_);
     BuildMenuBar();
     BuildStatusBar();
+    BuildJournalBars();
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
@@ -62,7 +67,8 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
 
 MainWindow::~MainWindow() {
     view_->OnDestroy();
-    // The list refers to the view: it goes first.
+    // The list and the history panel refer to the view: they go first.
+    delete history_;
     delete list_;
 }
 
@@ -75,6 +81,7 @@ void MainWindow::InitialUpdate() {
 void MainWindow::ViewStateChanged() {
     RefreshCommandStates();
     UpdateTitle();
+    history_->Refresh();
 }
 
 void MainWindow::UpdateTitle() {
@@ -148,6 +155,34 @@ void MainWindow::BuildStatusBar() {
     for (size_t i = 1; i < panes_.size(); ++i) panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
+void MainWindow::BuildJournalBars() {
+    QToolBar* bar = addToolBar(Tr(kEditToolBarCaption));
+    bar->setObjectName(QStringLiteral("editBar"));
+    bar->addAction(Action(kCmdUndo));
+    bar->addAction(Action(kCmdRedo));
+    undoText_ = Action(kCmdUndo)->text();
+    redoText_ = Action(kCmdRedo)->text();
+    history_ = new HistoryPanel(*view_, this);
+    addDockWidget(Qt::RightDockWidgetArea, history_);
+    history_->hide();
+    connect(history_, &QDockWidget::visibilityChanged, this, &MainWindow::RefreshCommandStates);
+}
+
+// "撤销(&U) 修改 23 名武将: 武勇 +5\tCtrl+Z": the entry's text before the key.
+void MainWindow::NameJournalActions() {
+    const journal::EditJournal& journal = view_->Journal();
+    auto name = [](const QString& menuText, const journal::JournalEntry* entry) {
+        if (entry == nullptr) return menuText;
+        QString text = menuText;
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        return text.insert(tab < 0 ? text.size() : tab, QLatin1Char(' ') + JournalEntryText(entry->facts));
+    };
+    const bool undo = view_->IsCommandEnabled(kCmdUndo);
+    const bool redo = view_->IsCommandEnabled(kCmdRedo);
+    Action(kCmdUndo)->setText(name(undoText_, undo ? &journal.Entry(journal.Position() - 1) : nullptr));
+    Action(kCmdRedo)->setText(name(redoText_, redo ? &journal.Entry(journal.Position()) : nullptr));
+}
+
 QAction* MainWindow::Action(uint32_t command) const {
     const auto it = actions_.find(command);
     return it == actions_.end() ? nullptr : it->second;
@@ -160,6 +195,7 @@ void MainWindow::RefreshCommandStates() {
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+    if (history_ != nullptr) NameJournalActions();
 }
 
 void MainWindow::OpenScenario(const std::filesystem::path& file) {
@@ -195,6 +231,10 @@ void MainWindow::SetTopMost(bool topMost) {
 bool MainWindow::IsStatusBarVisible() const { return !statusBar()->isHidden(); }
 
 void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+
+bool MainWindow::IsHistoryVisible() const { return !history_->isHidden(); }
+
+void MainWindow::SetHistoryVisible(bool visible) { history_->setVisible(visible); }
 
 void MainWindow::ShowAbout() {
     AboutDialog about(this);

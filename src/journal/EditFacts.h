@@ -10,6 +10,7 @@ namespace tavrin::journal {
 
 enum class EditKind : uint8_t {
     FieldEdit,          // fields set in the list or an edit dialog
+    FieldAdjust,        // fields raised or lowered by a value
     MaximiseAbilities,
     Affiliation,
     Import,
@@ -17,7 +18,6 @@ enum class EditKind : uint8_t {
     DeleteCorps,
     AddBuilding,
     DeleteBuilding,
-    ReappliedEdits,     // kept edits applied again to the game
 };
 
 struct EditFacts {
