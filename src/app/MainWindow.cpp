@@ -162,6 +162,10 @@ void MainWindow::BuildJournalBars() {
     bar->addAction(Action(kCmdRedo));
     undoText_ = Action(kCmdUndo)->text();
     redoText_ = Action(kCmdRedo)->text();
+    // The tool bar's buttons keep the short texts; their tips name the entry.
+    for (QAction* action : {Action(kCmdUndo), Action(kCmdRedo)}) {
+        action->setIconText(action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+    }
     history_ = new HistoryPanel(*view_, this);
     addDockWidget(Qt::RightDockWidgetArea, history_);
     history_->hide();

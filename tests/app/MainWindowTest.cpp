@@ -520,8 +520,22 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     QCOMPARE(window->History().List()->count(), 2);
 
     window->SetHistoryVisible(true);
-    if (const QByteArray shot = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !shot.isEmpty()) {
-        window->grab().save(QString::fromLocal8Bit(shot));
+    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history is saved there in a
+    // light and a dark palette.
+    if (const QByteArray folder = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
+        const QPalette light = QApplication::palette();
+        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-light.png"));
+        QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        window->History().Refresh();
+        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-dark.png"));
+        QApplication::setPalette(light);
+        window->History().Refresh();
     }
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
