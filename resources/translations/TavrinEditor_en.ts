@@ -166,6 +166,77 @@ Choose its language:</translation>
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>修改 %1 条记录</source>
+        <translation>Edit %1 records</translation>
+    </message>
+    <message>
+        <source>能力全满: %1 名武将</source>
+        <translation>Maximise abilities: %1 generals</translation>
+    </message>
+    <message>
+        <source>所属设定: %1 名武将</source>
+        <translation>Affiliation: %1 generals</translation>
+    </message>
+    <message>
+        <source>导入剧本数据</source>
+        <translation>Import scenario data</translation>
+    </message>
+    <message>
+        <source>增加军团</source>
+        <translation>Add corps</translation>
+    </message>
+    <message>
+        <source>删除 %1 个军团</source>
+        <translation>Delete %1 corps</translation>
+    </message>
+    <message>
+        <source>增加建筑</source>
+        <translation>Add building</translation>
+    </message>
+    <message>
+        <source>删除 %1 个建筑</source>
+        <translation>Delete %1 buildings</translation>
+    </message>
+    <message>
+        <source>修改 %1 名武将</source>
+        <translation>Edit %1 generals</translation>
+    </message>
+    <message>
+        <source>修改 %1 个势力</source>
+        <translation>Edit %1 forces</translation>
+    </message>
+    <message>
+        <source>修改 %1 个军团</source>
+        <translation>Edit %1 corps</translation>
+    </message>
+    <message>
+        <source>修改 %1 个据点</source>
+        <translation>Edit %1 bases</translation>
+    </message>
+    <message>
+        <source>修改 %1 件物品</source>
+        <translation>Edit %1 items</translation>
+    </message>
+    <message>
+        <source>载入时的数据</source>
+        <translation>Data as loaded</translation>
+    </message>
+    <message>
+        <source>（已保存）</source>
+        <translation> (saved)</translation>
+    </message>
+    <message>
+        <source>编辑历史</source>
+        <translation>Edit history</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -498,6 +569,18 @@ Choose its language:</translation>
     <message>
         <source>删除建筑</source>
         <translation>Delete Building</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做(&amp;Y)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>编辑历史(&amp;H)</source>
+        <translation>Edit &amp;history</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,77 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>修改 %1 条记录</source>
+        <translation>%1 件のレコードを変更</translation>
+    </message>
+    <message>
+        <source>能力全满: %1 名武将</source>
+        <translation>能力最大: 武将 %1 人</translation>
+    </message>
+    <message>
+        <source>所属设定: %1 名武将</source>
+        <translation>所属設定: 武将 %1 人</translation>
+    </message>
+    <message>
+        <source>导入剧本数据</source>
+        <translation>シナリオデータの取り込み</translation>
+    </message>
+    <message>
+        <source>增加军团</source>
+        <translation>軍団の追加</translation>
+    </message>
+    <message>
+        <source>删除 %1 个军团</source>
+        <translation>軍団 %1 個を削除</translation>
+    </message>
+    <message>
+        <source>增加建筑</source>
+        <translation>建物の追加</translation>
+    </message>
+    <message>
+        <source>删除 %1 个建筑</source>
+        <translation>建物 %1 個を削除</translation>
+    </message>
+    <message>
+        <source>修改 %1 名武将</source>
+        <translation>武将 %1 人を変更</translation>
+    </message>
+    <message>
+        <source>修改 %1 个势力</source>
+        <translation>勢力 %1 個を変更</translation>
+    </message>
+    <message>
+        <source>修改 %1 个军团</source>
+        <translation>軍団 %1 個を変更</translation>
+    </message>
+    <message>
+        <source>修改 %1 个据点</source>
+        <translation>拠点 %1 個を変更</translation>
+    </message>
+    <message>
+        <source>修改 %1 件物品</source>
+        <translation>家宝 %1 個を変更</translation>
+    </message>
+    <message>
+        <source>载入时的数据</source>
+        <translation>読み込み時のデータ</translation>
+    </message>
+    <message>
+        <source>（已保存）</source>
+        <translation>（保存済み）</translation>
+    </message>
+    <message>
+        <source>编辑历史</source>
+        <translation>編集履歴</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -498,6 +569,18 @@
     <message>
         <source>删除建筑</source>
         <translation>建物の削除</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做(&amp;Y)	Ctrl+Y</source>
+        <translation>やり直し(&amp;Y)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>编辑历史(&amp;H)</source>
+        <translation>編集履歴(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,77 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>修改 %1 条记录</source>
+        <translation>레코드 %1개 수정</translation>
+    </message>
+    <message>
+        <source>能力全满: %1 名武将</source>
+        <translation>능력 최대: 무장 %1명</translation>
+    </message>
+    <message>
+        <source>所属设定: %1 名武将</source>
+        <translation>소속 설정: 무장 %1명</translation>
+    </message>
+    <message>
+        <source>导入剧本数据</source>
+        <translation>시나리오 데이터 가져오기</translation>
+    </message>
+    <message>
+        <source>增加军团</source>
+        <translation>군단 추가</translation>
+    </message>
+    <message>
+        <source>删除 %1 个军团</source>
+        <translation>군단 %1개 삭제</translation>
+    </message>
+    <message>
+        <source>增加建筑</source>
+        <translation>건물 추가</translation>
+    </message>
+    <message>
+        <source>删除 %1 个建筑</source>
+        <translation>건물 %1개 삭제</translation>
+    </message>
+    <message>
+        <source>修改 %1 名武将</source>
+        <translation>무장 %1명 수정</translation>
+    </message>
+    <message>
+        <source>修改 %1 个势力</source>
+        <translation>세력 %1개 수정</translation>
+    </message>
+    <message>
+        <source>修改 %1 个军团</source>
+        <translation>군단 %1개 수정</translation>
+    </message>
+    <message>
+        <source>修改 %1 个据点</source>
+        <translation>거점 %1개 수정</translation>
+    </message>
+    <message>
+        <source>修改 %1 件物品</source>
+        <translation>물품 %1개 수정</translation>
+    </message>
+    <message>
+        <source>载入时的数据</source>
+        <translation>불러온 때의 데이터</translation>
+    </message>
+    <message>
+        <source>（已保存）</source>
+        <translation> (저장됨)</translation>
+    </message>
+    <message>
+        <source>编辑历史</source>
+        <translation>편집 기록</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>편집</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -498,6 +569,18 @@
     <message>
         <source>删除建筑</source>
         <translation>건물 삭제</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)	Ctrl+Z</source>
+        <translation>실행 취소(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做(&amp;Y)	Ctrl+Y</source>
+        <translation>다시 실행(&amp;Y)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>编辑历史(&amp;H)</source>
+        <translation>편집 기록(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,77 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>修改 %1 条记录</source>
+        <translation>修改 %1 筆記錄</translation>
+    </message>
+    <message>
+        <source>能力全满: %1 名武将</source>
+        <translation>能力全滿: %1 名武將</translation>
+    </message>
+    <message>
+        <source>所属设定: %1 名武将</source>
+        <translation>所屬設定: %1 名武將</translation>
+    </message>
+    <message>
+        <source>导入剧本数据</source>
+        <translation>匯入劇本資料</translation>
+    </message>
+    <message>
+        <source>增加军团</source>
+        <translation>增加軍團</translation>
+    </message>
+    <message>
+        <source>删除 %1 个军团</source>
+        <translation>刪除 %1 個軍團</translation>
+    </message>
+    <message>
+        <source>增加建筑</source>
+        <translation>增加建築</translation>
+    </message>
+    <message>
+        <source>删除 %1 个建筑</source>
+        <translation>刪除 %1 個建築</translation>
+    </message>
+    <message>
+        <source>修改 %1 名武将</source>
+        <translation>修改 %1 名武將</translation>
+    </message>
+    <message>
+        <source>修改 %1 个势力</source>
+        <translation>修改 %1 個勢力</translation>
+    </message>
+    <message>
+        <source>修改 %1 个军团</source>
+        <translation>修改 %1 個軍團</translation>
+    </message>
+    <message>
+        <source>修改 %1 个据点</source>
+        <translation>修改 %1 個據點</translation>
+    </message>
+    <message>
+        <source>修改 %1 件物品</source>
+        <translation>修改 %1 件物品</translation>
+    </message>
+    <message>
+        <source>载入时的数据</source>
+        <translation>載入時的資料</translation>
+    </message>
+    <message>
+        <source>（已保存）</source>
+        <translation>（已儲存）</translation>
+    </message>
+    <message>
+        <source>编辑历史</source>
+        <translation>編輯歷史</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -498,6 +569,18 @@
     <message>
         <source>删除建筑</source>
         <translation>刪除建築</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)	Ctrl+Z</source>
+        <translation>復原(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做(&amp;Y)	Ctrl+Y</source>
+        <translation>重做(&amp;Y)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>编辑历史(&amp;H)</source>
+        <translation>編輯歷史(&amp;H)</translation>
     </message>
 </context>
 <context>

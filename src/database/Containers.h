@@ -38,6 +38,7 @@ public:
     // Takes out the first element whose low 16 bits equal the value's.
     void RemoveFirst(uint32_t value);
     bool Contains(uint32_t value) const;
+    bool operator==(const IndexList&) const = default;
 
 private:
     uint32_t Narrow(uint32_t v) const { return wide_ ? v : (v & 0xFFFFu); }
@@ -55,6 +56,7 @@ public:
     const std::vector<uint32_t>& Values() const { return values_; }
     void Clear() { values_.clear(); }
     void PushBack(uint32_t value) { values_.push_back(wide_ ? value : (value & 0xFFFFu)); }
+    bool operator==(const IndexVector&) const = default;
 
 private:
     bool wide_;
@@ -68,6 +70,7 @@ public:
     void Erase(uint16_t key) { entries_.erase(key); }
     void Clear() { entries_.clear(); }
     const std::map<uint16_t, uint32_t>& Entries() const { return entries_; }
+    bool operator==(const IndexMap&) const = default;
 
 private:
     std::map<uint16_t, uint32_t> entries_;
@@ -77,6 +80,7 @@ struct IndexValuePair {
     uint16_t index = 0;
     uint16_t spare = 0;
     uint32_t value = 0;
+    bool operator==(const IndexValuePair&) const = default;
 };
 
 class PairVector {
@@ -84,6 +88,7 @@ public:
     std::vector<IndexValuePair>& Values() { return values_; }
     const std::vector<IndexValuePair>& Values() const { return values_; }
     void Clear() { values_.clear(); }
+    bool operator==(const PairVector&) const = default;
 
 private:
     std::vector<IndexValuePair> values_;
@@ -94,6 +99,7 @@ public:
     std::vector<uint8_t>& Values() { return values_; }
     const std::vector<uint8_t>& Values() const { return values_; }
     void Clear() { values_.clear(); }
+    bool operator==(const FlagVector&) const = default;
 
 private:
     std::vector<uint8_t> values_;

@@ -61,7 +61,10 @@ int32_t CGameDataMgr::GetFieldText(uint32_t table, uint32_t index, uint32_t fiel
 
 int CGameDataMgr::SetFieldValue(uint32_t table, uint32_t index, uint32_t field, const FieldValue& value) {
     if (GetRecord(table, index) == nullptr) return 0;
-    return WriteField(*this, table, index, field, value);
+    if (observer_ != nullptr) observer_->BeforeFieldSet(table, index, field);
+    const int result = WriteField(*this, table, index, field, value);
+    if (observer_ != nullptr) observer_->AfterFieldSet(table, index, field, value, result);
+    return result;
 }
 
 StrArrayInfoBase* CGameDataMgr::GetLabelProvider(uint32_t slot) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "database/FieldSetObserver.h"
 #include "database/FieldValue.h"
 #include "database/GameDatabase.h"
 #include "database/LabelProviders.h"
@@ -57,6 +58,8 @@ public:
     int32_t GetFieldText(uint32_t table, uint32_t index, uint32_t field, const uint8_t* record,
                          const char16_t*& text);
     int SetFieldValue(uint32_t table, uint32_t index, uint32_t field, const FieldValue& value);
+    // The observer stays with this manager when its data are swapped; null for none.
+    void SetFieldSetObserver(FieldSetObserver* observer) { observer_ = observer; }
 
     StrArrayInfoBase* GetLabelProvider(uint32_t slot);
     void LabelText(const char16_t*& text, uint32_t value, uint32_t slot);
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TextPool> pool_;
     std::array<std::unique_ptr<StrArrayInfoBase>, kLabelSlotCount> providers_;
     bool providersBuilt_ = false;
+    FieldSetObserver* observer_ = nullptr;
 };
 
 inline constexpr char16_t kEmptyText[] = u"";

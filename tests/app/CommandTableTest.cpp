@@ -45,7 +45,8 @@ constexpr Rule kRules[] = {
     {kCmdMaximiseAbilities, "...x...."}, {kCmdAffiliation, "....xxxx"},    {kCmdAddCorps, "....xxxx"},
     {kCmdDeleteCorps, "....xxxx"},      {kCmdAddBuilding, "....xxxx"},     {kCmdDeleteBuilding, "....xxxx"},
     {kCmdImportScenario, "....xxxx"},   {kCmdGameParameters, "xxxxxxxx"},  {kCmdHelpIntroduction, "xxxxxxxx"},
-    {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},
+    {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},         {kCmdUndo, "........"},
+    {kCmdRedo, "........"},             {kCmdHistoryPanel, "xxxxxxxx"},
 };
 
 // The commands that nothing stands behind.
@@ -132,12 +133,12 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     auto checked = [&] {
         std::string marks;
         for (uint32_t c : {kCmdLanguageChinese, kCmdLanguageJapanese, kCmdEditModeSet, kCmdEditModeAdd,
-                           kCmdEditModeSubtract, kCmdIgnoreHeaderLength, kCmdTopMost, kCmdStatusBar}) {
+                           kCmdEditModeSubtract, kCmdIgnoreHeaderLength, kCmdTopMost, kCmdStatusBar, kCmdHistoryPanel}) {
             marks += view->IsCommandChecked(c) ? 'x' : '.';
         }
         return marks;
     };
-    EXPECT_EQ(checked(), "x.x....x");
+    EXPECT_EQ(checked(), "x.x....x.");
 
     view->Execute(kCmdLanguageJapanese);
     EXPECT_EQ(view->DefSaveCharSet(), 2u);
@@ -147,7 +148,8 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     EXPECT_FALSE(view->IsCheckHeaderLen());
     view->Execute(kCmdTopMost);
     view->Execute(kCmdStatusBar);
-    EXPECT_EQ(checked(), ".x..xxx.");
+    view->Execute(kCmdHistoryPanel);
+    EXPECT_EQ(checked(), ".x..xxx.x");
     EXPECT_EQ(frame.topMostCalls, std::vector<bool>({true}));
     EXPECT_FALSE(frame.statusBarVisible);
 
@@ -156,7 +158,8 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     view->Execute(kCmdIgnoreHeaderLength);
     view->Execute(kCmdTopMost);
     view->Execute(kCmdStatusBar);
-    EXPECT_EQ(checked(), "x..x...x");
+    view->Execute(kCmdHistoryPanel);
+    EXPECT_EQ(checked(), "x..x...x.");
     EXPECT_TRUE(view->IsCheckHeaderLen());
     EXPECT_FALSE(view->IsTopMost());
     EXPECT_EQ(frame.topMostCalls, std::vector<bool>({true, false}));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "app/view/DialogTexts.h"
 #include "app/qt/EditorApplication.h"
 #include "app/view/FileProblemTexts.h"
+#include "app/qt/HistoryPanel.h"
 #include "app/qt/MainWindow.h"
 #include "app/view/MenuTables.h"
 #include "app/view/Messages.h"
@@ -160,6 +162,7 @@ private Q_SLOTS:
     void multiItemEditAddsToTwoGenerals();
     void dialogsTakeTheListsTranslation();
     void editByDoubleClickThenCtrlSSaves();
+    void ctrlZAndCtrlYUndoAndRedoAMultiItemEdit();
     void titleAndPathOfARelativeName();
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
@@ -452,6 +455,118 @@ void MainWindowTest::editByDoubleClickThenCtrlSSaves() {
     QCOMPARE(LoadScenario(reread, file.toStdU16String(), kLanguageChinese), 3);
     reread.SetVersion(8);
     QCOMPARE(reread.GetFieldValue(kGeneral, record, kValourField), before == 1 ? 2 : 1);
+}
+
+// What the list shows of its first rows, cell by cell.
+QStringList ShownCells(const ui::TableListView& list, int rows) {
+    QStringList cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < list.model()->columnCount(); ++column) {
+            cells << list.model()->index(row, column).data().toString();
+        }
+    }
+    return cells;
+}
+
+// The bytes a save writes from: the image and the text pool.
+QByteArray SavedData(const CGameDataMgr& mgr) {
+    QByteArray bytes(reinterpret_cast<const char*>(mgr.Database().Bytes()), kDatabaseBytes);
+    bytes.append(reinterpret_cast<const char*>(mgr.Pool().Data()), kTextPoolUnits * sizeof(char16_t));
+    return bytes;
+}
+
+// A multi-item edit is one step: Ctrl+Z gives back the list and the data to be saved as they
+// were, Ctrl+Y (and Ctrl+Shift+Z) as they were after it; the modified mark follows.
+void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
+    constexpr uint32_t kValourField = 44;
+    constexpr int kRows = 23;
+    const QString file = folder_.filePath(QStringLiteral("journal.tvd"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(scenario_, file));
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(file.toStdU16String());
+    window->Action(kCmdPageGeneral)->trigger();
+    window->Action(kCmdEditModeAdd)->trigger();
+    ui::TableListView& list = window->List();
+    for (int row = 0; row < kRows; ++row) {
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const std::vector<uint32_t> records = list.SelectedRecordIndices().recordIndices;
+    CGameDataMgr& mgr = window->View().DataMgr();
+    std::vector<int32_t> before;
+    for (uint32_t record : records) before.push_back(mgr.GetFieldValue(kGeneral, record, kValourField));
+    const QStringList cellsBefore = ShownCells(list, kRows);
+    const QByteArray dataBefore = SavedData(mgr);
+    QVERIFY(!window->Action(kCmdUndo)->isEnabled());
+
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field != kValourField) continue;
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("5"));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QVERIFY(window->View().Execute(kCmdEditSelection));
+    for (size_t i = 0; i < records.size(); ++i) QCOMPARE(mgr.GetFieldValue(kGeneral, records[i], kValourField), before[i] + 5);
+    const QStringList cellsAfter = ShownCells(list, kRows);
+    const QByteArray dataAfter = SavedData(mgr);
+    QVERIFY(cellsAfter != cellsBefore);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->Action(kCmdUndo)->text().contains(QStringLiteral("修改 23 名武将: ")));
+    QVERIFY(window->Action(kCmdUndo)->text().contains(QStringLiteral(" +5")));
+    QCOMPARE(window->History().List()->count(), 2);
+
+    window->SetHistoryVisible(true);
+    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history is saved there in a
+    // light and a dark palette.
+    if (const QByteArray folder = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
+        const QPalette light = QApplication::palette();
+        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-light.png"));
+        QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        window->History().Refresh();
+        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-dark.png"));
+        QApplication::setPalette(light);
+        window->History().Refresh();
+    }
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownCells(list, kRows), cellsBefore);
+    QVERIFY(SavedData(mgr) == dataBefore);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!window->Action(kCmdSave)->isEnabled());
+    QVERIFY(window->Action(kCmdRedo)->text().contains(QStringLiteral("修改 23 名武将: ")));
+    QCOMPARE(window->History().List()->currentRow(), 0);
+
+    QTest::keyClick(&list, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(ShownCells(list, kRows), cellsAfter);
+    QVERIFY(SavedData(mgr) == dataAfter);
+    QVERIFY(window->isWindowModified());
+    QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(SavedData(mgr) == dataAfter);
+
+    // Saved, the point is clean; undone, it is modified again, and the history goes back to it.
+    QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window->isWindowModified());
+    CGameDataMgr reread;
+    QCOMPARE(LoadScenario(reread, file.toStdU16String(), kLanguageChinese), 3);
+    reread.SetVersion(8);
+    for (size_t i = 0; i < records.size(); ++i) QCOMPARE(reread.GetFieldValue(kGeneral, records[i], kValourField), before[i] + 5);
+    QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window->isWindowModified());
+    QListWidget* history = window->History().List();
+    QTest::mouseClick(history->viewport(), Qt::LeftButton, Qt::NoModifier, history->visualItemRect(history->item(1)).center());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(ShownCells(list, kRows), cellsAfter);
 }
 
 void MainWindowTest::titleAndPathOfARelativeName() {

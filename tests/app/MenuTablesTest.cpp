@@ -53,6 +53,9 @@ TEST(MenuTablesTest, MainMenu) {
         "  -",
         "  57665 退出(&X)",
         "[编辑(&E)]",
+        "  33020 撤销(&U)\tCtrl+Z",
+        "  33021 重做(&Y)\tCtrl+Y",
+        "  -",
         "  32819 全局信息(&G)",
         "  32820 势力信息(&F)",
         "  32821 军团信息(&M)",
@@ -111,6 +114,7 @@ TEST(MenuTablesTest, MainMenu) {
         "  32784 总在最前面",
         "[视图(&V)]",
         "  59393 状态栏(&S)",
+        "  33022 编辑历史(&H)",
         "[其它(&M)]",
         "  [中日文转换(&C)]",
         "    32873 日文->中文(&J)...",
@@ -165,12 +169,13 @@ TEST(MenuTablesTest, ContextMenus) {
 
 TEST(MenuTablesTest, Accelerators) {
     std::vector<std::string> rendered;
-    const char* keys[] = {"A", "C", "F", "O", "R", "S", "Insert", "F5", "F6", "F7", "F8"};
+    const char* keys[] = {"A", "C", "F", "O", "R", "S", "Y", "Z", "Insert", "F5", "F6", "F7", "F8"};
     for (const Accelerator& a : Accelerators()) {
-        rendered.push_back(std::string(a.control ? "Ctrl+" : "") + keys[static_cast<int>(a.key)] + " " +
-                           std::to_string(a.command));
+        rendered.push_back(std::string(a.control ? "Ctrl+" : "") + (a.shift ? "Shift+" : "") +
+                           keys[static_cast<int>(a.key)] + " " + std::to_string(a.command));
     }
     EXPECT_EQ(rendered, std::vector<std::string>({"Ctrl+C 32778", "Ctrl+Insert 32778", "F5 32788", "Ctrl+A 32790",
                                                   "F6 32771", "F7 32772", "F8 32773", "Ctrl+O 32774", "Ctrl+S 32776",
-                                                  "Ctrl+F 32780", "Ctrl+R 32789"}));
+                                                  "Ctrl+F 32780", "Ctrl+R 32789", "Ctrl+Z 33020", "Ctrl+Y 33021",
+                                                  "Ctrl+Shift+Z 33021"}));
 }

@@ -147,6 +147,7 @@ public:
     std::map<StatusPane, StatusText> panes;
     std::vector<bool> topMostCalls;
     bool statusBarVisible = true;
+    bool historyVisible = false;
     int abouts = 0;
     int closes = 0;
     int stateChanges = 0;
@@ -158,6 +159,8 @@ public:
     void SetTopMost(bool topMost) override { topMostCalls.push_back(topMost); }
     bool IsStatusBarVisible() const override { return statusBarVisible; }
     void SetStatusBarVisible(bool visible) override { statusBarVisible = visible; }
+    bool IsHistoryVisible() const override { return historyVisible; }
+    void SetHistoryVisible(bool visible) override { historyVisible = visible; }
     void ShowAbout() override { ++abouts; }
     void Close() override { ++closes; }
 };

@@ -9,10 +9,14 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/qt/AboutDialog.h"
+#include "app/qt/HistoryPanel.h"
+#include "app/qt/JournalTexts.h"
 #include "app/qt/QtTexts.h"
 #include "app/qt/WindowHotKey.h"
+#include "app/view/CommandIds.h"
 #include "app/view/Messages.h"
 #include "ui/qt/QtUtf16.h"
 #include "ui/qt/TableListView.h"
@@ -41,6 +45,7 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     setCentralWidget(list_);
     BuildMenuBar();
     BuildStatusBar();
+    BuildJournalBars();
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
@@ -61,7 +66,8 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
 
 MainWindow::~MainWindow() {
     view_->OnDestroy();
-    // The list refers to the view: it goes first.
+    // The list and the history panel refer to the view: they go first.
+    delete history_;
     delete list_;
 }
 
@@ -74,6 +80,7 @@ void MainWindow::InitialUpdate() {
 void MainWindow::ViewStateChanged() {
     RefreshCommandStates();
     UpdateTitle();
+    history_->Refresh();
 }
 
 void MainWindow::UpdateTitle() {
@@ -147,6 +154,38 @@ void MainWindow::BuildStatusBar() {
     for (size_t i = 1; i < panes_.size(); ++i) panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
+void MainWindow::BuildJournalBars() {
+    QToolBar* bar = addToolBar(Tr(kEditToolBarCaption));
+    bar->setObjectName(QStringLiteral("editBar"));
+    bar->addAction(Action(kCmdUndo));
+    bar->addAction(Action(kCmdRedo));
+    undoText_ = Action(kCmdUndo)->text();
+    redoText_ = Action(kCmdRedo)->text();
+    // The tool bar's buttons keep the short texts; their tips name the entry.
+    for (QAction* action : {Action(kCmdUndo), Action(kCmdRedo)}) {
+        action->setIconText(action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+    }
+    history_ = new HistoryPanel(*view_, this);
+    addDockWidget(Qt::RightDockWidgetArea, history_);
+    history_->hide();
+    connect(history_, &QDockWidget::visibilityChanged, this, &MainWindow::RefreshCommandStates);
+}
+
+// "撤销(&U) 修改 23 名武将: 武勇 +5\tCtrl+Z": the entry's text before the key.
+void MainWindow::NameJournalActions() {
+    const journal::EditJournal& journal = view_->Journal();
+    auto name = [](const QString& menuText, const journal::JournalEntry* entry) {
+        if (entry == nullptr) return menuText;
+        QString text = menuText;
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        return text.insert(tab < 0 ? text.size() : tab, QLatin1Char(' ') + JournalEntryText(entry->facts));
+    };
+    const bool undo = view_->IsCommandEnabled(kCmdUndo);
+    const bool redo = view_->IsCommandEnabled(kCmdRedo);
+    Action(kCmdUndo)->setText(name(undoText_, undo ? &journal.Entry(journal.Position() - 1) : nullptr));
+    Action(kCmdRedo)->setText(name(redoText_, redo ? &journal.Entry(journal.Position()) : nullptr));
+}
+
 QAction* MainWindow::Action(uint32_t command) const {
     const auto it = actions_.find(command);
     return it == actions_.end() ? nullptr : it->second;
@@ -159,6 +198,7 @@ void MainWindow::RefreshCommandStates() {
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+    if (history_ != nullptr) NameJournalActions();
 }
 
 void MainWindow::OpenScenario(const std::filesystem::path& file) {
@@ -194,6 +234,10 @@ void MainWindow::SetTopMost(bool topMost) {
 bool MainWindow::IsStatusBarVisible() const { return !statusBar()->isHidden(); }
 
 void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+
+bool MainWindow::IsHistoryVisible() const { return !history_->isHidden(); }
+
+void MainWindow::SetHistoryVisible(bool visible) { history_->setVisible(visible); }
 
 void MainWindow::ShowAbout() {
     AboutDialog about(this);

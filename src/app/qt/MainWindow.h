@@ -23,12 +23,15 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QTimer;
+class QToolBar;
 
 namespace tavrin::ui {
 class TableListView;
 }
 
 namespace tavrin::app {
+
+class HistoryPanel;
 
 class MainWindow final : public QMainWindow, public FrameWindow {
     Q_OBJECT
@@ -49,6 +52,7 @@ public:
     QtEditorDialogs& Dialogs() { return dialogs_; }
     ui::TableListView& List() { return *list_; }
     QAction* Action(uint32_t command) const;
+    HistoryPanel& History() { return *history_; }
     QString StatusPaneText(StatusPane pane) const;
 
     void SetStatusText(StatusPane pane, const StatusText& text) override;
@@ -57,6 +61,8 @@ public:
     void SetTopMost(bool topMost) override;
     bool IsStatusBarVisible() const override;
     void SetStatusBarVisible(bool visible) override;
+    bool IsHistoryVisible() const override;
+    void SetHistoryVisible(bool visible) override;
     void ShowAbout() override;
     void Close() override;
 
@@ -71,6 +77,10 @@ private:
     void AddItems(QMenu* menu, std::span<const MenuEntry> items);
     void BuildMenuBar();
     void BuildStatusBar();
+    // The undo and redo tool bar and the history panel.
+    void BuildJournalBars();
+    // Undo and redo name the entry they would undo or redo.
+    void NameJournalActions();
     void ShowContextMenu(uint32_t menuId, const QPoint& globalPos);
     void RunCommand(uint32_t command);
 
@@ -84,6 +94,9 @@ private:
     std::map<uint32_t, QAction*> actions_;
     std::array<QLabel*, 4> panes_{};
     QTimer* gameWatch_;
+    HistoryPanel* history_ = nullptr;
+    QString undoText_;  // the menu texts of undo and redo
+    QString redoText_;
 };
 
 }  // namespace tavrin::app

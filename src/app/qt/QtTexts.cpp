@@ -18,13 +18,17 @@ QKeySequence KeySequenceOf(const Accelerator& accelerator) {
         case AcceleratorKey::O: key = Qt::Key_O; break;
         case AcceleratorKey::R: key = Qt::Key_R; break;
         case AcceleratorKey::S: key = Qt::Key_S; break;
+        case AcceleratorKey::Y: key = Qt::Key_Y; break;
+        case AcceleratorKey::Z: key = Qt::Key_Z; break;
         case AcceleratorKey::Insert: key = Qt::Key_Insert; break;
         case AcceleratorKey::F5: key = Qt::Key_F5; break;
         case AcceleratorKey::F6: key = Qt::Key_F6; break;
         case AcceleratorKey::F7: key = Qt::Key_F7; break;
         case AcceleratorKey::F8: key = Qt::Key_F8; break;
     }
-    return QKeySequence(QKeyCombination(accelerator.control ? Qt::ControlModifier : Qt::NoModifier, key));
+    Qt::KeyboardModifiers modifiers = accelerator.control ? Qt::ControlModifier : Qt::NoModifier;
+    if (accelerator.shift) modifiers |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(modifiers, key));
 }
 
 }  // namespace tavrin::app

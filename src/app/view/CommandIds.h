@@ -77,6 +77,9 @@ enum CommandId : uint32_t {
     kCmdDeleteBuilding = 33002,
     kCmdForceTechnologies = 33007,
     kCmdForceCultures = 33009,
+    kCmdUndo = 33020,
+    kCmdRedo = 33021,
+    kCmdHistoryPanel = 33022,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

@@ -77,6 +77,8 @@ void CGameEditorView::OpenEditDialog(uint32_t mode) {
     if (!outcome.accepted || outcome.result == 0) return;
     for (uint32_t position : positions) list_.RefreshRow(position);
     if (outcome.result == 1) dataChanged_ = true;
+    const bool adjusts = mode == kEditFields && textBoxEditMode_ != kEditModeSet;
+    RecordEdit(adjusts ? journal::EditKind::FieldAdjust : journal::EditKind::FieldEdit, CurrentPage());
 }
 
 std::optional<PickerResults> CGameEditorView::RunPicker(uint32_t page, uint32_t textBoxEditMode) {
@@ -97,6 +99,7 @@ void CGameEditorView::OnMaximiseAbilities(uint32_t) {
     }
     list_.RedrawAll();
     dataChanged_ = true;
+    RecordEdit(journal::EditKind::MaximiseAbilities, CurrentPage());
 }
 
 void CGameEditorView::OnAffiliation(uint32_t) {
@@ -110,6 +113,7 @@ void CGameEditorView::OnAffiliation(uint32_t) {
         }
     }
     if (!records.empty()) dataChanged_ = true;
+    RecordEdit(journal::EditKind::Affiliation, CurrentPage());
 }
 
 void CGameEditorView::OnImportScenario(uint32_t) {
@@ -132,6 +136,7 @@ void CGameEditorView::OnImportScenario(uint32_t) {
     // The imported tables are unsaved changes: without the flag they could not be saved and
     // would be dropped without a question by the next open or attach.
     dataChanged_ = true;
+    RecordEdit(journal::EditKind::Import, CurrentPage());
     ShowPage(CurrentPage(), true);
     const std::array<uint32_t, 2> summary = {result.summary.texts, result.summary.lostCharacters};
     prompts_.ShowMessageWithNumbers(MessageId::ImportSummary, summary);
@@ -151,6 +156,7 @@ void CGameEditorView::OnAddCorps(uint32_t) {
         return;
     }
     dataChanged_ = true;
+    RecordEdit(journal::EditKind::AddCorps, kCorps);
     ShowPage(kCorps, true);
 }
 
@@ -169,6 +175,7 @@ void CGameEditorView::OnAddBuilding(uint32_t) {
         return;
     }
     dataChanged_ = true;
+    RecordEdit(journal::EditKind::AddBuilding, kBuilding);
     ShowPage(CurrentPage(), true);
 }
 
@@ -181,11 +188,15 @@ bool CGameEditorView::DeleteSelected(void (CGameDataMgr::*remove)(uint32_t)) {
 }
 
 void CGameEditorView::OnDeleteCorps(uint32_t) {
-    if (DeleteSelected(&CGameDataMgr::DeleteCorps)) ShowPage(kCorps, true);
+    if (!DeleteSelected(&CGameDataMgr::DeleteCorps)) return;
+    RecordEdit(journal::EditKind::DeleteCorps, kCorps);
+    ShowPage(kCorps, true);
 }
 
 void CGameEditorView::OnDeleteBuilding(uint32_t) {
-    if (DeleteSelected(&CGameDataMgr::DeleteBuilding)) ShowPage(CurrentPage(), true);
+    if (!DeleteSelected(&CGameDataMgr::DeleteBuilding)) return;
+    RecordEdit(journal::EditKind::DeleteBuilding, kBuilding);
+    ShowPage(CurrentPage(), true);
 }
 
 void CGameEditorView::OnFind(uint32_t) {

@@ -19,7 +19,8 @@ CGameEditorView::CGameEditorView(const ViewPorts& ports)
       frame_(ports.frame),
       dialogs_(ports.dialogs),
       game_(ports.game),
-      mgr_(std::make_unique<CGameDataMgr>()) {}
+      mgr_(std::make_unique<CGameDataMgr>()),
+      journal_(std::make_unique<journal::EditJournal>(*mgr_)) {}
 
 CGameEditorView::~CGameEditorView() = default;
 
@@ -119,6 +120,8 @@ bool CGameEditorView::RuleHolds(EnableRule rule) const {
         case EnableRule::PageShownUnchanged: return IsPageShown() && !dataChanged_;
         case EnableRule::RowsSelected: return list_.SelectedRowCount() > 0;
         case EnableRule::DataRowsSelected: return HasData() && list_.SelectedRowCount() > 0;
+        case EnableRule::CanUndo: return HasData() && journal_->CanUndo();
+        case EnableRule::CanRedo: return HasData() && journal_->CanRedo();
     }
     return false;
 }
@@ -134,6 +137,7 @@ bool CGameEditorView::CheckHolds(CheckRule rule) const {
         case CheckRule::IgnoreHeaderLength: return !IsCheckHeaderLen();
         case CheckRule::TopMost: return isTopMost_;
         case CheckRule::StatusBar: return frame_.IsStatusBarVisible();
+        case CheckRule::HistoryPanel: return frame_.IsHistoryVisible();
     }
     return false;
 }
@@ -199,6 +203,7 @@ void CGameEditorView::Detach(bool withMessages) {
     if (game_.Close() < 0 && withMessages) prompts_.ShowMessage(MessageId::DetachFailed);
     list_.FoldColumnOrder();
     dataChanged_ = false;
+    journal_->Clear();
     ForgetSource();
     SetCurrentPage(kNoPage);
     list_.ClearList();
@@ -215,6 +220,7 @@ void CGameEditorView::SwitchToNewData(DataSource& source) {
     const SourceDescription shown = source.Describe();
     source_ = &source;
     dataChanged_ = false;
+    journal_->Clear();
     sourceKind_ = shown.kind;
     SetCurrentPage(kNoPage);
     versionIndex_ = shown.version;
@@ -250,7 +256,10 @@ void CGameEditorView::ShowPage(uint32_t page, bool fold) {
     if (page >= kTableCount) return;
     if (SourceHasGone()) return;
     if (fold) list_.FoldColumnOrder();
-    if (source_ != nullptr && columns_.ShownCount(page) != 0 && source_->ChangedOutside(*mgr_)) source_->Load(*mgr_);
+    if (source_ != nullptr && columns_.ShownCount(page) != 0 && source_->ChangedOutside(*mgr_)) {
+        source_->Load(*mgr_);
+        journal_->Clear();
+    }
     list_.ShowPage(page);
 }
 
@@ -367,6 +376,7 @@ bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesys
     switch (saved.status) {
         case SourceStatus::Done:
             dataChanged_ = false;
+            journal_->MarkClean();
             if (file.empty()) {
                 frame_.ShowNotice(kSavedToGameNotice, {});
             } else {
@@ -405,7 +415,9 @@ void CGameEditorView::OnRefresh(uint32_t) { ShowPage(CurrentPage(), true); }
 void CGameEditorView::OnReload(uint32_t) {
     if (!SaveOrDiscardBeforeLeaving()) return;
     dataChanged_ = false;
-    if (const SourceResult load = source_->Load(*mgr_); load.status == SourceStatus::Unreadable) {
+    const SourceResult load = source_->Load(*mgr_);
+    journal_->Clear();
+    if (load.status == SourceStatus::Unreadable) {
         ShowFileProblem(MessageId::CannotOpenFile, CurrentFilePath(), load.problem);
         return;
     }

@@ -15,6 +15,7 @@
 #include "datasource/FileSource.h"
 #include "datasource/GameSource.h"
 #include "editorfiles/EditorSettings.h"
+#include "journal/EditJournal.h"
 #include "ui/logic/GameEditorViewBase.h"
 
 namespace tavrin {
@@ -100,6 +101,10 @@ public:
     const std::u16string& GamePath() const { return gamePath_; }
 
     CGameDataMgr& DataMgr() { return *mgr_; }
+    // The edits since the data were loaded, and the point they stand at.
+    const journal::EditJournal& Journal() const { return *journal_; }
+    // Undoes or redoes edits until position entries of the journal are in effect.
+    void GoToJournalPoint(size_t position);
     CurrentColumnLists& ColumnLists() { return columns_; }
 
 private:
@@ -131,6 +136,8 @@ private:
         PageShownUnchanged,   // a page without unsaved changes
         RowsSelected,
         DataRowsSelected,     // rows of data that can still be edited
+        CanUndo,              // data with a journal entry in effect
+        CanRedo,              // data with an undone journal entry
     };
     enum class CheckRule : uint8_t {
         None,
@@ -142,6 +149,7 @@ private:
         IgnoreHeaderLength,
         TopMost,
         StatusBar,
+        HistoryPanel,
     };
     struct CommandRow {
         uint32_t command;
@@ -191,6 +199,15 @@ private:
     void OnRestoreColumns(uint32_t);
     void OnGameParameters(uint32_t);
     void OnHelpText(uint32_t command);
+    void OnUndo(uint32_t);
+    void OnRedo(uint32_t);
+    void OnHistoryPanel(uint32_t);
+
+    // Ends a user action on a page: what it changed is one journal entry and the modified mark
+    // follows the journal.
+    void RecordEdit(journal::EditKind kind, uint32_t page);
+    // The journal moved: the list shows the data as they are now.
+    void ShowJournalPoint();
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
@@ -237,6 +254,7 @@ private:
     std::unique_ptr<FileSource> file_;  // the file shown
     DataSource* source_ = nullptr;      // where the data shown came from
     std::unique_ptr<CGameDataMgr> mgr_;
+    std::unique_ptr<journal::EditJournal> journal_;
     CurrentColumnLists columns_;
     std::filesystem::path settingsFile_;
     std::filesystem::path columnOrderFile_;

@@ -50,6 +50,9 @@ constexpr MenuEntry kColumnOrderMenu[] = {
 };
 
 constexpr MenuEntry kEditMenu[] = {
+    Item(kCmdUndo, TAVRIN_TR_NOOP("Menu", "撤销(&U)\tCtrl+Z")),
+    Item(kCmdRedo, TAVRIN_TR_NOOP("Menu", "重做(&Y)\tCtrl+Y")),
+    Separator(),
     Item(kCmdPageGlobalInfo, TAVRIN_TR_NOOP("Menu", "全局信息(&G)")),
     Item(kCmdPageForce, TAVRIN_TR_NOOP("Menu", "势力信息(&F)")),
     Item(kCmdPageCorps, TAVRIN_TR_NOOP("Menu", "军团信息(&M)")),
@@ -108,6 +111,7 @@ constexpr MenuEntry kOptionsMenu[] = {
 
 constexpr MenuEntry kViewMenu[] = {
     Item(kCmdStatusBar, TAVRIN_TR_NOOP("Menu", "状态栏(&S)")),
+    Item(kCmdHistoryPanel, TAVRIN_TR_NOOP("Menu", "编辑历史(&H)")),
 };
 
 constexpr MenuEntry kConversionMenu[] = {
@@ -200,6 +204,8 @@ constexpr Accelerator kAccelerators[] = {
     {false, AcceleratorKey::F8, kCmdReattach},  {true, AcceleratorKey::O, kCmdOpen},
     {true, AcceleratorKey::S, kCmdSave},        {true, AcceleratorKey::F, kCmdFind},
     {true, AcceleratorKey::R, kCmdReload},
+    {true, AcceleratorKey::Z, kCmdUndo},        {true, AcceleratorKey::Y, kCmdRedo},
+    {true, AcceleratorKey::Z, kCmdRedo, true},
 };
 
 }  // namespace

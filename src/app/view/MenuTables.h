@@ -30,12 +30,13 @@ std::span<const MenuEntry> MainMenu();
 // The items of a context menu; empty for an identifier that is not one.
 std::span<const MenuEntry> ContextMenu(uint32_t menuId);
 
-enum class AcceleratorKey : uint8_t { A, C, F, O, R, S, Insert, F5, F6, F7, F8 };
+enum class AcceleratorKey : uint8_t { A, C, F, O, R, S, Y, Z, Insert, F5, F6, F7, F8 };
 
 struct Accelerator {
     bool control;
     AcceleratorKey key;
     uint32_t command;
+    bool shift = false;
 };
 
 std::span<const Accelerator> Accelerators();

@@ -80,6 +80,9 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdHelpIntroduction, E::Always, C::None, &V::OnHelpText},
         {kCmdHelpHistory, E::Always, C::None, &V::OnHelpText},
         {kCmdHelpFaq, E::Always, C::None, &V::OnHelpText},
+        {kCmdUndo, E::CanUndo, C::None, &V::OnUndo},
+        {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
+        {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
 
         // No operation stands behind these.
         {kCmdJapaneseToChinese, E::Always, C::None, nullptr},

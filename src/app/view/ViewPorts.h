@@ -88,6 +88,9 @@ public:
     virtual void SetTopMost(bool topMost) = 0;
     virtual bool IsStatusBarVisible() const = 0;
     virtual void SetStatusBarVisible(bool visible) = 0;
+    // The panel listing the journal's entries.
+    virtual bool IsHistoryVisible() const = 0;
+    virtual void SetHistoryVisible(bool visible) = 0;
     virtual void ShowAbout() = 0;
     virtual void Close() = 0;
 };
