@@ -13,6 +13,7 @@
 #include "database/Containers.h"
 #include "database/GameDatabase.h"
 #include "datafiles/ScenarioFormat.h"
+#include "datafiles/ScenarioStream.h"
 
 namespace tavrin::scenario {
 
@@ -34,7 +35,8 @@ enum class Direction : uint8_t { Read, Write };
 // too few bytes are left; writing appends it to the stream. Word moves the low `bytes` bytes of
 // a 32-bit value, Bytes a run of record bytes (reading with a null record only checks them),
 // Count a container's element count (reading checks that the elements are all in the payload),
-// and Records walks a block's records once its tag and count are through.
+// and Records walks a block's records once its tag and count are through. Reading also gives
+// Take (the next bytes at once, or null) and DecodeText (a text field just read, into its slot).
 template <class Io>
 concept WalkDirection = requires(Io& io, uint32_t& word, uint8_t* at, const BlockDesc& block) {
     { Io::kDirection } -> std::convertible_to<Direction>;
@@ -94,13 +96,23 @@ inline void StoreField(uint8_t* at, size_t bytes, uint32_t value) {
 }
 
 // `at` is null while a block is only checked.
-template <class Io>
-bool WalkNumber(Io& io, NumberCoding coding, uint8_t* at) {
+template <Enc E, class Io>
+bool WalkNumber(Io& io, uint8_t* at) {
+    constexpr NumberCoding coding = NumberCodingOf(E);
     return WalkValue(
         io, coding.streamBytes, [&] { return LoadField(at, coding.fieldBytes); },
         [&](uint32_t v) {
             if (at != nullptr) StoreField(at, coding.fieldBytes, coding.widened ? WidenMarkedByte(v) : v);
         });
+}
+
+// `repeat` numbers at a stride of 4.
+template <Enc E, class Io>
+bool WalkNumbers(Io& io, uint8_t* at, uint32_t repeat) {
+    for (uint32_t r = 0; r < repeat; ++r) {
+        if (!WalkNumber<E>(io, at != nullptr ? at + 4 * r : nullptr)) return false;
+    }
+    return true;
 }
 
 // ---- Containers: a count, then the elements -----------------------------------------------------
@@ -184,7 +196,8 @@ struct TileRun {
     void SetEnd() const { StoreU32(entries + 4 * (index + 1), static_cast<uint32_t>(pool.Values().size())); }
 };
 
-// Reading appends the run to the pool, which is emptied before the first tile.
+// Reading appends the run to the pool, which is emptied before the first tile, and then sets
+// the run's end entry.
 template <>
 struct StreamElements<TileRun> {
     static size_t Count(const TileRun& run) { return run.End() - run.Begin(); }
@@ -192,22 +205,23 @@ struct StreamElements<TileRun> {
     static void Each(const TileRun& run, Visit visit) {
         for (uint32_t i = run.Begin(); i < run.End(); ++i) visit(run.pool.Values()[i], 0);
     }
-    static void Restart(TileRun& run) { run.SetEnd(); }
-    static void Append(TileRun& run, uint32_t v, uint32_t) {
-        run.pool.PushBack(v);
-        run.SetEnd();
-    }
+    static void Restart(TileRun&) {}
+    static void Append(TileRun& run, uint32_t v, uint32_t) { run.pool.PushBack(v); }
 };
 
-template <class Io>
-bool WalkElement(Io& io, ElementCoding coding, uint32_t& first, uint32_t& second) {
-    return io.Word(first, coding.firstBytes) && (coding.secondBytes == 0 || io.Word(second, coding.secondBytes));
+template <Enc E, class Io>
+bool WalkElement(Io& io, uint32_t& first, uint32_t& second) {
+    constexpr ElementCoding coding = ElementCodingOf(E);
+    if constexpr (coding.secondBytes == 0) return io.Word(first, coding.firstBytes);
+    else return io.Word(first, coding.firstBytes) && io.Word(second, coding.secondBytes);
 }
 
-// Without a container, reading passes over the elements and writing fails.
-template <class Io, class C>
-bool WalkElements(Io& io, ElementCoding coding, C* container) {
+// Without a container, reading passes over the elements and writing fails. Reading takes the
+// elements' bytes at once and walks them with a cursor of their own.
+template <Enc E, class Io, class C>
+bool WalkElements(Io& io, C* container) {
     using Elements = StreamElements<C>;
+    constexpr ElementCoding coding = ElementCodingOf(E);
     uint32_t count = 0;
     if constexpr (!kReads<Io>) {
         if (container == nullptr) return false;
@@ -215,17 +229,20 @@ bool WalkElements(Io& io, ElementCoding coding, C* container) {
     }
     if (!io.Count(count, coding.Size())) return false;
     if constexpr (kReads<Io>) {
-        if (container == nullptr) return io.Bytes(nullptr, count * coding.Size());
+        const uint8_t* bytes = io.Take(count * coding.Size());
+        if (bytes == nullptr) return false;
+        if (container == nullptr) return true;
+        StreamCursor elements({bytes, count * coding.Size()});
         Elements::Restart(*container);
         for (uint32_t i = 0; i < count; ++i) {
             uint32_t first = 0;
             uint32_t second = 0;
-            if (!WalkElement(io, coding, first, second)) return false;
+            WalkElement<E>(elements, first, second);
             Elements::Append(*container, first, second);
         }
         return true;
     } else {
-        Elements::Each(*container, [&](uint32_t first, uint32_t second) { WalkElement(io, coding, first, second); });
+        Elements::Each(*container, [&](uint32_t first, uint32_t second) { WalkElement<E>(io, first, second); });
         return true;
     }
 }
@@ -277,15 +294,17 @@ bool WalkFlags7(Io& io, uint8_t* at) {
 // checks it.
 template <class Io>
 bool WalkTileList(Io& io, uint32_t index, bool hasRecord) {
-    constexpr ElementCoding coding = ElementCodingOf(Enc::TileList);
     GameDatabase& db = io.Database();
-    IndexVector* pool = db.TileListPool();
-    if (pool == nullptr || !hasRecord) return WalkElements(io, coding, static_cast<TileRun*>(nullptr));
+    IndexVector* pool = hasRecord ? db.TileListPool() : nullptr;
+    if (pool == nullptr) return WalkElements<Enc::TileList>(io, static_cast<TileRun*>(nullptr));
     TileRun run{*pool, db.Member(DbMember::TileListIndex), index};
-    if constexpr (!kReads<Io>) {
-        if (!run.InPool()) return false;
+    if constexpr (kReads<Io>) {
+        if (!WalkElements<Enc::TileList>(io, &run)) return false;
+        run.SetEnd();
+        return true;
+    } else {
+        return run.InPool() && WalkElements<Enc::TileList>(io, &run);
     }
-    return WalkElements(io, coding, &run);
 }
 
 // One field of record `index`; reading with a null record only checks it.
@@ -294,16 +313,12 @@ bool WalkItem(Io& io, const FieldItem& f, uint32_t index, uint8_t* record) {
     GameDatabase& db = io.Database();
     uint8_t* at = record != nullptr ? FieldAt(db, f, record, index) : nullptr;
     switch (f.enc) {
-        case Enc::I32:
-        case Enc::U16:
-            for (uint32_t r = 0; r < f.arg; ++r) {
-                if (!WalkNumber(io, NumberCodingOf(f.enc), at != nullptr ? at + 4 * r : nullptr)) return false;
-            }
-            return true;
-        case Enc::I16:
-        case Enc::U8:
-        case Enc::Byte:
-        case Enc::U8Widened: return WalkNumber(io, NumberCodingOf(f.enc), at);
+        case Enc::I32: return WalkNumbers<Enc::I32>(io, at, f.arg);
+        case Enc::U16: return WalkNumbers<Enc::U16>(io, at, f.arg);
+        case Enc::I16: return WalkNumber<Enc::I16>(io, at);
+        case Enc::U8: return WalkNumber<Enc::U8>(io, at);
+        case Enc::Byte: return WalkNumber<Enc::Byte>(io, at);
+        case Enc::U8Widened: return WalkNumber<Enc::U8Widened>(io, at);
         case Enc::Raw: return io.Bytes(at, f.arg);
         case Enc::Text:
             if (!io.Bytes(at, f.arg)) return false;
@@ -311,13 +326,13 @@ bool WalkItem(Io& io, const FieldItem& f, uint32_t index, uint8_t* record) {
                 if (at != nullptr) io.DecodeText(f, index, at);
             }
             return true;
-        case Enc::L16:
-        case Enc::L32: return WalkElements(io, ElementCodingOf(f.enc), ContainerAt<IndexList>(db, at));
-        case Enc::V16:
-        case Enc::V32: return WalkElements(io, ElementCodingOf(f.enc), ContainerAt<IndexVector>(db, at));
-        case Enc::VP: return WalkElements(io, ElementCodingOf(f.enc), ContainerAt<PairVector>(db, at));
-        case Enc::B: return WalkElements(io, ElementCodingOf(f.enc), ContainerAt<FlagVector>(db, at));
-        case Enc::M: return WalkElements(io, ElementCodingOf(f.enc), ContainerAt<IndexMap>(db, at));
+        case Enc::L16: return WalkElements<Enc::L16>(io, ContainerAt<IndexList>(db, at));
+        case Enc::L32: return WalkElements<Enc::L32>(io, ContainerAt<IndexList>(db, at));
+        case Enc::V16: return WalkElements<Enc::V16>(io, ContainerAt<IndexVector>(db, at));
+        case Enc::V32: return WalkElements<Enc::V32>(io, ContainerAt<IndexVector>(db, at));
+        case Enc::VP: return WalkElements<Enc::VP>(io, ContainerAt<PairVector>(db, at));
+        case Enc::B: return WalkElements<Enc::B>(io, ContainerAt<FlagVector>(db, at));
+        case Enc::M: return WalkElements<Enc::M>(io, ContainerAt<IndexMap>(db, at));
         case Enc::K: return WalkKindValue(io, at, record != nullptr ? record + f.arg : nullptr);
         case Enc::Flags7: return WalkFlags7(io, at);
         case Enc::TileList: return WalkTileList(io, index, record != nullptr);

@@ -43,6 +43,7 @@ public:
         return p != nullptr;
     }
     bool Count(uint32_t& count, size_t elementSize) { return in_.Count(count, elementSize); }
+    const uint8_t* Take(size_t n) { return in_.Take(n); }
 
     // The game text just read into the record, converted into its text pool slot.
     void DecodeText(const FieldItem& f, uint32_t index, const uint8_t* at) {

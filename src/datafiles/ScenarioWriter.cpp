@@ -68,12 +68,11 @@ struct ContainerRelease {
 
 bool WriteTableStream(CGameDataMgr& mgr, std::vector<uint8_t>& out) {
     GameDatabase& db = mgr.Database();
-    out.clear();
-    out.reserve(kInitialStreamCapacity);
-    StreamBuilder builder(out);
     const uint32_t kind = LoadU32(db.Member(DbMember::ScenarioFileKind));
-    builder.U32(kind);
-    TableWriter writer(builder, db, IsExpansionKindWord(kind));
+    out.resize(4);
+    StoreU32(out.data(), kind);
+    out.reserve(kInitialStreamCapacity);
+    TableWriter writer(StreamBuilder(out), db, IsExpansionKindWord(kind));
     return WalkBlocks(writer) && out.size() <= kMaxPayloadSize;
 }
 
