@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "database/ByteAccess.h"
 #include "database/Containers.h"
@@ -203,7 +204,8 @@ struct StreamElements<TileRun> {
     static size_t Count(const TileRun& run) { return run.End() - run.Begin(); }
     template <class Visit>
     static void Each(const TileRun& run, Visit visit) {
-        for (uint32_t i = run.Begin(); i < run.End(); ++i) visit(run.pool.Values()[i], 0);
+        const std::vector<uint32_t>& values = run.pool.Values();
+        for (uint32_t i = run.Begin(), end = run.End(); i < end; ++i) visit(values[i], 0);
     }
     static void Restart(TileRun&) {}
     static void Append(TileRun& run, uint32_t v, uint32_t) { run.pool.PushBack(v); }

@@ -69,7 +69,7 @@ struct ContainerRelease {
 bool WriteTableStream(CGameDataMgr& mgr, std::vector<uint8_t>& out) {
     GameDatabase& db = mgr.Database();
     const uint32_t kind = LoadU32(db.Member(DbMember::ScenarioFileKind));
-    out.resize(4);
+    out.resize(4);  // the edition word, then the blocks
     StoreU32(out.data(), kind);
     out.reserve(kInitialStreamCapacity);
     TableWriter writer(StreamBuilder(out), db, IsExpansionKindWord(kind));
