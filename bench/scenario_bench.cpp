@@ -1,8 +1,10 @@
 // Reading and writing a whole expansion scenario file.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "database/GameDataMgr.h"
 #include "datafiles/ScenarioReader.h"
@@ -47,9 +49,35 @@ void BM_SaveScenario(benchmark::State& state) {
     fs::remove(out);
 }
 
+// The table stream alone, without the file and the codec.
+void BM_ReadTableStream(benchmark::State& state) {
+    auto mgr = std::make_unique<tavrin::CGameDataMgr>();
+    tavrin::LoadScenario(*mgr, SampleFile(), tavrin::kLanguageChinese);
+    std::vector<uint8_t> stream;
+    tavrin::WriteTableStream(*mgr, stream);
+    uint32_t kindWord = 0;
+    std::memcpy(&kindWord, stream.data(), sizeof kindWord);
+    for (auto _ : state) {
+        if (!tavrin::ReadTableStream(*mgr, stream, kindWord, tavrin::kLanguageChinese)) state.SkipWithError("not read");
+    }
+    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+
+void BM_WriteTableStream(benchmark::State& state) {
+    auto mgr = std::make_unique<tavrin::CGameDataMgr>();
+    tavrin::LoadScenario(*mgr, SampleFile(), tavrin::kLanguageChinese);
+    std::vector<uint8_t> stream;
+    for (auto _ : state) {
+        if (!tavrin::WriteTableStream(*mgr, stream)) state.SkipWithError("not written");
+        benchmark::DoNotOptimize(stream.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveScenario)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTableStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTableStream)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -25,172 +25,38 @@ struct ReadContext {
     bool expansion;
 };
 
-// The Building byte: the upper 24 bits are set when it has bit 0x40 or bit 0x10.
-constexpr uint32_t WidenMarkedByte(uint8_t b) { return (b & 0x50u) != 0 ? 0xFFFFFF00u | b : b; }
+// The reading direction of the walker: the payload into the database. A copy walks a block
+// ahead with null records to check it before anything is stored.
+class TableReader {
+public:
+    static constexpr Direction kDirection = Direction::Read;
 
-// One number of a numeric item; `at` is null while a block is only being checked.
-bool ReadNumber(StreamCursor& in, Enc enc, uint8_t* at) {
-    switch (enc) {
-        case Enc::I32: {
-            uint32_t v;
-            if (!in.U32(v)) return false;
-            if (at != nullptr) StoreU32(at, v);
-            return true;
-        }
-        case Enc::U16:
-        case Enc::I16: {
-            uint16_t v;
-            if (!in.U16(v)) return false;
-            if (at == nullptr) return true;
-            if (enc == Enc::U16) StoreU32(at, v);
-            else StoreU16(at, v);
-            return true;
-        }
-        default: {
-            uint8_t v;
-            if (!in.U8(v)) return false;
-            if (at == nullptr) return true;
-            if (enc == Enc::U8) StoreU32(at, v);
-            else if (enc == Enc::U8Widened) StoreU32(at, WidenMarkedByte(v));
-            else *at = v;
-            return true;
-        }
+    TableReader(StreamCursor in, ReadContext& ctx) : in_(in), ctx_(ctx) {}
+
+    GameDatabase& Database() { return ctx_.db; }
+    bool Expansion() const { return ctx_.expansion; }
+
+    bool Word(uint32_t& v, size_t bytes) { return in_.Word(v, bytes); }
+    bool Bytes(uint8_t* at, size_t n) {
+        const uint8_t* p = in_.Take(n);
+        if (p != nullptr && at != nullptr) std::memcpy(at, p, n);
+        return p != nullptr;
     }
-}
+    bool Count(uint32_t& count, size_t elementSize) { return in_.Count(count, elementSize); }
+    const uint8_t* Take(size_t n) { return in_.Take(n); }
 
-template <class T>
-T* ContainerAt(GameDatabase& db, uint8_t* at) {
-    return at != nullptr ? db.SlotAs<T>(at) : nullptr;
-}
-
-// Reads `count` elements of `elementSize` bytes; `put` stores element i from its bytes.
-template <class Put>
-bool ReadElements(StreamCursor& in, size_t elementSize, bool store, Put put) {
-    uint32_t count;
-    if (!in.Count(count, elementSize)) return false;
-    const uint8_t* p = in.Take(count * elementSize);
-    if (store) put(count, p);
-    return true;
-}
-
-bool ReadList(StreamCursor& in, IndexList* list, bool wide, bool store) {
-    return ReadElements(in, wide ? 4 : 2, store, [&](uint32_t count, const uint8_t* p) {
-        if (list == nullptr) return;
-        list->Clear();
-        for (uint32_t i = 0; i < count; ++i) list->PushBack(wide ? LoadU32(p + 4 * i) : LoadU16(p + 2 * i));
-    });
-}
-
-bool ReadVector(StreamCursor& in, IndexVector* vector, bool wide, bool store) {
-    return ReadElements(in, wide ? 4 : 2, store, [&](uint32_t count, const uint8_t* p) {
-        if (vector == nullptr) return;
-        vector->Clear();
-        for (uint32_t i = 0; i < count; ++i) vector->PushBack(wide ? LoadU32(p + 4 * i) : LoadU16(p + 2 * i));
-    });
-}
-
-bool ReadPairs(StreamCursor& in, PairVector* pairs, bool store) {
-    return ReadElements(in, 6, store, [&](uint32_t count, const uint8_t* p) {
-        if (pairs == nullptr) return;
-        pairs->Values().assign(count, IndexValuePair{});
-        for (uint32_t i = 0; i < count; ++i) {
-            pairs->Values()[i].index = LoadU16(p + 6 * i);
-            pairs->Values()[i].value = LoadU32(p + 6 * i + 2);
-        }
-    });
-}
-
-bool ReadFlags(StreamCursor& in, FlagVector* flags, bool store) {
-    return ReadElements(in, 1, store, [&](uint32_t count, const uint8_t* p) {
-        if (flags == nullptr) return;
-        flags->Values().resize(count);
-        for (uint32_t i = 0; i < count; ++i) flags->Values()[i] = p[i] == 1 ? 1 : 0;
-    });
-}
-
-bool ReadMap(StreamCursor& in, IndexMap* map, bool store) {
-    return ReadElements(in, 6, store, [&](uint32_t count, const uint8_t* p) {
-        if (map == nullptr) return;
-        map->Clear();
-        for (uint32_t i = 0; i < count; ++i) map->Store(LoadU16(p + 6 * i), LoadU32(p + 6 * i + 2));
-    });
-}
-
-bool ReadKindValue(StreamCursor& in, uint8_t* at, uint8_t* kindAt) {
-    uint32_t kind;
-    if (!in.U32(kind)) return false;
-    const size_t n = kind == kWideKind ? 4 : 2;
-    const uint8_t* p = in.Take(n);
-    if (p == nullptr) return false;
-    if (at != nullptr) {
-        std::memset(at, 0, 8);
-        std::memcpy(at, p, n);
-        StoreU32(kindAt, kind);
+    // The game text just read into the record, converted into its text pool slot.
+    void DecodeText(const FieldItem& f, uint32_t index, const uint8_t* at) {
+        char16_t* slot = ctx_.mgr.Pool().Slot(f.segment, index);
+        if (slot != nullptr) ctx_.codec.DecodeGameString(at, f.arg, slot, SegmentInfo(f.segment).stride);
     }
-    return true;
-}
 
-// Tile `index`'s run of 16-bit values, appended to the tile list pool.
-bool ReadTileList(StreamCursor& in, GameDatabase& db, uint32_t index, bool store) {
-    return ReadElements(in, 2, store, [&](uint32_t count, const uint8_t* p) {
-        IndexVector* pool = db.TileListPool();
-        if (pool == nullptr) return;
-        for (uint32_t i = 0; i < count; ++i) pool->PushBack(LoadU16(p + 2 * i));
-        StoreU32(db.Member(DbMember::TileListIndex) + 4 * (index + 1), static_cast<uint32_t>(pool->Values().size()));
-    });
-}
+    bool Records(const BlockDesc& b, uint32_t records);
 
-bool ReadText(StreamCursor& in, ReadContext& ctx, const FieldItem& f, uint32_t index, uint8_t* at) {
-    const uint8_t* p = in.Take(f.arg);
-    if (p == nullptr) return false;
-    if (at == nullptr) return true;
-    std::memcpy(at, p, f.arg);
-    char16_t* slot = ctx.mgr.Pool().Slot(f.segment, index);
-    if (slot != nullptr) ctx.codec.DecodeGameString(at, f.arg, slot, SegmentInfo(f.segment).stride);
-    return true;
-}
-
-// One field of record `index`; with a null record the field is only checked.
-bool ReadItem(StreamCursor& in, ReadContext& ctx, const FieldItem& f, uint32_t index, uint8_t* record) {
-    uint8_t* at = record != nullptr ? FieldAt(ctx.db, f, record, index) : nullptr;
-    const bool store = at != nullptr;
-    GameDatabase& db = ctx.db;
-    switch (f.enc) {
-        case Enc::I32:
-        case Enc::U16:
-            for (uint32_t r = 0; r < f.arg; ++r) {
-                if (!ReadNumber(in, f.enc, store ? at + 4 * r : nullptr)) return false;
-            }
-            return true;
-        case Enc::I16:
-        case Enc::U8:
-        case Enc::Byte:
-        case Enc::U8Widened: return ReadNumber(in, f.enc, at);
-        case Enc::Raw: {
-            const uint8_t* p = in.Take(f.arg);
-            if (p != nullptr && store) std::memcpy(at, p, f.arg);
-            return p != nullptr;
-        }
-        case Enc::Text: return ReadText(in, ctx, f, index, at);
-        case Enc::L16: return ReadList(in, ContainerAt<IndexList>(db, at), false, store);
-        case Enc::L32: return ReadList(in, ContainerAt<IndexList>(db, at), true, store);
-        case Enc::V16: return ReadVector(in, ContainerAt<IndexVector>(db, at), false, store);
-        case Enc::V32: return ReadVector(in, ContainerAt<IndexVector>(db, at), true, store);
-        case Enc::VP: return ReadPairs(in, ContainerAt<PairVector>(db, at), store);
-        case Enc::B: return ReadFlags(in, ContainerAt<FlagVector>(db, at), store);
-        case Enc::M: return ReadMap(in, ContainerAt<IndexMap>(db, at), store);
-        case Enc::K: return ReadKindValue(in, at, store ? record + f.arg : nullptr);
-        case Enc::Flags7: {
-            uint8_t flags;
-            if (!in.U8(flags)) return false;
-            for (uint32_t bit = 0; store && bit < 7; ++bit) at[bit] = (flags >> bit) & 1u;
-            return true;
-        }
-        case Enc::TileList: return ReadTileList(in, db, index, store);
-        case Enc::Constant: return in.Skip(4);
-    }
-    return false;
-}
+private:
+    StreamCursor in_;
+    ReadContext& ctx_;
+};
 
 void AfterRecord(ReadContext& ctx, BlockStep step, uint32_t index, uint8_t* record) {
     if (step == BlockStep::RenameFullName) RebuildFullName(ctx.mgr, FullName::Rename, index);
@@ -200,38 +66,24 @@ void AfterRecord(ReadContext& ctx, BlockStep step, uint32_t index, uint8_t* reco
     }
 }
 
-bool ReadRecord(StreamCursor& in, ReadContext& ctx, const BlockDesc& b, uint32_t index, uint8_t* record) {
-    for (const FieldItem& f : b.fields) {
-        if (!FieldInEdition(f, ctx.expansion)) {
-            if (record != nullptr) StoreBaseValue(ctx.db, f, FieldAt(ctx.db, f, record, index));
-            continue;
-        }
-        if (!ReadItem(in, ctx, f, index, record)) return false;
-    }
-    if (record != nullptr) AfterRecord(ctx, b.step, index, record);
-    return true;
-}
-
 void StartTileList(GameDatabase& db) {
     if (IndexVector* pool = db.TileListPool()) pool->Clear();
     StoreU32(db.Member(DbMember::TileListIndex), 0);
 }
 
 // The whole block is checked against the payload before any record is stored.
-bool ReadBlock(StreamCursor& in, ReadContext& ctx, const BlockDesc& b) {
-    if (b.tag != 0 && !in.Skip(4)) return false;
-    const uint32_t records = BlockRecords(b, ctx.expansion);
-    if (b.counted) {
-        uint32_t count;
-        if (!in.U32(count) || count != records) return false;
-    }
-    StreamCursor probe = in;
+bool TableReader::Records(const BlockDesc& b, uint32_t records) {
+    TableReader probe = *this;
     for (uint32_t i = 0; i < records; ++i) {
-        if (!ReadRecord(probe, ctx, b, i, nullptr)) return false;
+        if (!WalkRecord(probe, b, i, nullptr)) return false;
     }
-    if (b.step == BlockStep::TileListStart) StartTileList(ctx.db);
-    uint8_t* first = FirstRecord(ctx.db, b);
-    for (uint32_t i = 0; i < records; ++i) ReadRecord(in, ctx, b, i, first + i * b.stride);
+    if (b.step == BlockStep::TileListStart) StartTileList(ctx_.db);
+    uint8_t* first = FirstRecord(ctx_.db, b);
+    for (uint32_t i = 0; i < records; ++i) {
+        uint8_t* record = first + i * b.stride;
+        WalkRecord(*this, b, i, record);
+        AfterRecord(ctx_, b.step, i, record);
+    }
     return true;
 }
 
@@ -307,10 +159,8 @@ bool ReadTableStream(CGameDataMgr& mgr, std::span<const uint8_t> payload, uint32
     mgr.Pool().Clear();
     ReadContext ctx{mgr, mgr.Database(), textenc::GameTextCodec(), IsExpansionKindWord(edition)};
     ctx.codec.Select(gameLanguage);
-    for (const BlockDesc& b : kBlocks) {
-        if (BlockInEdition(b, ctx.expansion) && !ReadBlock(in, ctx, b)) return false;
-    }
-    return true;
+    TableReader reader(in, ctx);
+    return WalkBlocks(reader);
 }
 
 ScenarioLoad ReadScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {

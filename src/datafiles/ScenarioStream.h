@@ -23,11 +23,24 @@ public:
         position_ += n;
         return p;
     }
-    bool Skip(size_t n) { return Take(n) != nullptr; }
 
-    bool U8(uint8_t& v) { return Read(v); }
-    bool U16(uint16_t& v) { return Read(v); }
     bool U32(uint32_t& v) { return Read(v); }
+
+    // The next 1, 2 or 4 bytes, zero-extended.
+    bool Word(uint32_t& v, size_t bytes) {
+        const uint8_t* p = Take(bytes);
+        if (p == nullptr) return false;
+        if (bytes == 1) {
+            v = *p;
+        } else if (bytes == 2) {
+            uint16_t low;
+            std::memcpy(&low, p, sizeof low);
+            v = low;
+        } else {
+            std::memcpy(&v, p, sizeof v);
+        }
+        return true;
+    }
 
     // A count of elements of elementSize bytes each that are all still in the payload.
     bool Count(uint32_t& count, size_t elementSize) {
@@ -58,9 +71,18 @@ class StreamBuilder {
 public:
     explicit StreamBuilder(std::vector<uint8_t>& out) : out_(out) {}
 
-    void U8(uint8_t v) { out_.push_back(v); }
-    void U16(uint16_t v) { Append(&v, sizeof v); }
     void U32(uint32_t v) { Append(&v, sizeof v); }
+    // The low 1, 2 or 4 bytes of v.
+    void Word(uint32_t v, size_t bytes) {
+        if (bytes == 1) {
+            out_.push_back(static_cast<uint8_t>(v));
+        } else if (bytes == 2) {
+            const auto low = static_cast<uint16_t>(v);
+            Append(&low, sizeof low);
+        } else {
+            U32(v);
+        }
+    }
     void Bytes(const uint8_t* p, size_t n) { Append(p, n); }
     size_t Size() const { return out_.size(); }
 

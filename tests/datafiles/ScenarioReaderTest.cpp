@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -266,6 +267,25 @@ TEST(ScenarioReader, SpreadsTheTileFlagsByteOverSevenBytes) {
     ASSERT_TRUE(ReadTableStream(mgr, stream, kBaseKind, kChinese));
     const uint8_t expected[7] = {1, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(std::memcmp(Rec(mgr, kMapTile, 0) + 17, expected, 7), 0);
+}
+
+// Written, any flag but 0 becomes the byte 1; read, any byte but 1 is a clear flag.
+TEST(ScenarioReader, TakesOnlyTheByte1AsASetFlag) {
+    auto written = NewScenario(kBaseKind);
+    FlagVector* flags = written->Database().SlotAs<FlagVector>(Rec(*written, kTechnology, 0) + 184);
+    ASSERT_NE(flags, nullptr);
+    flags->Values() = {0, 1, 2, 0xFF, 0x80};
+    Bytes stream = TableStream(*written);
+    const uint8_t carried[] = {5, 0, 0, 0, 0, 1, 1, 1, 1};
+    const auto at = std::search(stream.begin(), stream.end(), std::begin(carried), std::end(carried));
+    ASSERT_NE(at, stream.end());
+    const uint8_t patched[] = {0, 1, 2, 0xFF, 0x80};
+    std::copy(std::begin(patched), std::end(patched), at + 4);
+    CGameDataMgr mgr;
+    ASSERT_TRUE(ReadTableStream(mgr, stream, kBaseKind, kChinese));
+    const FlagVector* read = mgr.Database().SlotAs<FlagVector>(Rec(mgr, kTechnology, 0) + 184);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Values(), (std::vector<uint8_t>{0, 1, 0, 0, 0}));
 }
 
 // ---- Truncated input ------------------------------------------------------------------------
