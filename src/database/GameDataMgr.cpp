@@ -96,7 +96,7 @@ void CGameDataMgr::CorpsLabel(uint32_t corps, const char16_t*& text) {
     if (corps > 99) return;
     const uint8_t* record = GetRecord(kCorps, corps);
     if (record == nullptr) return;
-    const StrArrayInfoBase* names = GetLabelProvider(2);
+    const StrArrayInfoBase* names = GetLabelProvider(LabelSlot::GeneralName);
     const char16_t* name = names != nullptr ? names->Label(LoadU32(record + 4), nullptr) : nullptr;
     if (name != nullptr) text = name;
 }
@@ -110,7 +110,7 @@ const char16_t* CGameDataMgr::IndexLabel(uint32_t general) {
     if (negative) buffer[pos++] = u'-';
     for (uint32_t i = 0; i < n; ++i) buffer[pos++] = digits[i];
     buffer[pos++] = u':';
-    const StrArrayInfoBase* names = GetLabelProvider(2);
+    const StrArrayInfoBase* names = GetLabelProvider(LabelSlot::GeneralName);
     const char16_t* name = names != nullptr ? names->Label(general, nullptr) : nullptr;
     for (uint32_t i = 0; name != nullptr && name[i] != 0 && pos + 1 < std::size(buffer); ++i) buffer[pos++] = name[i];
     buffer[pos] = 0;

@@ -9,10 +9,6 @@ namespace {
 
 using namespace fields;
 
-// Label slots the hooks show through.
-constexpr uint32_t kForceNameLabels = 11;
-constexpr uint32_t kBaseNameLabels = 15;
-
 // Bases are named through the BaseName side block: 13 bytes of game text per name.
 constexpr uint32_t kBaseNameWidth = 13;
 static_assert(DbMemberSize(DbMember::BaseNames) == kTables[kBaseName].expansionCount * kBaseNameWidth);
@@ -58,7 +54,7 @@ int32_t ReadFirstTactic(CGameDataMgr& mgr, const uint8_t* record, uint32_t, uint
 
 constexpr FieldDesc kBaseFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"拠点", I32(kBaseNameIndex), Label(15), WriteBy(RenameBase)),
+    Field(1, u"拠点", I32(kBaseNameIndex), Label(LabelSlot::BaseName), WriteBy(RenameBase)),
     Field(2, u"読み", None(), Blank(), ReadOnly()),
     Field(3, u"兵力", I32(40), Number(), Stores()),
     Field(4, u"傷兵", I32(44), Number(), Stores()),
@@ -78,14 +74,14 @@ constexpr FieldDesc kBaseFields[] = {
     Field(18, u"攻击Wait", None(), Blank(), ReadOnly()),
     Field(19, u"状态", None(), Blank(), ReadOnly()),
     Field(20, u"lp78", None(), Blank(), ReadOnly()),
-    Field(21, u"据点", I32(kBaseNameIndex), Label(15), Stores()),
+    Field(21, u"据点", I32(kBaseNameIndex), Label(LabelSlot::BaseName), Stores()),
     Field(22, u"軍団", I32(kBaseCorps), Corps(), WriteBy(SetBaseCorps)),
-    Field(23, u"城主", I32(268), Label(2), RefTo(kGeneral)),
+    Field(23, u"城主", I32(268), Label(LabelSlot::GeneralName), RefTo(kGeneral)),
     Field(24, u"建物", I32(272), Number(), Stores()),
-    Field(25, u"郡", I32(276), Label(20), Stores()),
-    Field(26, u"天守", I32(280), Label(39), Stores()),
-    Field(27, u"城門", I32(284), Label(40), Stores()),
-    Field(28, u"塀", I32(288), Label(41), Stores()),
+    Field(25, u"郡", I32(276), Label(LabelSlot::DistrictName), Stores()),
+    Field(26, u"天守", I32(280), Label(LabelSlot::Keep), Stores()),
+    Field(27, u"城門", I32(284), Label(LabelSlot::Gate), Stores()),
+    Field(28, u"塀", I32(288), Label(LabelSlot::Wall), Stores()),
     Field(29, u"士气Lv", None(), Blank(), ReadOnly()),
     Field(30, u"橹数", None(), Blank(), ReadOnly()),
     Field(31, u"大筒Count", None(), Blank(), ReadOnly()),
@@ -99,17 +95,17 @@ constexpr FieldDesc kBaseFields[] = {
     Field(39, u"未武将", None(), Blank(), ReadOnly()),
     Field(40, u"lp108", None(), Blank(), ReadOnly()),
     Field(41, u"势力", None(), Blank(), ReadOnly()),
-    Field(42, u"谱代", ReadBy(ReadCorpsForce), Label(11), ReadOnly()),
-    Field(43, u"二の丸", Bits(329, 0, 1), Label(0), Stores()),
-    Field(44, u"战法", ReadBy(ReadFirstTactic), Label(44), ReadOnly()),
+    Field(42, u"谱代", ReadBy(ReadCorpsForce), Label(LabelSlot::ForceName), ReadOnly()),
+    Field(43, u"二の丸", Bits(329, 0, 1), Label(LabelSlot::YesNo), Stores()),
+    Field(44, u"战法", ReadBy(ReadFirstTactic), Label(LabelSlot::TacticName), ReadOnly()),
 };
 static_assert(Ascending(kBaseFields));
 
 constexpr FieldDesc kDistrictFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"郡", Index(), Label(20), Text(4, 11, TextSegment::DistrictName)),
+    Field(1, u"郡", Index(), Label(LabelSlot::DistrictName), Text(4, 11, TextSegment::DistrictName)),
     Field(2, u"", None(), Blank(), ReadOnly()),
-    Field(3, u"国", I32(52), Label(19), ReadOnly()),
+    Field(3, u"国", I32(52), Label(LabelSlot::ProvinceName), ReadOnly()),
     Field(4, u"建筑", I32(56), Number(), Stores()),
     Field(5, u"建筑列表", Slot(kDistrictBuildingList), Number(), ReadOnly()),
 };
@@ -117,9 +113,9 @@ static_assert(Ascending(kDistrictFields));
 
 constexpr FieldDesc kRegionFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"地方", Index(), Label(17), Text(4, 7, TextSegment::RegionName)),
+    Field(1, u"地方", Index(), Label(LabelSlot::RegionName), Text(4, 7, TextSegment::RegionName)),
     Field(2, u"読み", None(), Blank(), ReadOnly()),
-    Field(3, u"天候", I32(32), Label(18), InRange(0, 3)),
+    Field(3, u"天候", I32(32), Label(LabelSlot::Weather), InRange(0, 3)),
     Field(4, u"lp24", I32(36), Number(), Stores()),
     Field(5, u"lp28", I32(40), Number(), Stores()),
 };
@@ -127,9 +123,9 @@ static_assert(Ascending(kRegionFields));
 
 constexpr FieldDesc kProvinceFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"国名", Index(), Label(19), Text(70, 11, TextSegment::ProvinceName)),
+    Field(1, u"国名", Index(), Label(LabelSlot::ProvinceName), Text(70, 11, TextSegment::ProvinceName)),
     Field(2, u"読み", None(), Blank(), ReadOnly()),
-    Field(3, u"地方", I32(4), Label(17), InRange(0, 12)),
+    Field(3, u"地方", I32(4), Label(LabelSlot::RegionName), InRange(0, 12)),
     Field(4, u"lp44", U8(68), Number(), Stores()),
     Field(5, u"lp45", U8(69), Number(), Stores()),
     Field(6, u"lp64", I32(100), Number(), Stores()),
@@ -187,15 +183,15 @@ int32_t ReadBuildingDistrict(CGameDataMgr& mgr, const uint8_t* record, uint32_t,
 void ShowBuildingOwner(CGameDataMgr& mgr, const uint8_t* record, int32_t value, const char16_t*& text) {
     const uint32_t owner = static_cast<uint32_t>(value);
     switch (LoadI32(record + kBuildingOwnerKind)) {
-        case kOwnedByBase: mgr.LabelText(text, owner, kBaseNameLabels); break;
-        case kOwnedByForce: mgr.LabelText(text, owner, kForceNameLabels); break;
+        case kOwnedByBase: mgr.LabelText(text, owner, LabelSlot::BaseName); break;
+        case kOwnedByForce: mgr.LabelText(text, owner, LabelSlot::ForceName); break;
         default: mgr.NumberTextOrBlank(owner, text); break;
     }
 }
 
 constexpr FieldDesc kBuildingFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"设施", I32(kBuildingKind), Label(30), WriteBy(SetBuildingKind)),
+    Field(1, u"设施", I32(kBuildingKind), Label(LabelSlot::FacilityName), WriteBy(SetBuildingKind)),
     Field(2, u"lp8", I32(kBuildingTile), Number(), Stores()),
     Field(3, u"耐久", I32(12), Number(), Stores()),
     Field(4, u"lp10", I32(16), Number(), Stores()),
@@ -203,7 +199,7 @@ constexpr FieldDesc kBuildingFields[] = {
     Field(6, u"lp18", I32(24), Number(), Stores()),
     Field(7, u"X坐标", ReadBy(ReadBuildingX), Number(), ReadOnly()),
     Field(8, u"Y坐标", ReadBy(ReadBuildingY), Number(), ReadOnly()),
-    Field(9, u"所属郡", ReadBy(ReadBuildingDistrict), Label(20), ReadOnly()),
+    Field(9, u"所属郡", ReadBy(ReadBuildingDistrict), Label(LabelSlot::DistrictName), ReadOnly()),
     Field(10, u"lp1C", I32(kBuildingOwnerKind), Number(), ReadOnly()),
     Field(11, u"lp20", I32(32), ShowBy(ShowBuildingOwner), ReadOnly()),
 };
@@ -219,17 +215,17 @@ int32_t ReadTileY(CGameDataMgr&, const uint8_t*, uint32_t index, uint32_t) {
 
 constexpr FieldDesc kMapTileFields[] = {
     Field(0, u"序号", Index(), Number(), ReadOnly()),
-    Field(1, u"据点", I32(4), Label(15), Stores()),
+    Field(1, u"据点", I32(4), Label(LabelSlot::BaseName), Stores()),
     Field(2, u"建筑", I32(8), Number(), Stores()),
-    Field(3, u"郡", I32(kTileDistrict), Label(20), Stores()),
+    Field(3, u"郡", I32(kTileDistrict), Label(LabelSlot::DistrictName), Stores()),
     Field(4, u"lp10", U8(16), Number(), Stores()),
-    Field(5, u"lp20", U8(17), Label(0), Stores()),
-    Field(6, u"lp21", U8(18), Label(0), Stores()),
-    Field(7, u"lp22", U8(19), Label(0), Stores()),
-    Field(8, u"lp23", U8(20), Label(0), Stores()),
-    Field(9, u"lp24", U8(21), Label(0), Stores()),
-    Field(10, u"lp25", U8(22), Label(0), Stores()),
-    Field(11, u"lp26", U8(23), Label(0), Stores()),
+    Field(5, u"lp20", U8(17), Label(LabelSlot::YesNo), Stores()),
+    Field(6, u"lp21", U8(18), Label(LabelSlot::YesNo), Stores()),
+    Field(7, u"lp22", U8(19), Label(LabelSlot::YesNo), Stores()),
+    Field(8, u"lp23", U8(20), Label(LabelSlot::YesNo), Stores()),
+    Field(9, u"lp24", U8(21), Label(LabelSlot::YesNo), Stores()),
+    Field(10, u"lp25", U8(22), Label(LabelSlot::YesNo), Stores()),
+    Field(11, u"lp26", U8(23), Label(LabelSlot::YesNo), Stores()),
     Field(12, u"X坐标", ReadBy(ReadTileX), Number(), ReadOnly()),
     Field(13, u"Y坐标", ReadBy(ReadTileY), Number(), ReadOnly()),
 };

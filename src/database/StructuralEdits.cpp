@@ -13,6 +13,7 @@
 #include "database/Containers.h"
 #include "database/FieldRegistry.h"
 #include "database/TableId.h"
+#include "database/layouts/PeopleLayout.h"
 
 namespace tavrin {
 
@@ -59,9 +60,6 @@ constexpr uint16_t kBaseCorps = 264;
 constexpr uint16_t kBaseLord = 268;
 constexpr uint16_t kBaseBuilding = 272;
 constexpr std::array<uint16_t, 4> kBasePeopleLists = {212, 224, 236, 248};
-
-// General
-constexpr uint16_t kGeneralCorps = 324;
 
 // MapTile
 constexpr uint16_t kTileBuilding = 8;
@@ -171,7 +169,7 @@ void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t gene
     StoreU32(baseRecord + kBaseCorps, corps);
     StoreU32(baseRecord + kBaseLord, general);
 
-    StoreU32(mgr.GetRecord(kGeneral, general) + kGeneralCorps, corps);
+    StoreU32(mgr.GetRecord(kGeneral, general) + GeneralLayout::kCorps, corps);
 }
 
 void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
@@ -200,7 +198,7 @@ void ReleaseBasesOfCorps(CGameDataMgr& mgr, uint32_t corps) {
 
 void ReleaseGeneralsOfCorps(CGameDataMgr& mgr, uint32_t corps) {
     for (uint32_t g = 0; g < mgr.RecordCount(kGeneral); ++g) {
-        ClearWordIfItHolds(mgr.GetRecord(kGeneral, g) + kGeneralCorps, corps);
+        ClearWordIfItHolds(mgr.GetRecord(kGeneral, g) + GeneralLayout::kCorps, corps);
     }
 }
 

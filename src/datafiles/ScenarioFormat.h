@@ -11,6 +11,7 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDatabase.h"
 #include "database/TextPool.h"
+#include "database/layouts/PeopleLayout.h"
 
 namespace tavrin::scenario {
 
@@ -94,6 +95,10 @@ struct FieldItem {
 
 constexpr FieldItem I32(uint16_t offset, uint16_t repeat = 1) { return {Enc::I32, offset, repeat}; }
 constexpr FieldItem U16(uint16_t offset, uint16_t repeat = 1) { return {Enc::U16, offset, repeat}; }
+// The words first, first + 4, ..., last.
+constexpr uint16_t WordsThrough(uint16_t first, uint16_t last) { return static_cast<uint16_t>((last - first) / 4 + 1); }
+constexpr FieldItem I32Run(uint16_t first, uint16_t last) { return I32(first, WordsThrough(first, last)); }
+constexpr FieldItem U16Run(uint16_t first, uint16_t last) { return U16(first, WordsThrough(first, last)); }
 constexpr FieldItem I16(uint16_t offset) { return {Enc::I16, offset}; }
 constexpr FieldItem U8(uint16_t offset) { return {Enc::U8, offset}; }
 constexpr FieldItem Byte(uint16_t offset) { return {Enc::Byte, offset}; }
@@ -204,11 +209,16 @@ inline constexpr FieldItem kOfficeFields[] = {
 inline constexpr FieldItem kBuildingFields[] = {
     U16(4), I32(8), U16(12), U16(16), U8Widened(20), I32(24), I32(28), U16(32),
 };
+using G = GeneralLayout;
 inline constexpr FieldItem kGeneralFields[] = {
-    Text(4, 11, TS::GeneralFamilyName), Text(15, 11, TS::GeneralGivenName), Raw(26, 19), Raw(45, 19),
-    Text(64, 153, TS::GeneralBiography), V16(220), V16(236), L16(276), L16(288), U16(300, 9),
-    I32(356, 5), K(376, 384), I32(388, 13), I32(440, 7), I32(468),
-    Expansion(I32(472)), Expansion(I32(476)), Byte(480),
+    Text(G::kFamilyName, G::kNameBytes, TS::GeneralFamilyName),
+    Text(G::kGivenName, G::kNameBytes, TS::GeneralGivenName),
+    Raw(G::kFamilyNameReading, G::kReadingBytes), Raw(G::kGivenNameReading, G::kReadingBytes),
+    Text(G::kBiography, G::kBiographyBytes, TS::GeneralBiography), V16(G::kFavoured), V16(G::kDisliked),
+    L16(G::kTactics), L16(G::kItems), U16Run(G::kFather, G::kStayingForce),
+    I32(G::kAptitudes, G::kAptitudeCount), K(G::kLocationBase, G::kLocationMode), I32Run(G::kClan, G::kMerit),
+    I32Run(G::kLeadership, G::kLoyalty), I32(G::kStipend),
+    Expansion(I32(G::kTeaching)), Expansion(I32(G::kGrowth)), Byte(G::kFlags),
 };
 inline constexpr FieldItem kForceFields[] = {
     Text(4, 13, TS::ForceName), Raw(17, 22), L16(40), V16(52), L16(68), L16(80), L16(104), L16(92),
@@ -279,7 +289,7 @@ enum class Edition : uint8_t { Both, BaseOnly, ExpansionOnly };
 enum class BlockStep : uint8_t {
     None,
     RenameFullName,   // after each record: the rename's full-name slot
-    GeneralFullName,  // after each record: the full-name slot, and the words 356..372 copied to 336..352
+    GeneralFullName,  // after each record: the full-name slot, and the aptitudes copied to the shown ones
     TileListStart,    // before the first tile: the tile list pool emptied, index entry 0 set to 0
 };
 
@@ -330,7 +340,7 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(17, 12, 12, DbMember::Regions, 44, kRegionFields),
     Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
     Counted(19, 8192, 8192, DbMember::Buildings, 36, kBuildingFields),
-    Counted(20, 2370, 2600, DbMember::Generals, 504, kGeneralFields, BlockStep::GeneralFullName),
+    Counted(20, 2370, 2600, DbMember::Generals, G::kSize, kGeneralFields, BlockStep::GeneralFullName),
     Counted(21, 66, 66, DbMember::Forces, 400, kForceFields),
     Counted(22, 100, 100, DbMember::Corps, 152, kCorpsFields),
     Counted(23, 264, 264, DbMember::Bases, 352, kBaseFields),

@@ -7,6 +7,7 @@
 #include "database/FieldTable.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/PeopleLayout.h"
 
 namespace tavrin {
 
@@ -166,16 +167,27 @@ inline constexpr RawRange kDistrictRanges[] = {{0, 36}, {52, 8}};
 inline constexpr PointerField kDistrictPointers[] = {{52, kProvince}, {56, kBuilding}};
 inline constexpr StringField kDistrictStrings[] = {{4, 11, S::DistrictName}};
 
-inline constexpr RawRange kGeneralRanges[] = {{0, 220}, {252, 24}, {300, 76}, {388, 116}};
+using G = GeneralLayout;
+inline constexpr RawRange kGeneralRanges[] = {
+    {0, G::kFavoured},
+    {G::kGameWords, G::kTactics - G::kGameWords},
+    {G::kFather, G::kLocationBase - G::kFather},
+    {G::kClan, G::kSize - G::kClan},
+};
 inline constexpr PointerField kGeneralPointers[] = {
-    {300, kGeneral}, {304, kGeneral}, {308, kGeneral}, {312, kProvince}, {316, kCourtRank},
-    {320, kOffice},  {324, kCorps},   {328, kForce},   {332, kForce},
+    {G::kFather, kGeneral}, {G::kAdoptiveFather, kGeneral}, {G::kSpouse, kGeneral},
+    {G::kProvince, kProvince}, {G::kCourtRank, kCourtRank}, {G::kOffice, kOffice},
+    {G::kCorps, kCorps}, {G::kRefusedForce, kForce}, {G::kStayingForce, kForce},
 };
 inline constexpr ContainerField kGeneralContainers[] = {
-    {220, C::RecordVector, kGeneral}, {236, C::RecordVector, kGeneral}, {376, C::TaggedRef},
+    {G::kFavoured, C::RecordVector, kGeneral},
+    {G::kDisliked, C::RecordVector, kGeneral},
+    {G::kLocationBase, C::TaggedRef},
 };
 inline constexpr StringField kGeneralStrings[] = {
-    {4, 11, S::GeneralFamilyName}, {15, 11, S::GeneralGivenName}, {64, 153, S::GeneralBiography},
+    {G::kFamilyName, G::kNameBytes, S::GeneralFamilyName},
+    {G::kGivenName, G::kNameBytes, S::GeneralGivenName},
+    {G::kBiography, G::kBiographyBytes, S::GeneralBiography},
 };
 
 inline constexpr RawRange kRenameRanges[] = {{0, 104}};

@@ -25,8 +25,8 @@ struct TitleTable {
     uint16_t forceList;
     uint16_t generalWord;
 };
-constexpr TitleTable kOffices{kOffice, 40, 44, 164, 320};
-constexpr TitleTable kCourtRanks{kCourtRank, 48, 52, 176, 316};
+constexpr TitleTable kOffices{kOffice, 40, 44, 164, GeneralLayout::kOffice};
+constexpr TitleTable kCourtRanks{kCourtRank, 48, 52, 176, GeneralLayout::kCourtRank};
 
 // The n-th court rank name: first "<province>守", then the court's own titles.
 std::u16string CourtRankName(const SampleWorld& w, uint32_t n) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "database/TableId.h"
+#include "database/layouts/PeopleLayout.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/controls/editlogic/TranslatableText.h"
 
@@ -14,6 +15,8 @@ constexpr uint8_t kNone = kAddNone;
 constexpr uint8_t kBlankMinus = kBlankIsMinusOne;
 constexpr uint8_t kRoInMemory = kReadOnlyInMemory;
 
+using GF = GeneralField;
+
 constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
 
 // Mode 0: the fields of the selected records.
@@ -25,12 +28,12 @@ constexpr FormControl kGlobalInfoForm[] = {
     D(29), D(30), Row(),
     D(31, kBlankAllowed), D(32, kBlankAllowed), Row(),
     D(33, kBlankAllowed), D(34, kBlankAllowed), Row(),
-    C(4, 11, kNone), N(12, 1200),
+    C(4, LabelSlot::ForceName, kNone), N(12, 1200),
 };
 
 constexpr FormControl kForceForm[] = {
-    SSlot(1, 11), C(3, 1), C(14, 15), Row(),
-    C(4, 57), N(5, 1000), N(6, 1000), N(7, 5000), N(8, 5000), N(26, 5000), Row(),
+    SSlot(1, LabelSlot::ForceName), C(3, LabelSlot::GeneralIndexName), C(14, LabelSlot::BaseName), Row(),
+    C(4, LabelSlot::ForceGrade), N(5, 1000), N(6, 1000), N(7, 5000), N(8, 5000), N(26, 5000), Row(),
     D(24, kBlankAllowed), D(25, kBlankAllowed), Row(),
     ExpansionOnly(N(28, 1000)), ExpansionOnly(N(29, 1000)), ExpansionOnly(N(30, 1000)), ExpansionOnly(N(31, 1000)),
     Row(),
@@ -39,112 +42,119 @@ constexpr FormControl kForceForm[] = {
 };
 
 constexpr FormControl kCorpsForm[] = {
-    FileOnly(C(4, 11, kNone)), C(3, 1), Row(),
+    FileOnly(C(4, LabelSlot::ForceName, kNone)), C(3, LabelSlot::GeneralIndexName), Row(),
     N(9, 99999999), N(10, 99999999), Row(),
     D(25), D(26), D(27), Row(),
-    L(23, 2, kShowIndexList, kReadOnly), L(24, 14, kCheckFlags, kBlueCaption),
+    L(23, LabelSlot::GeneralName, kShowIndexList, kReadOnly), L(24, LabelSlot::Focus, kCheckFlags, kBlueCaption),
 };
 
 constexpr FormControl kBaseForm[] = {
-    SSlot(1, 15), C(25, 20), N(24, 8191), Row(),
-    FileOnly(C(22, 12, kNone)), C(23, 1, kNone), Row(),
-    C(26, 39), C(27, 40), C(28, 41), Row(),
+    SSlot(1, LabelSlot::BaseName), C(25, LabelSlot::DistrictName), N(24, 8191), Row(),
+    FileOnly(C(22, LabelSlot::CorpsName, kNone)), C(23, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(26, LabelSlot::Keep), C(27, LabelSlot::Gate), C(28, LabelSlot::Wall), Row(),
     N(3, 1000000), N(4, 1000000), N(13, 200), Row(),
     N(5, 1000000), N(6, 1000000), N(7, 1000), N(8, 1000), N(9, 1000), Row(),
     B(43),
 };
 
 constexpr FormControl kDistrictForm[] = {
-    SSlot(1, 20),
+    SSlot(1, LabelSlot::DistrictName),
 };
 
 constexpr FormControl kGeneralForm[] = {
-    S(3, 10), S(4, 10), Row(),
-    C(56, 3), B(55), B(57), Row(),
-    N(30, 9999, kBlankMinus), N(36, 9999), N(37, 100), N(48, 100), C(47, 58), Row(),
-    N(43, 9999), N(44, 9999), N(45, 9999), N(46, 9999), Row(),
-    N(38, 1800), N(39, 1800), N(40, 1800), N(41, 1800), Row(),
-    N(42, 100000), N(50, 5000), N(49, 100), C(13, 11, kNone), Row(),
-    C(33, 5), C(34, 6), C(35, 7), C(32, 9), Row(),
-    C(21, 50), C(22, 50), C(23, 50), C(24, 50), C(25, 50), Row(),
-    C(61, 60), N(62, 9999), Row(),
-    OneRecordFileOnly(L(54, 44, kCheckIndexList)), Row(),
-    C(12, 12, kNone), C(31, 4), C(59, 15, kNone), Row(),
+    S(GF::FamilyName, 10), S(GF::GivenName, 10), Row(),
+    C(GF::Sex, LabelSlot::Sex), B(GF::Retired), B(GF::DiesOfIllness), Row(),
+    N(GF::Clan, 9999, kBlankMinus), N(GF::Face, 9999), N(GF::Compatibility, 100), N(GF::Duty, 100),
+    C(GF::Grade, LabelSlot::GradeCToS), Row(),
+    N(GF::Leadership, 9999), N(GF::Valour, 9999), N(GF::Intellect, 9999), N(GF::Politics, 9999), Row(),
+    N(GF::BirthYear, 1800), N(GF::AppearanceYear, 1800), N(GF::DeathYear, 1800), N(GF::ServiceYear, 1800), Row(),
+    N(GF::Merit, 100000), N(GF::Stipend, 5000), N(GF::Loyalty, 100), C(GF::RefusedForce, LabelSlot::ForceName, kNone),
+    Row(),
+    C(GF::Health, LabelSlot::Health), C(GF::BirthClass, LabelSlot::BirthClass), C(GF::Religion, LabelSlot::Religion),
+    C(GF::Voice, LabelSlot::Voice), Row(),
+    C(GF::Infantry, LabelSlot::Aptitude), C(GF::Cavalry, LabelSlot::Aptitude), C(GF::Archery, LabelSlot::Aptitude),
+    C(GF::Gunnery, LabelSlot::Aptitude), C(GF::Siege, LabelSlot::Aptitude), Row(),
+    C(GF::Teaching, LabelSlot::TacticClass), N(GF::Growth, 9999), Row(),
+    OneRecordFileOnly(L(GF::Tactics, LabelSlot::TacticName, kCheckIndexList)), Row(),
+    C(GF::Corps, LabelSlot::CorpsName, kNone), C(GF::Appearance, LabelSlot::GeneralStatus),
+    C(GF::Location, LabelSlot::BaseName, kNone), Row(),
     Note(kMoreInContextMenu),
 };
 
 constexpr FormControl kRenameForm[] = {
     S(3, 10), S(4, 10), N(5, 1800), Row(),
-    C(6, 15, kNone), C(7, 2, kNone), C(8, 2, kNone), Row(),
-    C(9, 10, kNone), C(10, 10, kNone), Row(),
+    C(6, LabelSlot::BaseName, kNone), C(7, LabelSlot::GeneralName, kNone), C(8, LabelSlot::GeneralName, kNone), Row(),
+    C(9, LabelSlot::RenameName, kNone), C(10, LabelSlot::RenameName, kNone), Row(),
     N(11, 4), N(12, 2), N(13, 9, kBlankMinus), N(14, 1), N(15, 1),
 };
 
 constexpr FormControl kItemForm[] = {
-    SSlot(1, 21), C(8, 24), Row(),
-    FileOnly(C(3, 11, kNone)), FileOnly(C(4, 1, kNone)), Row(),
-    N(5, 71), C(6, 26), C(7, 23), C(9, 25), Row(),
-    ExpansionOnly(SSlot(10, 22)),
+    SSlot(1, LabelSlot::ItemName), C(8, LabelSlot::Appearance), Row(),
+    FileOnly(C(3, LabelSlot::ForceName, kNone)), FileOnly(C(4, LabelSlot::GeneralIndexName, kNone)), Row(),
+    N(5, 71), C(6, LabelSlot::ItemGrade), C(7, LabelSlot::ItemKind), C(9, LabelSlot::Origin), Row(),
+    ExpansionOnly(SSlot(10, LabelSlot::ItemDescription)),
 };
 
 constexpr FormControl kRegionForm[] = {
-    SSlot(1, 17), Row(),
-    C(3, 18), N(4, 100), N(5, 100),
+    SSlot(1, LabelSlot::RegionName), Row(),
+    C(3, LabelSlot::Weather), N(4, 100), N(5, 100),
 };
 
 constexpr FormControl kCastleTypeForm[] = {
-    SSlot(1, 36), Row(),
-    N(5, 100000, kBlankMinus), N(6, 100000, kBlankMinus), C(7, 47, kNone), Row(),
-    SSlot(3, 37),
+    SSlot(1, LabelSlot::CastleTypeName), Row(),
+    N(5, 100000, kBlankMinus), N(6, 100000, kBlankMinus), C(7, LabelSlot::TechnologyName, kNone), Row(),
+    SSlot(3, LabelSlot::CastleTypeDescription),
 };
 
 constexpr FormControl kOfficeForm[] = {
-    SSlot(1, 29), Row(),
-    FileOnly(C(3, 11, kNone)), C(4, 1, kNone), C(5, 28), Row(),
-    L(6, 19, kCheckIndexList, kRoInMemory),
+    SSlot(1, LabelSlot::OfficeName), Row(),
+    FileOnly(C(3, LabelSlot::ForceName, kNone)), C(4, LabelSlot::GeneralIndexName, kNone), C(5, LabelSlot::RankLevel),
+    Row(),
+    L(6, LabelSlot::ProvinceName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kProvinceForm[] = {
-    SSlot(1, 19), C(3, 17), Row(),
-    L(7, 59, kCheckFlags),
+    SSlot(1, LabelSlot::ProvinceName), C(3, LabelSlot::RegionName), Row(),
+    L(7, LabelSlot::Event, kCheckFlags),
 };
 
 constexpr FormControl kCourtRankForm[] = {
-    SSlot(1, 27), Row(),
-    FileOnly(C(3, 11, kNone)), C(4, 1, kNone), C(5, 28),
+    SSlot(1, LabelSlot::CourtRankName), Row(),
+    FileOnly(C(3, LabelSlot::ForceName, kNone)), C(4, LabelSlot::GeneralIndexName, kNone), C(5, LabelSlot::RankLevel),
 };
 
 constexpr FormControl kFacilityForm[] = {
-    SSlot(1, 30), C(4, 32), Row(),
-    N(5, 65534), C(6, 33, kNone), N(7, 100000), N(8, 10000000), Row(),
-    C(11, 47, kNone), ExpansionOnly(C(16, 54, kNone)), N(12, 6, kBlankMinus), B(13), B(14), Row(),
-    SSlot(3, 31), Row(),
-    L(15, 34, kCheckFlags),
+    SSlot(1, LabelSlot::FacilityName), C(4, LabelSlot::FacilityKind), Row(),
+    N(5, 65534), C(6, LabelSlot::Resource, kNone), N(7, 100000), N(8, 10000000), Row(),
+    C(11, LabelSlot::TechnologyName, kNone), ExpansionOnly(C(16, LabelSlot::CultureName, kNone)), N(12, 6, kBlankMinus),
+    B(13), B(14), Row(),
+    SSlot(3, LabelSlot::FacilityDescription), Row(),
+    L(15, LabelSlot::TownKind, kCheckFlags),
 };
 
 constexpr FormControl kTroopTypeForm[] = {
-    SSlot(1, 42), Row(),
+    SSlot(1, LabelSlot::TroopTypeName), Row(),
     N(4, 1000), N(5, 1000), N(6, 1000), N(7, 1000), Row(),
     N(8, 100), N(9, 1000), N(10, 1000), N(11, 1000), Row(),
     N(12, 100), N(13, 100), N(14, 100), Row(),
     N(15, 1, kBlankMinus), Row(),
-    SSlot(3, 43), Row(),
-    L(16, 44, kCheckIndexList, kRoInMemory),
+    SSlot(3, LabelSlot::TroopTypeDescription), Row(),
+    L(16, LabelSlot::TacticName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kTacticForm[] = {
-    SSlot(1, 44), Row(),
+    SSlot(1, LabelSlot::TacticName), Row(),
     N(5, 1000), N(6, 100, kBlankMinus), N(7, 100), B(21), Row(),
     B(8), B(9), B(10), B(11), B(12), B(13), B(14), Row(),
     B(15), B(16), B(17), B(18), B(19), B(20), Row(),
-    SSlot(3, 45), Row(),
-    L(22, 42, kCheckIndexVector, kRoInMemory), Row(),
-    L(23, 42, kCheckIndexVector, kRoInMemory),
+    SSlot(3, LabelSlot::TacticDescription), Row(),
+    L(22, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory), Row(),
+    L(23, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory),
 };
 
 constexpr FormControl kTechnologyForm[] = {
-    SSlot(1, 47), Row(),
-    C(5, 47, kNone), C(6, 50), Row(),
+    SSlot(1, LabelSlot::TechnologyName), Row(),
+    C(5, LabelSlot::TechnologyName, kNone), C(6, LabelSlot::Aptitude), Row(),
     N(7, 100000), N(8, 100000), Row(),
     N(9, 1000), N(10, 1000), N(11, 1000), N(12, 1000), Row(),
     N(13, 1000), N(14, 1000), N(15, 1000), N(16, 1000), Row(),
@@ -154,38 +164,38 @@ constexpr FormControl kTechnologyForm[] = {
     N(33, 1000), Row(),
     B(19), B(20), B(21), Row(),
     B(22), B(23), B(24), Row(),
-    SSlot(3, 48), Row(),
-    L(34, 65, kShowValueList, kReadOnly), L(35, 42, kCheckFlags),
+    SSlot(3, LabelSlot::TechnologyDescription), Row(),
+    L(34, LabelSlot::Digit, kShowValueList, kReadOnly), L(35, LabelSlot::TroopTypeName, kCheckFlags),
 };
 
 constexpr FormControl kBuildingForm[] = {
-    C(1, 30), N(3, 65534),
+    C(1, LabelSlot::FacilityName), N(3, 65534),
 };
 
 constexpr FormControl kOtherForceForm[] = {
-    SSlot(1, 51), Row(),
-    SSlot(3, 52),
+    SSlot(1, LabelSlot::OtherForceName), Row(),
+    SSlot(3, LabelSlot::OtherForceDescription),
 };
 
 constexpr FormControl kMapTileForm[] = {
-    C(1, 15, kNone), N(2, 8191, kBlankMinus), C(3, 20), Row(),
+    C(1, LabelSlot::BaseName, kNone), N(2, 8191, kBlankMinus), C(3, LabelSlot::DistrictName), Row(),
     N(4, 255), Row(),
     B(5), B(6), B(7), B(8), B(9), Row(),
     B(10), B(11),
 };
 
 constexpr FormControl kCultureForm[] = {
-    SSlot(1, 54), C(4, 61), Row(),
+    SSlot(1, LabelSlot::CultureName), C(4, LabelSlot::CultureFamily), Row(),
     N(5, 10000000), N(6, 10000000), N(7, 1000), Row(),
     B(8), B(9), Row(),
-    SSlot(3, 55), Row(),
-    L(10, 54, kCheckIndexList, kRoInMemory),
+    SSlot(3, LabelSlot::CultureDescription), Row(),
+    L(10, LabelSlot::CultureName, kCheckIndexList, kRoInMemory),
 };
 
 // Special modes.
 
 constexpr FormControl kImportPicker[] = {
-    EachLabelCheck(66, kStartChecked),
+    EachLabelCheck(LabelSlot::ImportCategory, kStartChecked),
 };
 
 constexpr FormControl kForceRelationsForm[] = {
@@ -196,19 +206,19 @@ constexpr FormControl kForceRelationsForm[] = {
 };
 
 constexpr FormControl kForceTechnologiesForm[] = {
-    L(17, 47, kCheckIndexList, kRoInMemory),
+    L(17, LabelSlot::TechnologyName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kForceCulturesForm[] = {
-    OneRecordExpansionOnly(L(37, 54, kCheckIndexList, kRoInMemory)),
+    OneRecordExpansionOnly(L(37, LabelSlot::CultureName, kCheckIndexList, kRoInMemory)),
 };
 
 // The commander and the main base start unchosen: the first general or base may well be one the
 // notes warn against.
 constexpr FormControl kAddCorpsPicker[] = {
-    PickCombo(11, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力")),
-    PickCombo(1, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
-    PickCombo(15, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
+    PickCombo(LabelSlot::ForceName, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力")),
+    PickCombo(LabelSlot::GeneralIndexName, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
+    PickCombo(LabelSlot::BaseName, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主")), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）")), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）")),
@@ -216,26 +226,27 @@ constexpr FormControl kAddCorpsPicker[] = {
 
 constexpr FormControl kAffiliationPicker[] = {
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "势力设定:")), Row(),
-    PickCombo(63), PickCombo(11, nullptr, kNone), Row(),
+    PickCombo(LabelSlot::PeopleList), PickCombo(LabelSlot::ForceName, nullptr, kNone), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "城市设定:")), Row(),
-    PickCombo(64), PickCombo(15, nullptr, kNone),
+    PickCombo(LabelSlot::ServiceState), PickCombo(LabelSlot::BaseName, nullptr, kNone),
 };
 
 constexpr FormControl kGeneralRelationsForm[] = {
-    C(6, 1, kNone), C(7, 1, kNone), Row(),
-    C(8, 1, kNone), Row(),
-    FileOnly(C(64, 1, kNone)), FileOnly(C(65, 1, kNone)), Row(),
-    C(66, 1, kNone), Row(),
-    C(67, 1, kNone), C(68, 1, kNone), Row(),
-    C(69, 1, kNone),
+    C(GF::Father, LabelSlot::GeneralIndexName, kNone), C(GF::AdoptiveFather, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Spouse, LabelSlot::GeneralIndexName, kNone), Row(),
+    FileOnly(C(GF::Favoured1, LabelSlot::GeneralIndexName, kNone)),
+    FileOnly(C(GF::Favoured2, LabelSlot::GeneralIndexName, kNone)), Row(),
+    C(GF::Favoured3, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Disliked1, LabelSlot::GeneralIndexName, kNone), C(GF::Disliked2, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Disliked3, LabelSlot::GeneralIndexName, kNone),
 };
 
 constexpr FormControl kAddBuildingPicker[] = {
-    PickCombo(30, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
+    PickCombo(LabelSlot::FacilityName, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
     PickNumber(383, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "X坐标")),
     PickNumber(191, QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "Y坐标")), Row(),
     Note(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "作为以下城市的建物：")), Row(),
-    PickCombo(15, nullptr, kNone),
+    PickCombo(LabelSlot::BaseName, nullptr, kNone),
 };
 
 constexpr FormTable kFormTables[] = {
