@@ -1,6 +1,7 @@
 #include "app/CoreScenarioFiles.h"
 
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioImport.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
@@ -14,7 +15,7 @@ ScenarioLoad CoreScenarioFiles::LoadScenario(CGameDataMgr& mgr, const std::files
                                              uint32_t gameLanguage) {
     if (!scratch_) scratch_ = std::make_unique<CGameDataMgr>();
     const ScenarioLoad checked = ReadScenarioFile(*scratch_, file, gameLanguage);
-    if (checked.result != 2 && checked.result != 3) return checked;
+    if (checked.result != scenario::kBaseScenario && checked.result != scenario::kExpansionScenario) return checked;
     return ReadScenarioFile(mgr, file, gameLanguage);
 }
 

@@ -8,6 +8,7 @@
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/Versions.h"
+#include "datafiles/ScenarioFormat.h"
 #include "gamelink/TableTransfer.h"
 #include "ui/ListCopy.h"
 #include "ui/dialogs/ColumnOrderFile.h"
@@ -222,11 +223,11 @@ void CGameEditorView::SwitchToNewData(uint32_t source, uint32_t version, std::fi
 void CGameEditorView::OpenScenario(const std::filesystem::path& file) {
     const StateNotice notice(*this);
     const ScenarioLoad load = files_.LoadScenario(*mgr_, file, FileGameLanguage());
-    if (load.result == 4 || load.result == 5) {
+    if (load.result == scenario::kBaseSaveFile || load.result == scenario::kExpansionSaveFile) {
         ShowFileProblem(MessageId::SaveFileNotSupported, file, load.problem);
         return;
     }
-    if (load.result == 6) {
+    if (load.result == scenario::kNotAScenario) {
         ShowFileProblem(MessageId::CannotOpenFile, file, load.problem);
         return;
     }
@@ -400,7 +401,7 @@ void CGameEditorView::OnReload(uint32_t) {
     if (IsMemoryMode()) {
         ClearChangeStamp(*mgr_);
     } else if (const ScenarioLoad load = files_.LoadScenario(*mgr_, currentFilePath_, FileGameLanguage());
-               load.result == 6) {
+               load.result == scenario::kNotAScenario) {
         ShowFileProblem(MessageId::CannotOpenFile, currentFilePath_, load.problem);
         return;
     }

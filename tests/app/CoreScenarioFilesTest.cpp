@@ -83,7 +83,7 @@ TEST_F(CoreScenarioFilesTest, ReadsAndWritesScenarios) {
     ASSERT_TRUE(files.SaveScenario(*sample, folder_ / "sceda01.tvd", 3, kLanguageChinese).IsNone());
 
     CGameDataMgr mgr;
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, scenario::kExpansionScenario);
     mgr.SetVersion(8);
     const char16_t* loaded = nullptr;
     const char16_t* original = nullptr;
@@ -91,7 +91,7 @@ TEST_F(CoreScenarioFilesTest, ReadsAndWritesScenarios) {
     sample->GetFieldText(kGeneral, 0, 1, nullptr, original);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(std::u16string(loaded), std::u16string(original));
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "missing.tvd", kLanguageChinese).result, 6);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "missing.tvd", kLanguageChinese).result, scenario::kNotAScenario);
 }
 
 // A file that cannot be read answers what is wrong with it.
@@ -135,7 +135,7 @@ TEST_F(CoreScenarioFilesTest, UnreadableFilesSayWhy) {
         if (std::string(c.name) == "empty.tvd" || !c.bytes.empty()) WriteBytes(folder_ / c.name, c.bytes);
         CGameDataMgr mgr;
         const ScenarioLoad load = files.LoadScenario(mgr, folder_ / c.name, kLanguageChinese);
-        EXPECT_EQ(load.result, 6) << c.name;
+        EXPECT_EQ(load.result, scenario::kNotAScenario) << c.name;
         EXPECT_EQ(load.problem.kind, c.kind) << c.name;
     }
 }
@@ -164,13 +164,13 @@ TEST_F(CoreScenarioFilesTest, RefusedFilesLeaveTheDataAsTheyWere) {
     WriteBytes(folder_ / "saveda01.tvd", save);
 
     CGameDataMgr mgr;
-    ASSERT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, 3);
+    ASSERT_EQ(files.LoadScenario(mgr, folder_ / "sceda01.tvd", kLanguageChinese).result, scenario::kExpansionScenario);
     const std::vector<uint8_t> before(mgr.Database().Bytes(), mgr.Database().Bytes() + kDatabaseBytes);
     const std::vector<std::u16string> namesBefore = FamilyNames(mgr);
     ASSERT_FALSE(namesBefore[0].empty());
 
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese).result, 6);
-    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "saveda01.tvd", kLanguageChinese).result, 5);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "damaged.tvd", kLanguageChinese).result, scenario::kNotAScenario);
+    EXPECT_EQ(files.LoadScenario(mgr, folder_ / "saveda01.tvd", kLanguageChinese).result, scenario::kExpansionSaveFile);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), mgr.Database().Bytes()));
     EXPECT_EQ(FamilyNames(mgr), namesBefore);
 
