@@ -10,6 +10,7 @@
 
 #include "database/ContainerLayouts.h"
 #include "database/GameDatabase.h"
+#include "database/TableId.h"
 #include "database/TextPool.h"
 #include "database/layouts/PeopleLayout.h"
 
@@ -465,8 +466,46 @@ constexpr bool TagsCountUp() {
     return true;
 }
 
+// The record array of each table that a block of the stream carries.
+struct TableMember {
+    uint32_t table;
+    DbMember member;
+};
+inline constexpr TableMember kTableMembers[] = {
+    {kGlobalInfo, DbMember::GlobalInfo}, {kForce, DbMember::Forces},           {kCorps, DbMember::Corps},
+    {kBase, DbMember::Bases},            {kDistrict, DbMember::Districts},     {kGeneral, DbMember::Generals},
+    {kRename, DbMember::Renames},        {kItem, DbMember::Items},             {kRegion, DbMember::Regions},
+    {kCastleType, DbMember::CastleTypes}, {kOffice, DbMember::Offices},        {kProvince, DbMember::Provinces},
+    {kCourtRank, DbMember::CourtRanks},  {kFacility, DbMember::Facilities},    {kTroopType, DbMember::TroopTypes},
+    {kTactic, DbMember::Tactics},        {kTechnology, DbMember::Technologies}, {kBuilding, DbMember::Buildings},
+    {kOtherForce, DbMember::OtherForces}, {kMapTile, DbMember::MapTiles},      {kBaseName, DbMember::BaseNames},
+    {kCulture, DbMember::Cultures},
+};
+
+// A table's block carries the table's record counts at the image's record size (base names have no
+// record of their own: their block walks the name texts).
+constexpr bool BlockMatchesTable(const BlockDesc& b, const TableInfo& t) {
+    if (b.edition != Edition::ExpansionOnly && b.baseRecords != t.baseCount) return false;
+    if (b.edition != Edition::BaseOnly && b.expansionRecords != t.expansionCount) return false;
+    return t.imageRecordSize == 0 || (b.offset == 0 && b.stride == t.imageRecordSize);
+}
+
+constexpr bool BlocksMatchTheTables() {
+    for (const TableMember& tm : kTableMembers) {
+        uint32_t blocks = 0;
+        for (const BlockDesc& b : kBlocks) {
+            if (b.member != tm.member) continue;
+            if (!BlockMatchesTable(b, kTables[tm.table])) return false;
+            ++blocks;
+        }
+        if (blocks != 1) return false;
+    }
+    return true;
+}
+
 }  // namespace detail
 
+static_assert(detail::BlocksMatchTheTables(), "a table's block disagrees with the table registry");
 static_assert(detail::BlocksFitTheImage(), "a record encoding does not fit the database image");
 static_assert(detail::TagsCountUp(), "block tags must count 1 to 35 in each edition");
 
