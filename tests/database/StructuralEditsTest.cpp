@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/PeopleLayout.h"
 
 using namespace tavrin;
 
@@ -25,7 +26,6 @@ constexpr uint32_t kForceDaimyo = 188, kForcePlaces = 52, kForceCorpsList = 68;
 constexpr uint32_t kCorpsCommander = 4, kCorpsForce = 8, kCorpsFlags = 32, kCorpsMoney = 72, kCorpsFood = 76,
                    kCorpsBases = 128, kCorpsChars = 140;
 constexpr uint32_t kBaseName = 260, kBaseCorps = 264, kBaseLord = 268, kBaseBuilding = 272;
-constexpr uint32_t kGeneralCorps = 324;
 constexpr uint32_t kDistrictBuildings = 60;
 constexpr uint32_t kTileBuilding = 8, kTileDistrict = 12;
 constexpr uint32_t kFacilityDurability = 112, kFacilitySizeX = 132, kFacilitySizeY = 136;
@@ -211,7 +211,7 @@ TEST(AddCorpsTest, LinksTheNewCorpsEverywhere) {
     EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 20u);
     EXPECT_EQ(w.Word(kBase, 13, kBaseCorps), 1u);
 
-    EXPECT_EQ(w.Word(kGeneral, 20, kGeneralCorps), 2u);
+    EXPECT_EQ(w.Word(kGeneral, 20, GeneralLayout::kCorps), 2u);
     EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{1, 2}));
     EXPECT_EQ(w.Places(3), (Values{1, 2, kNone16, kNone16}));
 }
@@ -228,7 +228,7 @@ TEST(AddCorpsTest, TakesTheLowestFreeCorpsBelowEighty) {
         for (uint32_t corps : c.free) w.SetWord(kCorps, corps, kCorpsForce, kNone16);
         ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added) << "expected corps " << c.expected;
         EXPECT_EQ(w.Word(kCorps, c.expected, kCorpsForce), 3u);
-        EXPECT_EQ(w.Word(kGeneral, 20, kGeneralCorps), c.expected);
+        EXPECT_EQ(w.Word(kGeneral, 20, GeneralLayout::kCorps), c.expected);
         for (uint32_t corps : c.free) {
             if (corps != c.expected) {
                 EXPECT_FALSE(w.mgr.IsRecordValid(kCorps, corps)) << "corps " << corps;
@@ -290,7 +290,7 @@ TEST(AddCorpsTest, AGeneralNamedOnlyByAFreeCorpsMayCommand) {
     CorpsWorld w;  // free corps 2 still names general 44 as its commander
     ASSERT_EQ(w.mgr.AddCorps(3, 44, 12), AddCorpsResult::Added);
     EXPECT_EQ(w.Word(kCorps, 2, kCorpsCommander), 44u);
-    EXPECT_EQ(w.Word(kGeneral, 44, kGeneralCorps), 2u);
+    EXPECT_EQ(w.Word(kGeneral, 44, GeneralLayout::kCorps), 2u);
     // Now that it commands corps 2, it cannot found another.
     EXPECT_EQ(w.mgr.AddCorps(3, 44, 13), AddCorpsResult::GeneralCommandsCorps);
 }
@@ -331,8 +331,8 @@ struct DisbandWorld : World {
         }
         SetWord(kBase, 12, kBaseCorps, 7);
         SetWord(kBase, 12, kBaseLord, 22);
-        for (uint32_t g : {20u, 21u, 2599u}) SetWord(kGeneral, g, kGeneralCorps, 5);
-        SetWord(kGeneral, 22, kGeneralCorps, 7);
+        for (uint32_t g : {20u, 21u, 2599u}) SetWord(kGeneral, g, GeneralLayout::kCorps, 5);
+        SetWord(kGeneral, 22, GeneralLayout::kCorps, 7);
 
         SetWord(kGlobalInfo, 0, 544, 5);
         SetWord(kGlobalInfo, 0, 760, 7);
@@ -360,8 +360,8 @@ TEST(DeleteCorpsTest, ClearsEveryReferenceToTheCorps) {
     }
     EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 7u);
     EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 22u);
-    for (uint32_t g : {20u, 21u, 2599u}) EXPECT_EQ(w.Word(kGeneral, g, kGeneralCorps), kNone16) << "general " << g;
-    EXPECT_EQ(w.Word(kGeneral, 22, kGeneralCorps), 7u);
+    for (uint32_t g : {20u, 21u, 2599u}) EXPECT_EQ(w.Word(kGeneral, g, GeneralLayout::kCorps), kNone16) << "general " << g;
+    EXPECT_EQ(w.Word(kGeneral, 22, GeneralLayout::kCorps), 7u);
 
     EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{3, 7}));
     EXPECT_EQ(w.Places(3), (Values{3, 7, kNone16, kNone16}));
@@ -405,7 +405,7 @@ TEST(DeleteCorpsTest, IgnoresCorpsItMayNotDisband) {
         w.List(kForce, 3, kForceCorpsList).PushBack(c.corps);
         w.Places(3).back() = c.corps & 0xFFFF;
         w.SetWord(kBase, 30, kBaseCorps, c.corps);
-        w.SetWord(kGeneral, 30, kGeneralCorps, c.corps);
+        w.SetWord(kGeneral, 30, GeneralLayout::kCorps, c.corps);
         w.SetWord(kGlobalInfo, 0, 760, c.corps);
         const Snapshot before = Take(w.mgr);
         w.mgr.DeleteCorps(c.corps);

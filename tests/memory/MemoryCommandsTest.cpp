@@ -113,7 +113,7 @@ protected:
 ScenarioSamples* MemoryCommandsTest::samples_ = nullptr;
 
 constexpr uint32_t kGeneralIndex = 5;
-constexpr uint32_t kGeneralRecord = 504;
+constexpr uint32_t kGeneralRecord = GeneralLayout::kSize;
 constexpr uint32_t kForceRecord = 400;
 constexpr uint32_t kCurrentDateField = 30;
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/PeopleLayout.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/editlogic/RecordFields.h"
 #include "ui/controls/widgets/EditCheckBox.h"
@@ -26,9 +27,9 @@ namespace {
 constexpr uint32_t kFile = 3;
 constexpr uint32_t kMemory = 0;
 
-// General words: 統率 (field 43) at 440, 武勇 (field 44) at 444.
-constexpr uint16_t kLeadershipWord = 440;
-constexpr uint16_t kValourWord = 444;
+// The words of 統率 and 武勇 of a general.
+constexpr uint16_t kLeadershipWord = GeneralLayout::kLeadership;
+constexpr uint16_t kValourWord = GeneralLayout::kValour;
 
 template <class T>
 T* Bound(CDataEditDlg& dlg, uint32_t field) {
@@ -150,10 +151,10 @@ void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
     });
     QVERIFY(outcome.accepted);
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 80);
-    QCOMPARE(db.Get(kGeneral, 2, 43), 120);
-    QCOMPARE(db.Get(kGeneral, 1, 44), 70);
-    QCOMPARE(db.Get(kGeneral, 2, 44), 80);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 80);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Leadership), 120);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Valour), 70);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Valour), 80);
     QVERIFY(dlg.findChildren<CGameEditTextBoxDef*>().isEmpty());
 }
 
@@ -192,10 +193,10 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
             report = PressOkForReport(dlg);
         });
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 20);
-    QCOMPARE(db.Get(kGeneral, 2, 43), 20);
-    QCOMPARE(db.Get(kGeneral, 3, 43), 10);
-    QCOMPARE(db.Get(kGeneral, 3, 44), 10000);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 20);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Leadership), 20);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Leadership), 10);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Valour), 10000);
     QVERIFY(report.has_value());
     // Records without a name go by their index.
     QCOMPARE(*report, QStringLiteral("以下记录未被修改：\n"
@@ -212,7 +213,7 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
         });
     QCOMPARE(quiet.result, 1);
     QCOMPARE(report, std::nullopt);
-    QCOMPARE(db.Get(kGeneral, 3, 43), 0);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Leadership), 0);
 }
 
 void DataEditDlgTest::theReportOfManyRecordsIsCut() {
@@ -267,7 +268,7 @@ void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
     });
     QVERIFY(!outcome.accepted);
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 50);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 50);
     QCOMPARE(dlg.ChosenNumber(0), std::nullopt);
 }
 
@@ -295,7 +296,7 @@ void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
 
 void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
     EditTestDatabase db;
-    db.mgr.SetFieldValue(kGeneral, 6, 3, std::u16string_view(u"北条"));
+    db.mgr.SetFieldValue(kGeneral, 6, GeneralField::FamilyName, std::u16string_view(u"北条"));
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     RunWith(dlg, {kGeneral, 0, {6}, kJapaneseExpansion, kFile, kEditSet}, [&] {
@@ -314,7 +315,7 @@ void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
         PressOk(dlg);
     });
     const char16_t* stored = nullptr;
-    db.mgr.GetFieldText(kGeneral, 6, 3, nullptr, stored);
+    db.mgr.GetFieldText(kGeneral, 6, GeneralField::FamilyName, nullptr, stored);
     QCOMPARE(QString::fromUtf16(stored), QStringLiteral("北条氏康家"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("修改-北条"));  // the name when it opened
 
