@@ -360,7 +360,9 @@ TEST(DeleteCorpsTest, ClearsEveryReferenceToTheCorps) {
     }
     EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 7u);
     EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 22u);
-    for (uint32_t g : {20u, 21u, 2599u}) EXPECT_EQ(w.Word(kGeneral, g, GeneralLayout::kCorps), kNone16) << "general " << g;
+    for (uint32_t g : {20u, 21u, 2599u}) {
+        EXPECT_EQ(w.Word(kGeneral, g, GeneralLayout::kCorps), kNone16) << "general " << g;
+    }
     EXPECT_EQ(w.Word(kGeneral, 22, GeneralLayout::kCorps), 7u);
 
     EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{3, 7}));
