@@ -6,6 +6,8 @@
 
 #include "database/Containers.h"
 #include "database/GameDatabase.h"
+#include "database/TableId.h"
+#include "database/layouts/PeopleLayout.h"
 
 namespace tavrin {
 
@@ -40,7 +42,10 @@ inline constexpr ContainerSlotDesc kBaseSlots[] = {
 };
 inline constexpr ContainerSlotDesc kDistrictSlots[] = {{36, K::PairVector}, {60, K::IndexList}};
 inline constexpr ContainerSlotDesc kGeneralSlots[] = {
-    {220, K::IndexVector}, {236, K::IndexVector}, {276, K::IndexList}, {288, K::IndexList},
+    {GeneralLayout::kFavoured, K::IndexVector},
+    {GeneralLayout::kDisliked, K::IndexVector},
+    {GeneralLayout::kTactics, K::IndexList},
+    {GeneralLayout::kItems, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kOfficeSlots[] = {{52, K::IndexList}};
 inline constexpr ContainerSlotDesc kProvinceSlots[] = {
@@ -77,7 +82,7 @@ inline constexpr ContainerBlockDesc kContainerBlocks[] = {
     {DbMember::Corps, 100, 152, kCorpsSlots},
     {DbMember::Bases, 264, 352, kBaseSlots},
     {DbMember::Districts, 568, 132, kDistrictSlots},
-    {DbMember::Generals, 2600, 504, kGeneralSlots},
+    {DbMember::Generals, kTables[kGeneral].expansionCount, GeneralLayout::kSize, kGeneralSlots},
     {DbMember::Offices, 60, 64, kOfficeSlots},
     {DbMember::Provinces, 66, 124, kProvinceSlots},
     {DbMember::Facilities, 59, 152, kFacilitySlots},
