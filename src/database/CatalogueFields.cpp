@@ -3,6 +3,7 @@
 #include "database/FieldAccess.h"
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -35,8 +36,8 @@ struct HolderRule {
 constexpr uint32_t kGeneralCourtRankField = 10;
 constexpr uint32_t kGeneralOfficeField = 11;
 
-constexpr HolderRule kOfficeHolders{kOffice, 40, kForceOfficeList, 44, kGeneralOfficeField};
-constexpr HolderRule kCourtRankHolders{kCourtRank, 48, kForceCourtRankList, 52, kGeneralCourtRankField};
+constexpr HolderRule kOfficeHolders{kOffice, 40, ForceLayout::kOffices, 44, kGeneralOfficeField};
+constexpr HolderRule kCourtRankHolders{kCourtRank, 48, ForceLayout::kCourtRanks, 52, kGeneralCourtRankField};
 
 int SetHoldingForce(CGameDataMgr& mgr, const HolderRule& rule, uint32_t index, const FieldValue& value) {
     const auto* force = std::get_if<int32_t>(&value);

@@ -8,6 +8,7 @@
 #include "database/GameDatabase.h"
 #include "database/TableId.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -20,19 +21,42 @@ struct ContainerSlotDesc {
 using K = ContainerKind;
 
 inline constexpr ContainerSlotDesc kGlobalInfoSlots[] = {
-    {452, K::FlagVector}, {472, K::FlagVector}, {492, K::FlagVector}, {644, K::IndexList},
-    {692, K::IndexList},  {720, K::IndexList},  {732, K::IndexList},  {896, K::IndexList},
-    {908, K::IndexList},
+    {GlobalInfoLayout::kLp1C4, K::FlagVector},
+    {GlobalInfoLayout::kSecondForceFlags, K::FlagVector},
+    {GlobalInfoLayout::kRegionFlags, K::FlagVector},
+    {GlobalInfoLayout::kLp26C, K::IndexList},
+    {GlobalInfoLayout::kLp29C, K::IndexList},
+    {GlobalInfoLayout::kLp2B8, K::IndexList},
+    {GlobalInfoLayout::kCorpsList, K::IndexList},
+    {GlobalInfoLayout::kLastList, K::IndexList},
+    {GlobalInfoLayout::kSpareList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kForceSlots[] = {
-    {40, K::IndexList},  {52, K::IndexVector}, {68, K::IndexList},  {80, K::IndexList},
-    {92, K::IndexList},  {104, K::IndexList},  {116, K::IndexList}, {128, K::IndexMap},
-    {140, K::IndexMap},  {152, K::IndexList},  {164, K::IndexList}, {176, K::IndexList},
-    {296, K::IndexList}, {308, K::IndexList},  {320, K::IndexList}, {352, K::IndexList},
-    {364, K::IndexList}, {376, K::IndexList},  {388, K::IndexList},
+    {ForceLayout::kTechnologies, K::IndexList},
+    {ForceLayout::kCorpsPlaces, K::IndexVector},
+    {ForceLayout::kCorpsList, K::IndexList},
+    {ForceLayout::kYouths, K::IndexList},
+    {ForceLayout::kCharList2, K::IndexList},
+    {ForceLayout::kCharList3, K::IndexList},
+    {ForceLayout::kPrincesses, K::IndexList},
+    {ForceLayout::kAlliances, K::IndexMap},
+    {ForceLayout::kTruces, K::IndexMap},
+    {ForceLayout::kItems, K::IndexList},
+    {ForceLayout::kOffices, K::IndexList},
+    {ForceLayout::kCourtRanks, K::IndexList},
+    {ForceLayout::kSpareList, K::IndexList},
+    {ForceLayout::kBuildings, K::IndexList},
+    {ForceLayout::kCultures, K::IndexList},
+    {ForceLayout::EndList(0), K::IndexList},
+    {ForceLayout::EndList(1), K::IndexList},
+    {ForceLayout::EndList(2), K::IndexList},
+    {ForceLayout::EndList(3), K::IndexList},
 };
 inline constexpr ContainerSlotDesc kCorpsSlots[] = {
-    {32, K::FlagVector}, {52, K::FlagVector}, {128, K::IndexList}, {140, K::IndexList},
+    {CorpsLayout::kPolicies, K::FlagVector},
+    {CorpsLayout::kSecondFlags, K::FlagVector},
+    {CorpsLayout::kBases, K::IndexList},
+    {CorpsLayout::kCharList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kBaseSlots[] = {
     {28, K::ValueList32}, {188, K::ValueList32}, {116, K::IndexList}, {128, K::IndexList},
@@ -78,8 +102,8 @@ struct ContainerBlockDesc {
 };
 
 inline constexpr ContainerBlockDesc kContainerBlocks[] = {
-    {DbMember::Forces, 66, 400, kForceSlots},
-    {DbMember::Corps, 100, 152, kCorpsSlots},
+    {DbMember::Forces, kTables[kForce].expansionCount, ForceLayout::kSize, kForceSlots},
+    {DbMember::Corps, kTables[kCorps].expansionCount, CorpsLayout::kSize, kCorpsSlots},
     {DbMember::Bases, 264, 352, kBaseSlots},
     {DbMember::Districts, 568, 132, kDistrictSlots},
     {DbMember::Generals, kTables[kGeneral].expansionCount, GeneralLayout::kSize, kGeneralSlots},
@@ -95,7 +119,7 @@ inline constexpr ContainerBlockDesc kContainerBlocks[] = {
     {DbMember::ScenarioBlock30, 364, 160, kBlock30Slots},
     {DbMember::Cultures, 32, 108, kCultureSlots},
     {DbMember::TileListPool, 1, 12, kTileListPoolSlots},
-    {DbMember::GlobalInfo, 1, 920, kGlobalInfoSlots},
+    {DbMember::GlobalInfo, kTables[kGlobalInfo].expansionCount, GlobalInfoLayout::kSize, kGlobalInfoSlots},
     {DbMember::Slot36, 1, 12, kSlot36Slots},
     {DbMember::ScenarioBlock38, 1, 80, kBlock38Slots},
 };

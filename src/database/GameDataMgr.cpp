@@ -3,6 +3,7 @@
 #include "database/FieldAccess.h"
 #include "database/NumberTextCache.h"
 #include "database/RecordValidity.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -93,11 +94,12 @@ void CGameDataMgr::NumberTextOrBlank(uint32_t value, const char16_t*& text) {
 
 void CGameDataMgr::CorpsLabel(uint32_t corps, const char16_t*& text) {
     text = kEmptyText;
-    if (corps > 99) return;
+    if (corps >= kTables[kCorps].expansionCount) return;
     const uint8_t* record = GetRecord(kCorps, corps);
     if (record == nullptr) return;
     const StrArrayInfoBase* names = GetLabelProvider(LabelSlot::GeneralName);
-    const char16_t* name = names != nullptr ? names->Label(LoadU32(record + 4), nullptr) : nullptr;
+    const uint32_t commander = LoadU32(record + CorpsLayout::kCommander);
+    const char16_t* name = names != nullptr ? names->Label(commander, nullptr) : nullptr;
     if (name != nullptr) text = name;
 }
 

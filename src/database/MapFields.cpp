@@ -2,6 +2,7 @@
 #include "database/FieldAccess.h"
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -16,7 +17,6 @@ static_assert(DbMemberSize(DbMember::BaseNames) == kTables[kBaseName].expansionC
 constexpr uint16_t kBaseNameIndex = 260;
 constexpr uint16_t kBaseCorps = 264;
 constexpr uint16_t kBaseTactics = 200;
-constexpr uint16_t kCorpsForce = 8;
 
 // Rewrites the name the base points to, so every base sharing that name shows the new text.
 int RenameBase(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc&, const FieldValue& value) {
@@ -34,7 +34,7 @@ int SetBaseCorps(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc&, 
     const auto* corps = std::get_if<int32_t>(&value);
     if (corps == nullptr || !IsReferenceTo(mgr, kCorps, *corps)) return 0;
     uint8_t* base = mgr.GetRecord(kBase, index);
-    MoveBetweenOwners(mgr, kCorps, kCorpsBaseList, index, LoadI32(base + kBaseCorps), *corps);
+    MoveBetweenOwners(mgr, kCorps, CorpsLayout::kBases, index, LoadI32(base + kBaseCorps), *corps);
     StoreI32(base + kBaseCorps, *corps);
     return 1;
 }
@@ -42,7 +42,7 @@ int SetBaseCorps(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc&, 
 // The force of the base's corps, or -1 when the corps word names no corps.
 int32_t ReadCorpsForce(CGameDataMgr& mgr, const uint8_t* record, uint32_t, uint32_t) {
     const uint8_t* corps = mgr.GetRecord(kCorps, LoadU32(record + kBaseCorps));
-    return corps != nullptr ? LoadI32(corps + kCorpsForce) : -1;
+    return corps != nullptr ? LoadI32(corps + CorpsLayout::kForce) : -1;
 }
 
 // The first of the base's tactics, or -1 when it has none.

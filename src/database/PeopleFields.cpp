@@ -5,6 +5,7 @@
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -14,9 +15,6 @@ using namespace fields;
 
 using G = GeneralLayout;
 using GF = GeneralField;
-
-// The owning force of a corps record.
-constexpr uint16_t kCorpsForceWord = 8;
 
 // Each settable aptitude moves its shown companion by as much, within D to S.
 constexpr uint16_t kAptitudeToCompanion = G::kAptitudes - G::kShownAptitudes;
@@ -83,7 +81,7 @@ int SetLocation(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc&, c
 // The force of the general's corps.
 int32_t ReadGeneralForce(CGameDataMgr& mgr, const uint8_t* general, uint32_t, uint32_t) {
     const uint8_t* corps = mgr.GetRecord(kCorps, LoadU32(general + G::kCorps));
-    return corps != nullptr ? LoadI32(corps + kCorpsForceWord) : -1;
+    return corps != nullptr ? LoadI32(corps + CorpsLayout::kForce) : -1;
 }
 
 // The favoured or disliked generals' vector of an identifier; only a vector of exactly three counts.
@@ -217,7 +215,7 @@ int MoveItem(CGameDataMgr& mgr, uint32_t item, const FieldValue& value, uint32_t
 }
 
 int SetItemForce(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc& f, const FieldValue& value) {
-    return MoveItem(mgr, index, value, kForce, kForceItemList, f.read.offset);
+    return MoveItem(mgr, index, value, kForce, ForceLayout::kItems, f.read.offset);
 }
 
 int SetItemGeneral(CGameDataMgr& mgr, uint32_t index, uint32_t, const FieldDesc& f, const FieldValue& value) {

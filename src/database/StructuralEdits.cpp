@@ -14,6 +14,7 @@
 #include "database/FieldRegistry.h"
 #include "database/TableId.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -28,31 +29,22 @@ struct WordValue {
     uint32_t value;
 };
 
-// GlobalInfo
-constexpr uint16_t kCurrentDate = 528;
-constexpr std::array<uint16_t, 2> kGlobalCorpsWords = {544, 760};
-constexpr uint16_t kGlobalCorpsList = 732;
+using GI = GlobalInfoLayout;
+using F = ForceLayout;
+using C = CorpsLayout;
 
-// Force
-constexpr uint16_t kForceCorpsVector = 52;
-constexpr std::array<uint16_t, 4> kForcePeopleLists = {80, 92, 104, 116};
+constexpr std::array<uint16_t, 2> kGlobalCorpsWords = {GI::kLp204, GI::kSecondCorps};
+constexpr std::array<uint16_t, 4> kForcePeopleLists = {F::kYouths, F::kCharList2, F::kCharList3, F::kPrincesses};
 constexpr size_t kMostCorpsOfAForceTakingAnother = 8;
 
-// Corps
-constexpr uint16_t kCorpsCommander = 4;
-constexpr uint16_t kCorpsForce = 8;
-constexpr uint16_t kCorpsPolicyFlags = 32;
-constexpr uint16_t kCorpsCharList = 140;
-constexpr uint32_t kEditableCorps = 80;  // corps 80 to 99 are never created or disbanded here
-
 constexpr WordValue kCorpsResetWords[] = {
-    {kCorpsCommander, kNone16}, {kCorpsForce, kNone16}, {16, kNone32}, {20, kNone32},
-    {24, kNone16},              {28, kNone16},          {72, 0},       {76, 0},
+    {C::kCommander, kNone16},       {C::kForce, kNone16},        {C::kAttackPolicy, kNone32},
+    {C::kTransportPolicy, kNone32}, {C::kAttackTarget, kNone16}, {C::kTransportTarget, kNone16},
+    {C::kMoney, 0},                 {C::kFood, 0},
 };
 
 // A corps date is year, month and day, followed by a word of its own.
-constexpr size_t kDateBytes = 12;
-constexpr std::array<uint16_t, 3> kCorpsDates = {112, 96, 80};
+constexpr std::array<uint16_t, 3> kCorpsDates = {C::kLp70, C::kLp60, C::kLp50};
 constexpr std::array<uint32_t, 4> kResetDate = {0, 1, 1, 0};
 
 // Base
@@ -132,38 +124,38 @@ void ResetCorps(CGameDataMgr& mgr, uint32_t corps) {
     GameDatabase& db = mgr.Database();
     uint8_t* record = mgr.GetRecord(kCorps, corps);
     StoreWords(record, kCorpsResetWords);
-    ClearList(db, record + kCorpsBaseList);
-    ClearList(db, record + kCorpsCharList);
-    if (FlagVector* flags = db.SlotAs<FlagVector>(record + kCorpsPolicyFlags)) {
+    ClearList(db, record + C::kBases);
+    ClearList(db, record + C::kCharList);
+    if (FlagVector* flags = db.SlotAs<FlagVector>(record + C::kPolicies)) {
         std::fill(flags->Values().begin(), flags->Values().end(), uint8_t{0});
     }
     for (uint16_t date : kCorpsDates) StoreResetDate(record + date);
 }
 
 void StampCorpsDates(CGameDataMgr& mgr, uint32_t corps) {
-    const uint8_t* today = mgr.GetRecord(kGlobalInfo, 0) + kCurrentDate;
+    const uint8_t* today = mgr.GetRecord(kGlobalInfo, 0) + GI::kCurrentDate;
     uint8_t* record = mgr.GetRecord(kCorps, corps);
-    for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, kDateBytes);
+    for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, DateLayout::kBytes);
 }
 
 bool CommandsACorps(const CGameDataMgr& mgr, uint32_t general) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        if (mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommander) == general) return true;
+        if (mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + C::kCommander) == general) return true;
     }
     return false;
 }
 
 void TakeBaseFromEveryCorps(CGameDataMgr& mgr, uint32_t base) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + kCorpsBaseList, base);
+        RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + C::kBases, base);
     }
 }
 
 void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t general, uint32_t base) {
     uint8_t* record = mgr.GetRecord(kCorps, corps);
-    StoreU32(record + kCorpsForce, force);
-    StoreU32(record + kCorpsCommander, general);
-    InsertIntoList(mgr.Database(), record + kCorpsBaseList, base);
+    StoreU32(record + C::kForce, force);
+    StoreU32(record + C::kCommander, general);
+    InsertIntoList(mgr.Database(), record + C::kBases, base);
 
     uint8_t* baseRecord = mgr.GetRecord(kBase, base);
     StoreU32(baseRecord + kBaseCorps, corps);
@@ -174,8 +166,8 @@ void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t gene
 
 void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
     uint8_t* record = mgr.GetRecord(kForce, force);
-    InsertIntoList(mgr.Database(), record + kForceCorpsList, corps);
-    if (IndexVector* places = mgr.Database().SlotAs<IndexVector>(record + kForceCorpsVector)) {
+    InsertIntoList(mgr.Database(), record + F::kCorpsList, corps);
+    if (IndexVector* places = mgr.Database().SlotAs<IndexVector>(record + F::kCorpsPlaces)) {
         auto free = std::find(places->Values().begin(), places->Values().end(), kNone16);
         if (free != places->Values().end()) *free = corps;
     }
@@ -184,7 +176,7 @@ void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
 void ForgetCorpsInGlobalInfo(CGameDataMgr& mgr, uint32_t corps) {
     uint8_t* global = mgr.GetRecord(kGlobalInfo, 0);
     for (uint16_t word : kGlobalCorpsWords) ClearWordIfItHolds(global + word, corps);
-    RemoveFromList(mgr.Database(), global + kGlobalCorpsList, corps);
+    RemoveFromList(mgr.Database(), global + GI::kCorpsList, corps);
 }
 
 void ReleaseBasesOfCorps(CGameDataMgr& mgr, uint32_t corps) {
@@ -213,8 +205,8 @@ void RemoveCorpsFromForces(CGameDataMgr& mgr, uint32_t corps) {
     GameDatabase& db = mgr.Database();
     for (uint32_t f = 0; f < mgr.RecordCount(kForce); ++f) {
         uint8_t* force = mgr.GetRecord(kForce, f);
-        RemoveFromList(db, force + kForceCorpsList, corps);
-        if (IndexVector* places = db.SlotAs<IndexVector>(force + kForceCorpsVector)) {
+        RemoveFromList(db, force + F::kCorpsList, corps);
+        if (IndexVector* places = db.SlotAs<IndexVector>(force + F::kCorpsPlaces)) {
             CompactCorpsPlaces(places->Values(), corps);
         }
     }
@@ -345,7 +337,7 @@ AddCorpsResult CGameDataMgr::AddCorps(uint32_t force, uint32_t general, uint32_t
     if (!IsRecordValid(kBase, base)) return AddCorpsResult::BaseNotInUse;
     const std::optional<uint32_t> corps = FirstFreeRecord(*this, kCorps, kEditableCorps);
     if (!corps) return AddCorpsResult::NoFreeCorps;
-    if (ListSize(Database(), GetRecord(kForce, force) + kForceCorpsList) > kMostCorpsOfAForceTakingAnother) {
+    if (ListSize(Database(), GetRecord(kForce, force) + F::kCorpsList) > kMostCorpsOfAForceTakingAnother) {
         return AddCorpsResult::ForceHasMostCorps;
     }
     // A second corps would leave the first one naming a commander who no longer leads it.

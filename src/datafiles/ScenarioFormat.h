@@ -13,6 +13,7 @@
 #include "database/TableId.h"
 #include "database/TextPool.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin::scenario {
 
@@ -221,18 +222,29 @@ inline constexpr FieldItem kGeneralFields[] = {
     I32Run(G::kLeadership, G::kLoyalty), I32(G::kStipend),
     Expansion(I32(G::kTeaching)), Expansion(I32(G::kGrowth)), Byte(G::kFlags),
 };
+using D = DateLayout;
+using F = ForceLayout;
 inline constexpr FieldItem kForceFields[] = {
-    Text(4, 13, TS::ForceName), Raw(17, 22), L16(40), V16(52), L16(68), L16(80), L16(104), L16(92),
-    L16(116), M(128), M(140), L16(152), L16(164), L16(176), U16(188), I32(192, 6),
-    Expansion(Raw(216, 16)), U16(232, 4), I32(248), U16(252), U8(256), U8(260), U8(264), U16(268),
-    U8(272), U8(276), U8(280), U16(284), Byte(348), U16(288), U16(292), L16(296),
-    Expansion(L16(308)), Expansion(L16(320)), Expansion(U16(332), 0xFFFF), Expansion(Raw(336, 8)),
-    Expansion(I32(344)),
+    Text(F::kName, F::kNameBytes, TS::ForceName), Raw(F::kReading, F::kReadingBytes), L16(F::kTechnologies),
+    V16(F::kCorpsPlaces), L16(F::kCorpsList), L16(F::kYouths), L16(F::kCharList3), L16(F::kCharList2),
+    L16(F::kPrincesses), M(F::kAlliances), M(F::kTruces), L16(F::kItems), L16(F::kOffices), L16(F::kCourtRanks),
+    U16(F::kDaimyo), I32Run(F::kGrade, F::kLpD4), Expansion(Raw(F::kLpD8, F::kLpE8 - F::kLpD8)),
+    U16Run(F::kLpE8, F::kReinforcementDefenceTarget), I32(F::kRequestPeriod),
+    U16(F::kLpEC + D::kYear), U8(F::kLpEC + D::kMonth), U8(F::kLpEC + D::kDay), U8(F::kLpEC + D::kWord),
+    U16(F::kLpFC + D::kYear), U8(F::kLpFC + D::kMonth), U8(F::kLpFC + D::kDay), U8(F::kLpFC + D::kWord),
+    U16(F::kHomeBase), Byte(F::kLp124), U16(F::kLp110), U16(F::kLp114), L16(F::kSpareList),
+    Expansion(L16(F::kBuildings)), Expansion(L16(F::kCultures)), Expansion(U16(F::kCulture), 0xFFFF),
+    Expansion(Raw(F::kContribution, F::kLp158 - F::kContribution)), Expansion(I32(F::kLp158)),
 };
+using C = CorpsLayout;
 inline constexpr FieldItem kCorpsFields[] = {
-    U16(4), U16(8), L16(128), I32(16), I32(20), U16(24), U16(28), B(32), B(52), L16(140), I32(72),
-    I32(76), U16(80), U8(84), U8(88), U8(92), U16(96), U8(100), U8(104), U8(108), U16(112), U8(116),
-    U8(120), U8(124), U16(12),
+    U16(C::kCommander), U16(C::kForce), L16(C::kBases), I32(C::kAttackPolicy), I32(C::kTransportPolicy),
+    U16(C::kAttackTarget), U16(C::kTransportTarget), B(C::kPolicies), B(C::kSecondFlags), L16(C::kCharList),
+    I32(C::kMoney), I32(C::kFood),
+    U16(C::kLp50 + D::kYear), U8(C::kLp50 + D::kMonth), U8(C::kLp50 + D::kDay), U8(C::kLp50 + D::kWord),
+    U16(C::kLp60 + D::kYear), U8(C::kLp60 + D::kMonth), U8(C::kLp60 + D::kDay), U8(C::kLp60 + D::kWord),
+    U16(C::kLp70 + D::kYear), U8(C::kLp70 + D::kMonth), U8(C::kLp70 + D::kDay), U8(C::kLp70 + D::kWord),
+    U16(C::kLpC),
 };
 // The word at 292 comes twice: the reader keeps the second, the writer writes it into both.
 inline constexpr FieldItem kBaseFields[] = {
@@ -257,17 +269,36 @@ inline constexpr FieldItem kCultureFields[] = {
 inline constexpr FieldItem kMapTileFields[] = {
     U16(4), U16(8), U16(12), Byte(16), Flags7(17), TileList(),
 };
+using GI = GlobalInfoLayout;
 inline constexpr FieldItem kGlobalInfoFields[] = {
-    Text(4, 23, TS::ScenarioName), Text(27, 425, TS::ScenarioDescription), B(452), B(472), B(492),
-    U16(512), U8(516), U8(520), U8(524), U16(528), U8(532), U8(536), U8(540), U16(544), U16(548),
-    U16(552), Byte(556), I32(560, 6), InMember(I32(4), DbMember::ScenarioBlock39, 0), I32(584),
-    Expansion(I32(588), 0), Expansion(U16(592), 0xFFFF), Expansion(U16(596), 0), Expansion(U8(600), 1),
-    Expansion(U8(604), 1), Expansion(U8(608), 0), Expansion(U16(612), 0), Expansion(U8(616), 1),
-    Expansion(U8(620), 1), Expansion(U8(624), 0),
-    U16(628), U8(632), U8(636), U8(640), L16(644), U16(656), U8(660), U8(664), U8(668), U16(672),
-    U16(676), U8(680), U8(684), U8(688), L16(692), U16(704), U8(708), U8(712), U8(716), L16(720),
-    InMember(I32(8), DbMember::ScenarioBlock39, 0), L16(732), I32(744, 4), U16(760), Raw(764, 112),
-    I32(876), U16(880), U8(884), U8(888), U8(892), L16(896),
+    Text(GI::kName, GI::kNameBytes, TS::ScenarioName),
+    Text(GI::kDescription, GI::kDescriptionBytes, TS::ScenarioDescription),
+    B(GI::kLp1C4), B(GI::kSecondForceFlags), B(GI::kRegionFlags),
+    U16(GI::kStartDate + D::kYear), U8(GI::kStartDate + D::kMonth), U8(GI::kStartDate + D::kDay),
+    U8(GI::kStartDate + D::kWord),
+    U16(GI::kCurrentDate + D::kYear), U8(GI::kCurrentDate + D::kMonth), U8(GI::kCurrentDate + D::kDay),
+    U8(GI::kCurrentDate + D::kWord),
+    U16(GI::kLp204), U16(GI::kEncirclementTarget), U16(GI::kLp20C), Byte(GI::kLp210),
+    I32Run(GI::kLp214, GI::kEncirclementPeriod),
+    InMember(I32(Block39Layout::kSecondWord), DbMember::ScenarioBlock39, 0), I32(GI::kLp22C),
+    Expansion(I32(GI::ExpansionWord(0)), 0), Expansion(U16(GI::ExpansionWord(1)), 0xFFFF),
+    Expansion(U16(GI::ExpansionWord(2)), 0), Expansion(U8(GI::ExpansionWord(3)), 1),
+    Expansion(U8(GI::ExpansionWord(4)), 1), Expansion(U8(GI::ExpansionWord(5)), 0),
+    Expansion(U16(GI::ExpansionWord(6)), 0), Expansion(U8(GI::ExpansionWord(7)), 1),
+    Expansion(U8(GI::ExpansionWord(8)), 1), Expansion(U8(GI::ExpansionWord(9)), 0),
+    U16(GI::kLp25C + D::kYear), U8(GI::kLp25C + D::kMonth), U8(GI::kLp25C + D::kDay), U8(GI::kLp25C + D::kWord),
+    L16(GI::kLp26C),
+    U16(GI::kLp278 + D::kYear), U8(GI::kLp278 + D::kMonth), U8(GI::kLp278 + D::kDay), U8(GI::kLp278 + D::kWord),
+    U16(GI::kLp288),
+    U16(GI::kLp28C + D::kYear), U8(GI::kLp28C + D::kMonth), U8(GI::kLp28C + D::kDay), U8(GI::kLp28C + D::kWord),
+    L16(GI::kLp29C),
+    U16(GI::kLp2A8 + D::kYear), U8(GI::kLp2A8 + D::kMonth), U8(GI::kLp2A8 + D::kDay), U8(GI::kLp2A8 + D::kWord),
+    L16(GI::kLp2B8), InMember(I32(Block39Layout::kThirdWord), DbMember::ScenarioBlock39, 0), L16(GI::kCorpsList),
+    I32(GI::kLateWords, GI::kLateWordCount), U16(GI::kSecondCorps), Raw(GI::kLateBytes, GI::kLateByteCount),
+    I32(GI::kLastWord),
+    U16(GI::kLastDate + D::kYear), U8(GI::kLastDate + D::kMonth), U8(GI::kLastDate + D::kDay),
+    U8(GI::kLastDate + D::kWord),
+    L16(GI::kLastList),
 };
 // Member 37: eight reserved bytes, three words at 8, 12 and 16, a byte at 20.
 inline constexpr FieldItem kBlock37Fields[] = {
@@ -342,8 +373,8 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
     Counted(19, 8192, 8192, DbMember::Buildings, 36, kBuildingFields),
     Counted(20, 2370, 2600, DbMember::Generals, G::kSize, kGeneralFields, BlockStep::GeneralFullName),
-    Counted(21, 66, 66, DbMember::Forces, 400, kForceFields),
-    Counted(22, 100, 100, DbMember::Corps, 152, kCorpsFields),
+    Counted(21, 66, 66, DbMember::Forces, F::kSize, kForceFields),
+    Counted(22, 100, 100, DbMember::Corps, C::kSize, kCorpsFields),
     Counted(23, 264, 264, DbMember::Bases, 352, kBaseFields),
     Counted(24, 120, 120, DbMember::ScenarioBlock25, 84, kBlock25Fields),
     {25, Edition::BaseOnly, true, 700, 700, DbMember::ScenarioBlock20, 0, 224, kBlock20BaseFields},
@@ -355,7 +386,7 @@ inline constexpr BlockDesc kBlocks[] = {
     TagOnly(27, Edition::BaseOnly),
     {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, 36, kMapTileFields,
      BlockStep::TileListStart},
-    Single(28, Edition::Both, DbMember::GlobalInfo, 0, 920, kGlobalInfoFields),
+    Single(28, Edition::Both, DbMember::GlobalInfo, 0, GI::kSize, kGlobalInfoFields),
     Single(29, Edition::Both, DbMember::ScenarioBlock37, 0, 21, kBlock37Fields),
     Single(30, Edition::Both, DbMember::ScenarioBlock39, 0, 12, kBlock39Fields),
     Counted(31, 20, 20, DbMember::OtherForces, 180, kOtherForceFields),

@@ -8,6 +8,7 @@
 #include "database/TableId.h"
 #include "database/TextPool.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -120,8 +121,8 @@ inline constexpr uint8_t kTaggedTarget = kBase;
 
 // The 16 bytes of the global record (the current date and the word after it) that show whether
 // the game has moved on since the tables were read.
-inline constexpr uint32_t kChangeStampOffset = 528;
-inline constexpr uint32_t kChangeStampBytes = 16;
+inline constexpr uint32_t kChangeStampOffset = GlobalInfoLayout::kCurrentDate;
+inline constexpr uint32_t kChangeStampBytes = DateLayout::kWithWordBytes;
 
 namespace transfer_tables {
 
@@ -129,28 +130,65 @@ using C = GameContainer;
 using L = TableLookup;
 using S = TextSegment;
 
-inline constexpr RawRange kGlobalInfoRanges[] = {{0, 452}, {512, 132}, {656, 36}, {704, 16}};
-inline constexpr PointerField kGlobalInfoPointers[] = {{544, kCorps}, {548, kForce}, {552, kBase}, {592, kForce}, {672, kGeneral}};
-inline constexpr ContainerField kGlobalInfoContainers[] = {
-    {452, C::BitVector}, {644, C::RecordList, kForce}, {692, C::RecordList, kBase}, {720, C::RecordList, kBase},
+using GI = GlobalInfoLayout;
+inline constexpr RawRange kGlobalInfoRanges[] = {
+    {0, GI::kLp1C4},
+    {GI::kStartDate, GI::kLp26C - GI::kStartDate},
+    {GI::kLp278, GI::kLp29C - GI::kLp278},
+    {GI::kLp2A8, GI::kLp2B8 - GI::kLp2A8},
 };
-inline constexpr StringField kGlobalInfoStrings[] = {{4, 23, S::ScenarioName}, {27, 425, S::ScenarioDescription}};
+inline constexpr PointerField kGlobalInfoPointers[] = {
+    {GI::kLp204, kCorps}, {GI::kEncirclementTarget, kForce}, {GI::kLp20C, kBase},
+    {GI::ExpansionWord(1), kForce}, {GI::kLp288, kGeneral},
+};
+inline constexpr ContainerField kGlobalInfoContainers[] = {
+    {GI::kLp1C4, C::BitVector},
+    {GI::kLp26C, C::RecordList, kForce},
+    {GI::kLp29C, C::RecordList, kBase},
+    {GI::kLp2B8, C::RecordList, kBase},
+};
+inline constexpr StringField kGlobalInfoStrings[] = {
+    {GI::kName, GI::kNameBytes, S::ScenarioName},
+    {GI::kDescription, GI::kDescriptionBytes, S::ScenarioDescription},
+};
 
-inline constexpr RawRange kForceRanges[] = {{0, 40}, {188, 108}, {332, 17}};
+using F = ForceLayout;
+inline constexpr RawRange kForceRanges[] = {
+    {0, F::kTechnologies},
+    {F::kDaimyo, F::kSpareList - F::kDaimyo},
+    {F::kCulture, F::kLp124 + 1 - F::kCulture},
+};
 inline constexpr PointerField kForcePointers[] = {
-    {188, kGeneral}, {232, kForce}, {236, kForce}, {240, kBase}, {244, kBase}, {284, kBase}, {332, kCulture},
+    {F::kDaimyo, kGeneral}, {F::kLpE8, kForce}, {F::kRequestingForce, kForce},
+    {F::kReinforcementAttackTarget, kBase}, {F::kReinforcementDefenceTarget, kBase}, {F::kHomeBase, kBase},
+    {F::kCulture, kCulture},
 };
 inline constexpr ContainerField kForceContainers[] = {
-    {40, C::RecordList, kTechnology}, {52, C::RecordVector, kCorps}, {68, C::RecordList, kCorps},
-    {80, C::RecordList, kGeneral},    {92, C::RecordList, kGeneral}, {104, C::RecordList, kGeneral},
-    {116, C::RecordList, kGeneral},   {308, C::RecordList, kBuilding}, {320, C::RecordList, kCulture},
+    {F::kTechnologies, C::RecordList, kTechnology},
+    {F::kCorpsPlaces, C::RecordVector, kCorps},
+    {F::kCorpsList, C::RecordList, kCorps},
+    {F::kYouths, C::RecordList, kGeneral},
+    {F::kCharList2, C::RecordList, kGeneral},
+    {F::kCharList3, C::RecordList, kGeneral},
+    {F::kPrincesses, C::RecordList, kGeneral},
+    {F::kBuildings, C::RecordList, kBuilding},
+    {F::kCultures, C::RecordList, kCulture},
 };
-inline constexpr StringField kForceStrings[] = {{4, 13, S::ForceName}};
+inline constexpr StringField kForceStrings[] = {{F::kName, F::kNameBytes, S::ForceName}};
 
-inline constexpr RawRange kCorpsRanges[] = {{0, 32}, {72, 56}};
-inline constexpr PointerField kCorpsPointers[] = {{4, kGeneral}, {8, kForce}, {24, kBase}, {28, kBase}};
+using Co = CorpsLayout;
+inline constexpr RawRange kCorpsRanges[] = {
+    {0, Co::kPolicies},
+    {Co::kMoney, Co::kBases - Co::kMoney},
+};
+inline constexpr PointerField kCorpsPointers[] = {
+    {Co::kCommander, kGeneral}, {Co::kForce, kForce}, {Co::kAttackTarget, kBase}, {Co::kTransportTarget, kBase},
+};
 inline constexpr ContainerField kCorpsContainers[] = {
-    {32, C::BitVector}, {52, C::BitVector}, {128, C::RecordList, kBase}, {140, C::RecordList, kGeneral},
+    {Co::kPolicies, C::BitVector},
+    {Co::kSecondFlags, C::BitVector},
+    {Co::kBases, C::RecordList, kBase},
+    {Co::kCharList, C::RecordList, kGeneral},
 };
 
 inline constexpr RawRange kBaseRanges[] = {{0, 4}, {40, 68}, {108, 8}, {260, 92}};

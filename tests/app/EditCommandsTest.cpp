@@ -11,6 +11,7 @@
 #include "app/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/GameDatabase.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "samplegen/SampleScenario.h"
 #include "textenc/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
@@ -176,7 +177,7 @@ TEST_F(SampleViewTest, AffiliationAssignsEverySelectedGeneral) {
     EXPECT_EQ(dialogs.edits[0].mode, kEditPicker);
     EXPECT_TRUE(dialogs.edits[0].records.empty());
     for (uint32_t general : generals) {
-        EXPECT_TRUE(Listed(kForce, force, 92, general));
+        EXPECT_TRUE(Listed(kForce, force, ForceLayout::kCharList2, general));
         EXPECT_TRUE(Listed(kBase, base, 236, general));
     }
     EXPECT_TRUE(view->DataChanged());
@@ -193,7 +194,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     dialogs.editAnswers = {{true, 0}};
     dialogs.combos = {1, static_cast<int32_t>(force), std::nullopt, 3};
     view->Execute(kCmdAffiliation);
-    EXPECT_FALSE(Listed(kForce, force, 92, general));
+    EXPECT_FALSE(Listed(kForce, force, ForceLayout::kCharList2, general));
     EXPECT_TRUE(view->DataChanged());
 
     // No selection: the flag stays as it was.
@@ -209,7 +210,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     list.Select({general});
     dialogs.editAnswers = {{false, 0}};
     view->Execute(kCmdAffiliation);
-    EXPECT_FALSE(Listed(kForce, force, 92, general));
+    EXPECT_FALSE(Listed(kForce, force, ForceLayout::kCharList2, general));
     EXPECT_FALSE(view->DataChanged());
 }
 
@@ -314,11 +315,10 @@ TEST_F(ViewTest, ImportStopsOnCancelAndReportsFailure) {
 // ---- Corps and buildings ----
 
 // The commander of the first corps in use, and the first general in use who commands none.
-constexpr uint32_t kCorpsCommanderWord = 4;
 
 uint32_t CommanderOfACorps(CGameDataMgr& mgr) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        if (mgr.IsRecordValid(kCorps, c)) return LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord);
+        if (mgr.IsRecordValid(kCorps, c)) return LoadU32(mgr.GetRecord(kCorps, c) + CorpsLayout::kCommander);
     }
     ADD_FAILURE() << "no corps in use";
     return 0;
@@ -329,7 +329,8 @@ uint32_t GeneralWithoutCorps(CGameDataMgr& mgr) {
         if (!mgr.IsRecordValid(kGeneral, g)) continue;
         bool commands = false;
         for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-            commands |= mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord) == g;
+            commands |= mgr.IsRecordValid(kCorps, c) &&
+                        LoadU32(mgr.GetRecord(kCorps, c) + CorpsLayout::kCommander) == g;
         }
         if (!commands) return g;
     }

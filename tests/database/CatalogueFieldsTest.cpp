@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "textenc/CodeTableSet.h"
 #include "textenc/DataPaths.h"
 
@@ -227,9 +228,9 @@ TEST_F(CatalogueFieldsTest, ListShowsLabelsNamesAndBlanks) {
     mgr.Pool().SetSlot(TextSegment::TechnologyName, 84, u"鉄砲鍛冶");
     mgr.Pool().SetSlot(TextSegment::CultureName, 31, u"茶道");
     mgr.Pool().SetSlot(TextSegment::TacticName, 71, u"車懸");
-    StoreI32(Record(kCorps, 3) + 4, 7);
-    StoreI32(Record(kCorps, 4) + 4, 7);
-    StoreU32(Record(kCorps, 4) + 8, 0xFFFF);  // not in use: still named after its commander
+    StoreI32(Record(kCorps, 3) + CorpsLayout::kCommander, 7);
+    StoreI32(Record(kCorps, 4) + CorpsLayout::kCommander, 7);
+    StoreU32(Record(kCorps, 4) + CorpsLayout::kForce, 0xFFFF);  // not in use: still named after its commander
 
     struct Case {
         uint32_t table;

@@ -4,6 +4,7 @@
 
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
@@ -164,18 +165,18 @@ TEST_F(DatabaseImageTest, EveryContainerSlotHoldsItsOwnContainer) {
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     EXPECT_NE(db.Slot36List(), nullptr);
     EXPECT_NE(db.TileListPool(), nullptr);
-    EXPECT_NE(db.ListAt(mgr.GetRecord(kForce, 65) + 68), nullptr);
+    EXPECT_NE(db.ListAt(mgr.GetRecord(kForce, 65) + ForceLayout::kCorpsList), nullptr);
 }
 
 TEST_F(DatabaseImageTest, ClearContainersEmptiesWithoutNewHandles) {
     GameDatabase& db = mgr.Database();
-    IndexList* corps = db.ListAt(mgr.GetRecord(kForce, 2) + 68);
+    IndexList* corps = db.ListAt(mgr.GetRecord(kForce, 2) + ForceLayout::kCorpsList);
     corps->PushBack(7);
     const size_t count = db.Containers().Count();
     db.ClearContainers();
     EXPECT_TRUE(corps->Empty());
     EXPECT_EQ(db.Containers().Count(), count);
-    EXPECT_EQ(db.ListAt(mgr.GetRecord(kForce, 2) + 68), corps);
+    EXPECT_EQ(db.ListAt(mgr.GetRecord(kForce, 2) + ForceLayout::kCorpsList), corps);
 }
 
 TEST(TextPoolTest, SlotsSitAtTheirSegmentPositions) {

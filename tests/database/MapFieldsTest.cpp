@@ -7,6 +7,7 @@
 
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
@@ -207,8 +208,8 @@ TEST_F(MapFieldsTest, ListTexts) {
 }
 
 TEST_F(MapFieldsTest, CorpsColumnShowsTheCommander) {
-    Put(kCorps, 3, 4, 42);
-    Put(kCorps, 3, 8, 12);
+    Put(kCorps, 3, CorpsLayout::kCommander, 42);
+    Put(kCorps, 3, CorpsLayout::kForce, 12);
     Put(kBase, 0, 264, 3);
     EXPECT_EQ(Text(kBase, 0, 22), u"武田信玄");
     Put(kBase, 0, 264, kNone16);
@@ -218,40 +219,40 @@ TEST_F(MapFieldsTest, CorpsColumnShowsTheCommander) {
 TEST_F(MapFieldsTest, BaseMovesBetweenCorpsLists) {
     constexpr uint32_t kBaseIndex = 7;
     Put(kBase, kBaseIndex, 264, 3);
-    List(kCorps, 3, kCorpsBaseList).PushBack(2);
-    List(kCorps, 3, kCorpsBaseList).PushBack(kBaseIndex);
-    List(kCorps, 5, kCorpsBaseList).PushBack(2);
-    List(kCorps, 5, kCorpsBaseList).PushBack(9);
+    List(kCorps, 3, CorpsLayout::kBases).PushBack(2);
+    List(kCorps, 3, CorpsLayout::kBases).PushBack(kBaseIndex);
+    List(kCorps, 5, CorpsLayout::kBases).PushBack(2);
+    List(kCorps, 5, CorpsLayout::kBases).PushBack(9);
 
     ASSERT_EQ(Set(kBase, kBaseIndex, 22, 5), 1);
-    EXPECT_EQ(Values(kCorps, 3, kCorpsBaseList), (std::vector<uint32_t>{2}));
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(Values(kCorps, 3, CorpsLayout::kBases), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(Values(kCorps, 5, CorpsLayout::kBases), (std::vector<uint32_t>{2, 7, 9}));
     EXPECT_EQ(Get(kBase, kBaseIndex, 22), 5);
 
     ASSERT_EQ(Set(kBase, kBaseIndex, 22, 5), 1);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(Values(kCorps, 5, CorpsLayout::kBases), (std::vector<uint32_t>{2, 7, 9}));
 
     EXPECT_EQ(Set(kBase, kBaseIndex, 22, 100), 0);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(Values(kCorps, 5, CorpsLayout::kBases), (std::vector<uint32_t>{2, 7, 9}));
     EXPECT_EQ(Get(kBase, kBaseIndex, 22), 5);
 
     ASSERT_EQ(Set(kBase, kBaseIndex, 22, -1), 1);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 9}));
+    EXPECT_EQ(Values(kCorps, 5, CorpsLayout::kBases), (std::vector<uint32_t>{2, 9}));
     EXPECT_EQ(LoadU32(Record(kBase, kBaseIndex) + 264), kNoRef);
     EXPECT_EQ(Text(kBase, kBaseIndex, 22), u"");
 }
 
 TEST_F(MapFieldsTest, BaseWithoutCorpsJoinsOnlyTheNewList) {
     Put(kBase, 8, 264, kNone16);
-    List(kCorps, 0, kCorpsBaseList).PushBack(8);  // stale entry of corps 0 stays
+    List(kCorps, 0, CorpsLayout::kBases).PushBack(8);  // stale entry of corps 0 stays
     ASSERT_EQ(Set(kBase, 8, 22, 1), 1);
-    EXPECT_EQ(Values(kCorps, 0, kCorpsBaseList), (std::vector<uint32_t>{8}));
-    EXPECT_EQ(Values(kCorps, 1, kCorpsBaseList), (std::vector<uint32_t>{8}));
+    EXPECT_EQ(Values(kCorps, 0, CorpsLayout::kBases), (std::vector<uint32_t>{8}));
+    EXPECT_EQ(Values(kCorps, 1, CorpsLayout::kBases), (std::vector<uint32_t>{8}));
 }
 
 TEST_F(MapFieldsTest, HereditaryForceComesFromTheCorps) {
-    Put(kCorps, 3, 8, 12);
-    Put(kCorps, 99, 8, kNoRef);
+    Put(kCorps, 3, CorpsLayout::kForce, 12);
+    Put(kCorps, 99, CorpsLayout::kForce, kNoRef);
     struct Case {
         uint32_t corps;
         int32_t force;

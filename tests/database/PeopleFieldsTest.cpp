@@ -6,6 +6,7 @@
 
 #include "database/GameDataMgr.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
@@ -14,7 +15,6 @@ namespace {
 using G = GeneralLayout;
 using GF = GeneralField;
 
-constexpr uint16_t kForceItems = 152;
 
 constexpr uint32_t kJapaneseExpansion = 7;
 constexpr uint32_t kChineseExpansion = 8;
@@ -33,8 +33,8 @@ protected:
         mgr.Pool().SetSlot(TextSegment::CourtRankName, 4, u"従五位下");
         mgr.Pool().SetSlot(TextSegment::OfficeName, 2, u"管領");
         mgr.Pool().SetSlot(TextSegment::RenameFullName, 9, u"木下秀吉");
-        StoreI32(Record(kCorps, 4) + 4, 30);  // commanded by general 30
-        StoreI32(Record(kCorps, 4) + 8, 7);   // of force 7
+        StoreI32(Record(kCorps, 4) + CorpsLayout::kCommander, 30);  // commanded by general 30
+        StoreI32(Record(kCorps, 4) + CorpsLayout::kForce, 7);       // of force 7
     }
 
     uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
@@ -510,8 +510,8 @@ TEST_F(PeopleFieldsTest, ForceComesFromTheCorps) {
         int32_t value;
         std::u16string text;
     };
-    StoreI32(Record(kCorps, 99) + 8, 5);
-    StoreI32(Record(kCorps, 0) + 8, -1);
+    StoreI32(Record(kCorps, 99) + CorpsLayout::kForce, 5);
+    StoreI32(Record(kCorps, 0) + CorpsLayout::kForce, -1);
     const Case cases[] = {
         {4, 7, u"武田家"}, {99, 5, u"上杉家"}, {0, -1, u""}, {100, -1, u""}, {0xFFFF, -1, u""}, {-1, -1, u""},
     };
@@ -660,7 +660,7 @@ TEST_F(PeopleFieldsTest, ItemsMoveBetweenOwners) {
         int32_t count;
     };
     const Owner owners[] = {
-        {ItemField::Force, kForce, kForceItems, ItemLayout::kForce, 66},
+        {ItemField::Force, kForce, ForceLayout::kItems, ItemLayout::kForce, 66},
         {ItemField::General, kGeneral, G::kItems, ItemLayout::kGeneral, 2600},
     };
     for (const Owner& o : owners) {

@@ -5,6 +5,7 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -90,14 +91,14 @@ TEST(ReadTablesTest, PointerFieldsBecomeIndexesOfTheirTargets) {
     };
     GameAndImage g;
     for (const Case& c : cases) g.game.SetPointer(c.table, c.index, c.offset, c.target, c.targetIndex);
-    g.game.SetU32(kCorps, 1, 4, 0);
+    g.game.SetU32(kCorps, 1, CorpsLayout::kCommander, 0);
     g.game.SetU32(kBuilding, 3, 8, 52 * 77 + 5);  // map tiles are not looked up: kept as the game has it
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     for (const Case& c : cases) {
         EXPECT_EQ(LoadU32(g.Image(c.table, c.index) + c.offset), c.targetIndex)
             << kTables[c.table].name << " " << c.index << " @" << c.offset;
     }
-    EXPECT_EQ(LoadU32(g.Image(kCorps, 1) + 4), 0xFFFFu);
+    EXPECT_EQ(LoadU32(g.Image(kCorps, 1) + CorpsLayout::kCommander), 0xFFFFu);
     EXPECT_EQ(LoadU32(g.Image(kBuilding, 3) + 8), 52u * 77 + 5);
 }
 
@@ -162,32 +163,33 @@ TEST(ReadTablesTest, TextsFollowTheGameLanguageOfTheVersion) {
 TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     GameAndImage g;
     FakeGame& game = g.game;
-    game.PutList(kForce, 0, 80, {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
-    game.PutList(kGlobalInfo, 0, 644, {game.RecordAddress(kForce, 65)});
+    game.PutList(kForce, 0, ForceLayout::kYouths,
+                 {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
+    game.PutList(kGlobalInfo, 0, GlobalInfoLayout::kLp26C, {game.RecordAddress(kForce, 65)});
     game.PutList(kTechnology, 1, 216, {0xDEADBEEF, 7});
     game.PutVector(kTactic, 0, 80, {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
     game.PutVector(kGeneral, 2, 220, {game.RecordAddress(kGeneral, 1), 0});
-    game.PutBitVector(kCorps, 2, 32, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
+    game.PutBitVector(kCorps, 2, CorpsLayout::kPolicies, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
     game.PutBitVector(kProvince, 0, 48, 64, {0x3});  // storage shorter than the count
     game.PutTaggedRef(kBase, 0, 4, game.RecordAddress(kBase, 7), 0x55, 3);
     game.PutTaggedRef(kBase, 0, 16, 0x1234, 0x66, 2);
     game.PutTaggedRef(kGeneral, 9, 376, game.RecordAddress(kBase, 263), 1, 3);
     GameDatabase& db = g.data->Database();
-    db.ListAt(g.Image(kForce, 1) + 80)->PushBack(12);  // the game's list is empty
+    db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->PushBack(12);  // the game's list is empty
 
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
 
-    EXPECT_EQ(db.ListAt(g.Image(kForce, 0) + 80)->Values(), (Values{4, 0xFFFF, 2599}));
-    EXPECT_EQ(db.ListAt(g.Image(kGlobalInfo, 0) + 644)->Values(), (Values{65}));
+    EXPECT_EQ(db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->Values(), (Values{4, 0xFFFF, 2599}));
+    EXPECT_EQ(db.ListAt(g.Image(kGlobalInfo, 0) + GlobalInfoLayout::kLp26C)->Values(), (Values{65}));
     EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + 216)->Values(), (Values{0xDEADBEEF, 7}));
-    EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + 80)->Empty());
+    EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->Empty());
     EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->Values(), (Values{3, 30}));
     EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + 220)->Values(), (Values{1, 0xFFFF}));
 
     std::vector<uint8_t> corpsBits(40, 0);
     corpsBits[0] = 1;
     for (size_t i = 31; i < 40; ++i) corpsBits[i] = 1;
-    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kCorps, 2) + 32)->Values(), corpsBits);
+    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kCorps, 2) + CorpsLayout::kPolicies)->Values(), corpsBits);
     std::vector<uint8_t> provinceBits(64, 0);
     provinceBits[0] = provinceBits[1] = 1;
     EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kProvince, 0) + 48)->Values(), provinceBits);
@@ -334,7 +336,8 @@ TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
             game.SetText(kGeneral, i, 4, "G" + std::to_string(i));
         }
         for (uint32_t i = 0; i < 8192; i += 5) game.SetPointer(kBuilding, i, 4, kFacility, i % 59);
-        game.PutList(kForce, 3, 80, {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
+        game.PutList(kForce, 3, ForceLayout::kYouths,
+                     {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
         game.PutVector(kGeneral, 700, 220, {game.RecordAddress(kGeneral, 701)});
         game.PutBitVector(kTechnology, 2, 184, 33, {0xF0F0F0F0, 1});
         game.PutTaggedRef(kBase, 2, 16, game.RecordAddress(kBase, 3), 0, 3);

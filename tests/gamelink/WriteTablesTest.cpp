@@ -4,6 +4,7 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -52,8 +53,8 @@ TEST(WriteTablesTest, ReadingAndWritingBackChangesNothingInTheGame) {
     for (TransferBatching batching : {TransferBatching::Batched, TransferBatching::Single}) {
         GameAndImage g(7, std::make_unique<FakeBatchedMemory>());
         FillGame(g);
-        g.game.PutBitVector(kCorps, 4, 32, 40, {0x12345678, 0x9A});
-        g.game.PutList(kForce, 0, 80, {g.game.RecordAddress(kGeneral, 3)});
+        g.game.PutBitVector(kCorps, 4, CorpsLayout::kPolicies, 40, {0x12345678, 0x9A});
+        g.game.PutList(kForce, 0, ForceLayout::kYouths, {g.game.RecordAddress(kGeneral, 3)});
         const std::vector<uint8_t> before = TableBytes(g.game, *g.memory);
         ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory, batching));
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory, batching));
@@ -171,13 +172,13 @@ TEST(WriteTablesTest, BaseReferencesOfKindThreeAreConvertedAndBack) {
 
 TEST(WriteTablesTest, ListsAndVectorsAreNotWrittenBack) {
     GameAndImage g;
-    g.game.PutList(kForce, 0, 80, {g.game.RecordAddress(kGeneral, 3)});
+    g.game.PutList(kForce, 0, ForceLayout::kYouths, {g.game.RecordAddress(kGeneral, 3)});
     g.game.PutVector(kTactic, 0, 80, {g.game.RecordAddress(kTroopType, 1)});
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     const std::vector<uint8_t> heap = g.memory->Load(FakeGame::kHeapStart, 0x1000);
     const std::vector<uint8_t> tables = TableBytes(g.game, *g.memory);
     GameDatabase& db = g.data->Database();
-    db.ListAt(g.Image(kForce, 0) + 80)->SortedInsert(9);
+    db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->SortedInsert(9);
     db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->PushBack(2);
     ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
     EXPECT_TRUE(heap == g.memory->Load(FakeGame::kHeapStart, 0x1000));
@@ -200,9 +201,9 @@ TEST(WriteTablesTest, UnwritablePagesAreSkippedAndTheRestWritten) {
 
 TEST(WriteTablesTest, NothingIsWrittenThroughAClosedReader) {
     GameAndImage g;
-    StoreU32(g.Image(kForce, 0) + 188, 3);
+    StoreU32(g.Image(kForce, 0) + ForceLayout::kDaimyo, 3);
     g.memory->SetOpen(false);
     EXPECT_FALSE(WriteAllTablesToGame(*g.data, *g.memory));
     EXPECT_EQ(g.memory->writeCalls, 0u);
-    EXPECT_EQ(LoadU32(g.Image(kForce, 0) + 188), 3u);
+    EXPECT_EQ(LoadU32(g.Image(kForce, 0) + ForceLayout::kDaimyo), 3u);
 }

@@ -14,6 +14,7 @@
 #include "database/GameText.h"
 #include "database/TableId.h"
 #include "database/Versions.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TransferLayout.h"
 #include "textenc/Utf.h"
 
@@ -114,8 +115,6 @@ ScenarioSamples* MemoryCommandsTest::samples_ = nullptr;
 
 constexpr uint32_t kGeneralIndex = 5;
 constexpr uint32_t kGeneralRecord = GeneralLayout::kSize;
-constexpr uint32_t kForceRecord = 400;
-constexpr uint32_t kCurrentDateField = 30;
 
 }  // namespace
 
@@ -230,7 +229,7 @@ TEST_F(MemoryCommandsTest, SetStoresFieldsAtTheGamesAddresses) {
     };
     const Case cases[] = {
         {"number", "44", "77", false, 444, LittleEndian(77)},
-        {"pointer to a force", "13", "3", false, 328, LittleEndian(force + 3 * kForceRecord)},
+        {"pointer to a force", "13", "3", false, 328, LittleEndian(force + 3 * ForceLayout::kSize)},
         {"given name", "4", "山田", true, 15, name},
     };
     const std::string index = std::to_string(kGeneralIndex);
@@ -324,7 +323,7 @@ TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
     ASSERT_EQ(session.ReadTables(), cli::GameStatus::Ready);
     ASSERT_EQ(session.Data().SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
     const Bytes12 date = {0x2A, 0x06, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0};  // 1578-4-9
-    ASSERT_EQ(session.Data().SetFieldValue(kGlobalInfo, 0, kCurrentDateField, FieldValue(date)), 1);
+    ASSERT_EQ(session.Data().SetFieldValue(kGlobalInfo, 0, GlobalInfoField::CurrentDate, FieldValue(date)), 1);
     EXPECT_EQ(session.SaveTables(), cli::GameStatus::Ready);
     EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(91));
     EXPECT_EQ(Peek(*game, TableAddress(*game, "GlobalInfo") + kChangeStampOffset, 12),

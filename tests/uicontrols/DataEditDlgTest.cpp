@@ -11,6 +11,7 @@
 
 #include "EditTestDatabase.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/editlogic/RecordFields.h"
 #include "ui/controls/widgets/EditCheckBox.h"
@@ -372,9 +373,9 @@ void DataEditDlgTest::aCheckBoxWritesOnlyWhenClicked() {
 void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
     EditTestDatabase db;
     const GameDate start{1560, 5, 19};
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 29, start), 1);
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 31, {1570, 1, 1}), 1);
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 33, {1580, 2, 2}), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::StartDate, start), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp25C, {1570, 1, 1}), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp28C, {1580, 2, 2}), 1);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
@@ -391,9 +392,9 @@ void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
         PressOk(dlg);
     });
     QCOMPARE(outcome.result, 1);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 29) == start);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 31) == kBlankDate);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 33) == (GameDate{1580, 2, 2}));
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::StartDate) == start);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp25C) == kBlankDate);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp28C) == (GameDate{1580, 2, 2}));
 }
 
 void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
@@ -454,8 +455,8 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
     EditTestDatabase db;
     for (uint32_t f : {2u, 5u, 7u}) db.SetForceInUse(f, true);
     db.mgr.Pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
-    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 105, 12), 1);
-    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 207, 30), 1);
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, ForceField::FirstAlliance + 5, 12), 1);
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, ForceField::FirstTruce + 7, 30), 1);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kForce, 1, {2}, kJapaneseExpansion, kFile, kEditSet}, [&] {
@@ -478,10 +479,10 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
         PressOk(dlg);
     });
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kForce, 2, 105), -1);
-    QCOMPARE(db.Get(kForce, 5, 102), -1);
-    QCOMPARE(db.Get(kForce, 2, 207), 30);
-    QCOMPARE(db.Get(kForce, 7, 202), 30);
+    QCOMPARE(db.Get(kForce, 2, ForceField::FirstAlliance + 5), -1);
+    QCOMPARE(db.Get(kForce, 5, ForceField::FirstAlliance + 2), -1);
+    QCOMPARE(db.Get(kForce, 2, ForceField::FirstTruce + 7), 30);
+    QCOMPARE(db.Get(kForce, 7, ForceField::FirstTruce + 2), 30);
 }
 
 void DataEditDlgTest::relationsInMemoryShowNoControls() {

@@ -9,7 +9,6 @@ constexpr uint32_t kItemsInUsePercent = 45;
 constexpr uint32_t kRenamesInUse = 30;
 
 constexpr uint32_t kShown = 1;  // item state (labels "Appearance"): 0 not yet shown, 1 shown, 2 not in use
-constexpr uint16_t kForceItems = 152;
 
 using G = GeneralLayout;
 using I = ItemLayout;
@@ -31,7 +30,7 @@ void HoldItem(SampleWorld& w, uint32_t item, uint32_t force, uint32_t general) {
     uint8_t* r = w.Record(kItem, item);
     Put(r, I::kForce, force);
     Put(r, I::kGeneral, general);
-    if (force != kNone16) ListAt(w, w.Record(kForce, force), kForceItems).SortedInsert(item);
+    if (force != kNone16) ListAt(w, w.Record(kForce, force), ForceLayout::kItems).SortedInsert(item);
     if (general != kNone16) ListAt(w, w.Record(kGeneral, general), G::kItems).SortedInsert(item);
 }
 

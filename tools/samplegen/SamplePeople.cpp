@@ -27,8 +27,6 @@ constexpr uint32_t kClanPercent = 35;   // retainers who bear their lord's famil
 constexpr uint16_t kBaseServing = 212;
 constexpr uint16_t kBaseRonin = 236;
 constexpr uint16_t kBaseUndiscovered = 248;
-constexpr uint16_t kForceYouths = 80;
-constexpr uint16_t kForcePrincesses = 116;
 
 // The most generals the plan hands out (60 corps of a commander and retainers, a princess and two
 // youths for each of 20 forces, ronin and the undiscovered) stays well below the base edition's 2370.
@@ -191,19 +189,19 @@ void ListPeople(SampleWorld& w, const std::vector<Person>& people) {
             ListAt(w, w.Record(kBase, p.base), list).SortedInsert(g);
         }
         if (p.corps != kNone16) {
-            ListAt(w, w.Record(kCorps, p.corps), 140).SortedInsert(g);
+            ListAt(w, w.Record(kCorps, p.corps), CorpsLayout::kCharList).SortedInsert(g);
             w.corpsGenerals[p.corps].push_back(g);
             w.generalCorps[g] = p.corps;
         }
-        if (p.state == kYouth) ListAt(w, w.Record(kForce, p.force), kForceYouths).SortedInsert(g);
-        if (p.state == kPrincess) ListAt(w, w.Record(kForce, p.force), kForcePrincesses).SortedInsert(g);
+        if (p.state == kYouth) ListAt(w, w.Record(kForce, p.force), ForceLayout::kYouths).SortedInsert(g);
+        if (p.state == kPrincess) ListAt(w, w.Record(kForce, p.force), ForceLayout::kPrincesses).SortedInsert(g);
     }
 }
 
 void SetHeads(SampleWorld& w) {
     for (const uint32_t f : w.forces) {
-        Put(w.Record(kForce, f), 188, w.daimyos[f]);
-        for (const uint32_t c : w.forceCorps[f]) Put(w.Record(kCorps, c), 4, w.corpsGenerals[c].front());
+        Put(w.Record(kForce, f), ForceLayout::kDaimyo, w.daimyos[f]);
+        for (const uint32_t c : w.forceCorps[f]) Put(w.Record(kCorps, c), CorpsLayout::kCommander, w.corpsGenerals[c].front());
     }
     for (uint32_t b = 0; b < w.Count(kBase); ++b) {
         uint8_t* base = w.Record(kBase, b);

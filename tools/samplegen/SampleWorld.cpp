@@ -10,6 +10,10 @@ namespace tavrin::samplegen {
 
 namespace {
 
+using C = CorpsLayout;
+using D = DateLayout;
+using F = ForceLayout;
+
 // Words of a record that is not in use: its table's sentinels and "no record" in its references.
 struct UnusedField {
     uint32_t table;
@@ -19,13 +23,26 @@ struct UnusedField {
 };
 
 constexpr UnusedField kUnusedFields[] = {
-    {kForce, 188, 4, kNone16},      {kForce, 232, 4, kNone16},      {kForce, 236, 4, kNone16},
-    {kForce, 240, 4, kNone16},      {kForce, 244, 4, kNone16},      {kForce, 284, 4, kNone16},
-    {kForce, 288, 4, kNone16},      {kForce, 332, 4, kNone16},
-    {kCorps, 4, 4, kNone16},        {kCorps, 8, 4, kNone16},        {kCorps, 16, 4, kNone32},
-    {kCorps, 20, 4, kNone32},       {kCorps, 24, 4, kNone16},       {kCorps, 28, 4, kNone16},
-    {kCorps, 84, 4, 1},             {kCorps, 88, 4, 1},             {kCorps, 100, 4, 1},
-    {kCorps, 104, 4, 1},            {kCorps, 116, 4, 1},            {kCorps, 120, 4, 1},
+    {kForce, F::kDaimyo, 4, kNone16},
+    {kForce, F::kLpE8, 4, kNone16},
+    {kForce, F::kRequestingForce, 4, kNone16},
+    {kForce, F::kReinforcementAttackTarget, 4, kNone16},
+    {kForce, F::kReinforcementDefenceTarget, 4, kNone16},
+    {kForce, F::kHomeBase, 4, kNone16},
+    {kForce, F::kLp110, 4, kNone16},
+    {kForce, F::kCulture, 4, kNone16},
+    {kCorps, C::kCommander, 4, kNone16},
+    {kCorps, C::kForce, 4, kNone16},
+    {kCorps, C::kAttackPolicy, 4, kNone32},
+    {kCorps, C::kTransportPolicy, 4, kNone32},
+    {kCorps, C::kAttackTarget, 4, kNone16},
+    {kCorps, C::kTransportTarget, 4, kNone16},
+    {kCorps, C::kLp50 + D::kMonth, 4, 1},
+    {kCorps, C::kLp50 + D::kDay, 4, 1},
+    {kCorps, C::kLp60 + D::kMonth, 4, 1},
+    {kCorps, C::kLp60 + D::kDay, 4, 1},
+    {kCorps, C::kLp70 + D::kMonth, 4, 1},
+    {kCorps, C::kLp70 + D::kDay, 4, 1},
     {kRename, 68, 4, kNone16},      {kRename, 72, 4, kNone16},      {kRename, 76, 4, kNone16},
     {kRename, 80, 4, kNone16},      {kRename, 84, 4, kNone16},
     {kItem, 208, 4, kNone16},       {kItem, 212, 4, kNone16},       {kItem, 228, 1, 2},

@@ -2,6 +2,7 @@
 
 #include "database/TableId.h"
 #include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "ui/controls/editlogic/TranslatableText.h"
 
@@ -15,6 +16,9 @@ constexpr uint8_t kNone = kAddNone;
 constexpr uint8_t kBlankMinus = kBlankIsMinusOne;
 constexpr uint8_t kRoInMemory = kReadOnlyInMemory;
 
+using GIF = GlobalInfoField;
+using FF = ForceField;
+using CF = CorpsField;
 using GF = GeneralField;
 
 constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
@@ -22,30 +26,33 @@ constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditD
 // Mode 0: the fields of the selected records.
 
 constexpr FormControl kGlobalInfoForm[] = {
-    N(8, 100), Row(),
-    S(1, 22), Row(),
-    S(2, 424), Row(),
-    D(29), D(30), Row(),
-    D(31, kBlankAllowed), D(32, kBlankAllowed), Row(),
-    D(33, kBlankAllowed), D(34, kBlankAllowed), Row(),
-    C(4, LabelSlot::ForceName, kNone), N(12, 1200),
+    N(GIF::ScenarioNumber, 100), Row(),
+    S(GIF::Name, 22), Row(),
+    S(GIF::Description, 424), Row(),
+    D(GIF::StartDate), D(GIF::CurrentDate), Row(),
+    D(GIF::Lp25C, kBlankAllowed), D(GIF::Lp278, kBlankAllowed), Row(),
+    D(GIF::Lp28C, kBlankAllowed), D(GIF::Lp2A8, kBlankAllowed), Row(),
+    C(GIF::EncirclementTarget, LabelSlot::ForceName, kNone), N(GIF::EncirclementPeriod, 1200),
 };
 
 constexpr FormControl kForceForm[] = {
-    SSlot(1, LabelSlot::ForceName), C(3, LabelSlot::GeneralIndexName), C(14, LabelSlot::BaseName), Row(),
-    C(4, LabelSlot::ForceGrade), N(5, 1000), N(6, 1000), N(7, 5000), N(8, 5000), N(26, 5000), Row(),
-    D(24, kBlankAllowed), D(25, kBlankAllowed), Row(),
-    ExpansionOnly(N(28, 1000)), ExpansionOnly(N(29, 1000)), ExpansionOnly(N(30, 1000)), ExpansionOnly(N(31, 1000)),
-    Row(),
-    N(33, 10000), N(34, 10000000, kBlankMinus), N(35, 10, kBlankMinus), Row(),
+    SSlot(FF::Name, LabelSlot::ForceName), C(FF::Daimyo, LabelSlot::GeneralIndexName),
+    C(FF::HomeBase, LabelSlot::BaseName), Row(),
+    C(FF::Grade, LabelSlot::ForceGrade), N(FF::Crest, 1000), N(FF::Flag, 1000), N(FF::Credit, 5000), N(FF::Fame, 5000),
+    N(FF::LpD4, 5000), Row(),
+    D(FF::LpEC, kBlankAllowed), D(FF::LpFC, kBlankAllowed), Row(),
+    ExpansionOnly(N(FF::LpD8, 1000)), ExpansionOnly(N(FF::LpDC, 1000)), ExpansionOnly(N(FF::LpE0, 1000)),
+    ExpansionOnly(N(FF::LpE4, 1000)), Row(),
+    N(FF::Contribution, 10000), N(FF::Lp154, 10000000, kBlankMinus), N(FF::Lp158, 10, kBlankMinus), Row(),
     Note(kMoreInContextMenu),
 };
 
 constexpr FormControl kCorpsForm[] = {
-    FileOnly(C(4, LabelSlot::ForceName, kNone)), C(3, LabelSlot::GeneralIndexName), Row(),
-    N(9, 99999999), N(10, 99999999), Row(),
-    D(25), D(26), D(27), Row(),
-    L(23, LabelSlot::GeneralName, kShowIndexList, kReadOnly), L(24, LabelSlot::Focus, kCheckFlags, kBlueCaption),
+    FileOnly(C(CF::Force, LabelSlot::ForceName, kNone)), C(CF::Commander, LabelSlot::GeneralIndexName), Row(),
+    N(CF::Money, 99999999), N(CF::Food, 99999999), Row(),
+    D(CF::Lp50), D(CF::Lp60), D(CF::Lp70), Row(),
+    L(CF::CharList, LabelSlot::GeneralName, kShowIndexList, kReadOnly),
+    L(CF::Policies, LabelSlot::Focus, kCheckFlags, kBlueCaption),
 };
 
 constexpr FormControl kBaseForm[] = {
@@ -200,17 +207,17 @@ constexpr FormControl kImportPicker[] = {
 
 constexpr FormControl kForceRelationsForm[] = {
     FileOnly(Label(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "同盟期间:"))), FileOnly(ClearAll()), Row(),
-    FileOnly(EachForce(100, 65535, 8, kBlankMinus)), Row(),
+    FileOnly(EachForce(FF::FirstAlliance, 65535, 8, kBlankMinus)), Row(),
     FileOnly(Label(QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "停战期间:"))), FileOnly(ClearAll()), Row(),
-    FileOnly(EachForce(200, 65535, 8, kBlankMinus)),
+    FileOnly(EachForce(FF::FirstTruce, 65535, 8, kBlankMinus)),
 };
 
 constexpr FormControl kForceTechnologiesForm[] = {
-    L(17, LabelSlot::TechnologyName, kCheckIndexList, kRoInMemory),
+    L(FF::Technologies, LabelSlot::TechnologyName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kForceCulturesForm[] = {
-    OneRecordExpansionOnly(L(37, LabelSlot::CultureName, kCheckIndexList, kRoInMemory)),
+    OneRecordExpansionOnly(L(FF::Cultures, LabelSlot::CultureName, kCheckIndexList, kRoInMemory)),
 };
 
 // The commander and the main base start unchosen: the first general or base may well be one the
