@@ -7,6 +7,7 @@
 #include "database/Containers.h"
 #include "database/GameDatabase.h"
 #include "database/TableId.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -59,12 +60,24 @@ inline constexpr ContainerSlotDesc kCorpsSlots[] = {
     {CorpsLayout::kCharList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kBaseSlots[] = {
-    {28, K::ValueList32}, {188, K::ValueList32}, {116, K::IndexList}, {128, K::IndexList},
-    {140, K::IndexList},  {152, K::IndexList},   {164, K::IndexList}, {176, K::IndexList},
-    {200, K::IndexList},  {212, K::IndexList},   {224, K::IndexList}, {236, K::IndexList},
-    {248, K::IndexList},
+    {BaseLayout::kFirstValues, K::ValueList32},
+    {BaseLayout::kSecondValues, K::ValueList32},
+    {BaseLayout::List(0), K::IndexList},
+    {BaseLayout::List(1), K::IndexList},
+    {BaseLayout::List(2), K::IndexList},
+    {BaseLayout::List(3), K::IndexList},
+    {BaseLayout::List(4), K::IndexList},
+    {BaseLayout::List(5), K::IndexList},
+    {BaseLayout::kTactics, K::IndexList},
+    {BaseLayout::kGenerals, K::IndexList},
+    {BaseLayout::kPrisoners, K::IndexList},
+    {BaseLayout::kRonin, K::IndexList},
+    {BaseLayout::kUndiscovered, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kDistrictSlots[] = {{36, K::PairVector}, {60, K::IndexList}};
+inline constexpr ContainerSlotDesc kDistrictSlots[] = {
+    {DistrictLayout::kPairs, K::PairVector},
+    {DistrictLayout::kBuildings, K::IndexList},
+};
 inline constexpr ContainerSlotDesc kGeneralSlots[] = {
     {GeneralLayout::kFavoured, K::IndexVector},
     {GeneralLayout::kDisliked, K::IndexVector},
@@ -73,7 +86,9 @@ inline constexpr ContainerSlotDesc kGeneralSlots[] = {
 };
 inline constexpr ContainerSlotDesc kOfficeSlots[] = {{52, K::IndexList}};
 inline constexpr ContainerSlotDesc kProvinceSlots[] = {
-    {8, K::IndexList}, {20, K::PairVector}, {36, K::IndexList}, {48, K::FlagVector}, {104, K::IndexList},
+    {ProvinceLayout::kDistricts, K::IndexList}, {ProvinceLayout::kPairs, K::PairVector},
+    {ProvinceLayout::kBases, K::IndexList},     {ProvinceLayout::kEvents, K::FlagVector},
+    {ProvinceLayout::kSpareList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kFacilitySlots[] = {{88, K::FlagVector}};
 inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{72, K::IndexList}};
@@ -104,11 +119,11 @@ struct ContainerBlockDesc {
 inline constexpr ContainerBlockDesc kContainerBlocks[] = {
     {DbMember::Forces, kTables[kForce].expansionCount, ForceLayout::kSize, kForceSlots},
     {DbMember::Corps, kTables[kCorps].expansionCount, CorpsLayout::kSize, kCorpsSlots},
-    {DbMember::Bases, 264, 352, kBaseSlots},
-    {DbMember::Districts, 568, 132, kDistrictSlots},
+    {DbMember::Bases, kTables[kBase].expansionCount, BaseLayout::kSize, kBaseSlots},
+    {DbMember::Districts, kTables[kDistrict].expansionCount, DistrictLayout::kSize, kDistrictSlots},
     {DbMember::Generals, kTables[kGeneral].expansionCount, GeneralLayout::kSize, kGeneralSlots},
     {DbMember::Offices, 60, 64, kOfficeSlots},
-    {DbMember::Provinces, 66, 124, kProvinceSlots},
+    {DbMember::Provinces, kTables[kProvince].expansionCount, ProvinceLayout::kSize, kProvinceSlots},
     {DbMember::Facilities, 59, 152, kFacilitySlots},
     {DbMember::TroopTypes, 31, 132, kTroopTypeSlots},
     {DbMember::Tactics, 72, 144, kTacticSlots},

@@ -29,7 +29,4 @@ extern const TableFields kTechnologyTable;
 extern const TableFields kOtherForceTable;
 extern const TableFields kCultureTable;
 
-// Owner lists that records are moved between.
-inline constexpr uint16_t kDistrictBuildingList = 60;
-
 }  // namespace tavrin

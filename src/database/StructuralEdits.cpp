@@ -13,6 +13,7 @@
 #include "database/Containers.h"
 #include "database/FieldRegistry.h"
 #include "database/TableId.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -47,15 +48,11 @@ constexpr WordValue kCorpsResetWords[] = {
 constexpr std::array<uint16_t, 3> kCorpsDates = {C::kLp70, C::kLp60, C::kLp50};
 constexpr std::array<uint32_t, 4> kResetDate = {0, 1, 1, 0};
 
-// Base
-constexpr uint16_t kBaseCorps = 264;
-constexpr uint16_t kBaseLord = 268;
-constexpr uint16_t kBaseBuilding = 272;
-constexpr std::array<uint16_t, 4> kBasePeopleLists = {212, 224, 236, 248};
+using B = BaseLayout;
+using Bu = BuildingLayout;
+using T = MapTileLayout;
 
-// MapTile
-constexpr uint16_t kTileBuilding = 8;
-constexpr uint16_t kTileDistrict = 12;
+constexpr std::array<uint16_t, 4> kBasePeopleLists = {B::kGenerals, B::kPrisoners, B::kRonin, B::kUndiscovered};
 
 // Facility
 constexpr uint16_t kFacilityDurability = 112;
@@ -63,15 +60,10 @@ constexpr uint16_t kFacilitySizeX = 132;
 constexpr uint16_t kFacilitySizeY = 136;
 constexpr uint32_t kLargestFacility = 3;
 
-// Building
-constexpr uint16_t kBuildingKind = 4;
-constexpr uint16_t kBuildingPosition = 8;
-constexpr uint16_t kBuildingDurability = 12;
-
-constexpr WordValue kPlacedBuildingWords[] = {{16, 0}, {20, 0}, {24, 2}, {28, 0}};
+constexpr WordValue kPlacedBuildingWords[] = {{Bu::kLp10, 0}, {Bu::kLp14, 0}, {Bu::kLp18, 2}, {Bu::kOwnerKind, 0}};
 constexpr WordValue kRemovedBuildingWords[] = {
-    {kBuildingKind, kNone16}, {kBuildingPosition, kNone32}, {kBuildingDurability, 0}, {16, 0}, {20, 0},
-    {24, kNone32},            {28, 0},
+    {Bu::kFacility, kNone16}, {Bu::kTile, kNone32}, {Bu::kDurability, 0}, {Bu::kLp10, 0},
+    {Bu::kLp14, 0},           {Bu::kLp18, kNone32}, {Bu::kOwnerKind, 0},
 };
 
 // The four people lists of a force or a base, by list kind.
@@ -158,8 +150,8 @@ void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t gene
     InsertIntoList(mgr.Database(), record + C::kBases, base);
 
     uint8_t* baseRecord = mgr.GetRecord(kBase, base);
-    StoreU32(baseRecord + kBaseCorps, corps);
-    StoreU32(baseRecord + kBaseLord, general);
+    StoreU32(baseRecord + B::kCorps, corps);
+    StoreU32(baseRecord + B::kLord, general);
 
     StoreU32(mgr.GetRecord(kGeneral, general) + GeneralLayout::kCorps, corps);
 }
@@ -182,9 +174,9 @@ void ForgetCorpsInGlobalInfo(CGameDataMgr& mgr, uint32_t corps) {
 void ReleaseBasesOfCorps(CGameDataMgr& mgr, uint32_t corps) {
     for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
         uint8_t* base = mgr.GetRecord(kBase, b);
-        if (LoadU32(base + kBaseCorps) != corps) continue;
-        StoreU32(base + kBaseCorps, kNone16);
-        StoreU32(base + kBaseLord, kNone16);
+        if (LoadU32(base + B::kCorps) != corps) continue;
+        StoreU32(base + B::kCorps, kNone16);
+        StoreU32(base + B::kLord, kNone16);
     }
 }
 
@@ -267,9 +259,9 @@ std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
 std::optional<AddBuildingResult> FootprintRefusal(CGameDataMgr& mgr, const TileRect& footprint, uint32_t district) {
     std::optional<AddBuildingResult> refusal;
     AllTiles(mgr, footprint, [&](const uint8_t* tile) {
-        if (mgr.IsRecordValid(kBuilding, LoadU32(tile + kTileBuilding))) {
+        if (mgr.IsRecordValid(kBuilding, LoadU32(tile + T::kBuilding))) {
             refusal = AddBuildingResult::TileHoldsBuilding;
-        } else if (LoadU32(tile + kTileDistrict) != district) {
+        } else if (LoadU32(tile + T::kDistrict) != district) {
             refusal = AddBuildingResult::TileOfOtherDistrict;
         }
         return !refusal;
@@ -279,22 +271,22 @@ std::optional<AddBuildingResult> FootprintRefusal(CGameDataMgr& mgr, const TileR
 
 void PlaceBuilding(CGameDataMgr& mgr, uint32_t building, uint32_t facility, uint32_t position) {
     uint8_t* record = mgr.GetRecord(kBuilding, building);
-    StoreU32(record + kBuildingKind, facility);
-    StoreU32(record + kBuildingPosition, position);
-    StoreU32(record + kBuildingDurability, LoadU32(mgr.GetRecord(kFacility, facility) + kFacilityDurability));
+    StoreU32(record + Bu::kFacility, facility);
+    StoreU32(record + Bu::kTile, position);
+    StoreU32(record + Bu::kDurability, LoadU32(mgr.GetRecord(kFacility, facility) + kFacilityDurability));
     StoreWords(record, kPlacedBuildingWords);
 }
 
 void CoverFootprint(CGameDataMgr& mgr, const TileRect& footprint, uint32_t building) {
     AllTiles(mgr, footprint, [building](uint8_t* tile) {
-        StoreU32(tile + kTileBuilding, building);
+        StoreU32(tile + T::kBuilding, building);
         return true;
     });
 }
 
 void DetachBuildingFromBases(CGameDataMgr& mgr, uint32_t building) {
     for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
-        ClearWordIfItHolds(mgr.GetRecord(kBase, b) + kBaseBuilding, building);
+        ClearWordIfItHolds(mgr.GetRecord(kBase, b) + B::kBuilding, building);
     }
 }
 
@@ -303,15 +295,15 @@ void DetachBuildingFromBases(CGameDataMgr& mgr, uint32_t building) {
 void UncoverFootprint(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
     const TileRect around = FootprintAround(position % kMapWidth, position / kMapWidth, kLargestFacility);
     AllTiles(mgr, ClippedToMap(around), [building](uint8_t* tile) {
-        ClearWordIfItHolds(tile + kTileBuilding, building);
+        ClearWordIfItHolds(tile + T::kBuilding, building);
         return true;
     });
 }
 
 void RemoveFromDistrictOfTile(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
-    const uint32_t district = LoadU32(mgr.GetRecord(kMapTile, position) + kTileDistrict);
+    const uint32_t district = LoadU32(mgr.GetRecord(kMapTile, position) + T::kDistrict);
     if (!mgr.IsRecordValid(kDistrict, district)) return;
-    RemoveFromList(mgr.Database(), mgr.GetRecord(kDistrict, district) + kDistrictBuildingList, building);
+    RemoveFromList(mgr.Database(), mgr.GetRecord(kDistrict, district) + DistrictLayout::kBuildings, building);
 }
 
 // --- people lists ---
@@ -366,7 +358,7 @@ AddBuildingResult CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint3
     if (!size) return AddBuildingResult::FacilitySizeUnusable;
     const TileRect footprint = FootprintAround(x, y, *size);
     if (!LiesOnMap(footprint)) return AddBuildingResult::FootprintOffMap;
-    const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + kTileDistrict);
+    const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + T::kDistrict);
     if (!IsRecordValid(kDistrict, district)) return AddBuildingResult::TileInNoDistrict;
     if (const std::optional<AddBuildingResult> refusal = FootprintRefusal(*this, footprint, district)) return *refusal;
     const std::optional<uint32_t> building = FirstFreeRecord(*this, kBuilding, RecordCount(kBuilding));
@@ -374,15 +366,15 @@ AddBuildingResult CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint3
 
     PlaceBuilding(*this, *building, facility, TileIndex(x, y));
     CoverFootprint(*this, footprint, *building);
-    InsertIntoList(Database(), GetRecord(kDistrict, district) + kDistrictBuildingList, *building);
-    if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + kBaseBuilding, *building);
+    InsertIntoList(Database(), GetRecord(kDistrict, district) + DistrictLayout::kBuildings, *building);
+    if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + B::kBuilding, *building);
     return AddBuildingResult::Added;
 }
 
 void CGameDataMgr::DeleteBuilding(uint32_t building) {
     if (!IsRecordValid(kBuilding, building)) return;
     uint8_t* record = GetRecord(kBuilding, building);
-    const uint32_t position = LoadU32(record + kBuildingPosition);
+    const uint32_t position = LoadU32(record + Bu::kTile);
     DetachBuildingFromBases(*this, building);
     StoreWords(record, kRemovedBuildingWords);
     if (position >= RecordCount(kMapTile)) return;

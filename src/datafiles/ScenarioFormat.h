@@ -12,6 +12,7 @@
 #include "database/GameDatabase.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -173,10 +174,13 @@ inline constexpr FieldItem kRenameFields[] = {
 };
 inline constexpr FieldItem kBlock21Fields[] = {Raw(0, 10)};
 inline constexpr FieldItem kBaseNameFields[] = {
-    Text(0, 13, TS::BaseName), InMember(Raw(0, 29), DbMember::BaseNameTexts, 29),
+    Text(0, kBaseNameWidth, TS::BaseName),
+    InMember(Raw(0, kBaseReadingWidth), DbMember::BaseNameTexts, kBaseReadingWidth),
 };
+using Di = DistrictLayout;
 inline constexpr FieldItem kDistrictFields[] = {
-    Text(4, 11, TS::DistrictName), Raw(15, 21), L16(60), VP(36), U16(52), U16(56),
+    Text(Di::kName, Di::kNameBytes, TS::DistrictName), Raw(Di::kReading, Di::kReadingBytes), L16(Di::kBuildings),
+    VP(Di::kPairs), U16(Di::kProvince), U16(Di::kBuilding),
 };
 inline constexpr FieldItem kBlock28Fields[] = {
     Text(4, 9, TS::Block28Name), Raw(13, 19), L16(32), V32(44), U16(60),
@@ -198,18 +202,23 @@ inline constexpr FieldItem kItemFields[] = {
 inline constexpr FieldItem kCourtRankFields[] = {
     Text(4, 15, TS::CourtRankName), Raw(19, 27), U16(48), U16(52), I32(56),
 };
+using P = ProvinceLayout;
 inline constexpr FieldItem kProvinceFields[] = {
-    L16(8), VP(20), B(48), L16(36), U16(4), Byte(69), Byte(68), I32(100),
-    Text(70, 11, TS::ProvinceName), Raw(81, 19),
+    L16(P::kDistricts), VP(P::kPairs), B(P::kEvents), L16(P::kBases), U16(P::kRegion), Byte(P::kLp45), Byte(P::kLp44),
+    I32(P::kLp64), Text(P::kName, P::kNameBytes, TS::ProvinceName), Raw(P::kReading, P::kReadingBytes),
 };
+using R = RegionLayout;
 inline constexpr FieldItem kRegionFields[] = {
-    Text(4, 7, TS::RegionName), Raw(11, 19), I32(32), I32(36), I32(40),
+    Text(R::kName, R::kNameBytes, TS::RegionName), Raw(R::kReading, R::kReadingBytes), I32(R::kWeather), I32(R::kLp24),
+    I32(R::kLp28),
 };
 inline constexpr FieldItem kOfficeFields[] = {
     Text(4, 13, TS::OfficeName), Raw(17, 23), U16(40), U16(44), I32(48), L16(52),
 };
+using Bu = BuildingLayout;
 inline constexpr FieldItem kBuildingFields[] = {
-    U16(4), I32(8), U16(12), U16(16), U8Widened(20), I32(24), I32(28), U16(32),
+    U16(Bu::kFacility), I32(Bu::kTile), U16(Bu::kDurability), U16(Bu::kLp10), U8Widened(Bu::kLp14), I32(Bu::kLp18),
+    I32(Bu::kOwnerKind), U16(Bu::kOwner),
 };
 using G = GeneralLayout;
 inline constexpr FieldItem kGeneralFields[] = {
@@ -246,12 +255,18 @@ inline constexpr FieldItem kCorpsFields[] = {
     U16(C::kLp70 + D::kYear), U8(C::kLp70 + D::kMonth), U8(C::kLp70 + D::kDay), U8(C::kLp70 + D::kWord),
     U16(C::kLpC),
 };
-// The word at 292 comes twice: the reader keeps the second, the writer writes it into both.
+// The word kWord124 comes twice: the reader keeps the second, the writer writes it into both.
+using Ba = BaseLayout;
 inline constexpr FieldItem kBaseFields[] = {
-    K(4, 12), K(16, 24), L32(28), I32(40), I32(44), Raw(52, 16), I32(68), Raw(72, 16), I32(88),
-    U16(92), U8(96), U8(100), U8(104), L16(116), L16(128), L16(140), L16(152), L16(164), L16(176),
-    L32(188), L16(200), L16(212), L16(224), L16(236), L16(248), U16(260, 5), I32(280, 4), Byte(329),
-    I32(292), U16(296), U8(300), U8(304), U8(308), U16(312), U16(316), U16(320), I32(324), Byte(328),
+    K(Ba::kFirstRef, Ba::kFirstRefKind), K(Ba::kSecondRef, Ba::kSecondRefKind), L32(Ba::kFirstValues),
+    I32(Ba::kTroops), I32(Ba::kWounded), Raw(Ba::kHorses, Ba::kCannons - Ba::kHorses), I32(Ba::kCannons),
+    Raw(Ba::kMorale, Ba::kWord58 - Ba::kMorale), I32(Ba::kWord58), U16(Ba::kWord5C), U8(Ba::kWord60),
+    U8(Ba::kWord64), U8(Ba::kWord68), L16(Ba::List(0)), L16(Ba::List(1)), L16(Ba::List(2)), L16(Ba::List(3)),
+    L16(Ba::List(4)), L16(Ba::List(5)), L32(Ba::kSecondValues), L16(Ba::kTactics), L16(Ba::kGenerals),
+    L16(Ba::kPrisoners), L16(Ba::kRonin), L16(Ba::kUndiscovered), U16Run(Ba::kName, Ba::kDistrict),
+    I32Run(Ba::kKeep, Ba::kWord124), Byte(Ba::kSecondBailey), I32(Ba::kWord124), U16(Ba::kWord128),
+    U8(Ba::kWord12C), U8(Ba::kWord130), U8(Ba::kWord134), U16(Ba::Post(0)), U16(Ba::Post(1)), U16(Ba::Post(2)),
+    I32(Ba::kWord144), Byte(Ba::kWord148),
 };
 inline constexpr FieldItem kBlock25Fields[] = {
     I32(4), U16(8), U8(12), U8(16), U8(20), U16(24), I32(28), U16(32), I32(36), I32(40),
@@ -267,7 +282,8 @@ inline constexpr FieldItem kCultureFields[] = {
     Byte(92), Byte(93), L16(96),
 };
 inline constexpr FieldItem kMapTileFields[] = {
-    U16(4), U16(8), U16(12), Byte(16), Flags7(17), TileList(),
+    U16(MapTileLayout::kBase), U16(MapTileLayout::kBuilding), U16(MapTileLayout::kDistrict),
+    Byte(MapTileLayout::kTerrain), Flags7(MapTileLayout::kFlags), TileList(),
 };
 using GI = GlobalInfoLayout;
 inline constexpr FieldItem kGlobalInfoFields[] = {
@@ -360,22 +376,22 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(5, 11, 11, DbMember::CastleTypes, 104, kCastleTypeFields),
     Counted(6, 128, 142, DbMember::Renames, 104, kRenameFields, BlockStep::RenameFullName),
     Counted(7, 54, 54, DbMember::ScenarioBlock21, 10, kBlock21Fields),
-    Counted(8, 264, 264, DbMember::BaseNames, 13, kBaseNameFields),
-    Counted(9, 568, 568, DbMember::Districts, 132, kDistrictFields),
+    Counted(8, 264, 264, DbMember::BaseNames, kBaseNameWidth, kBaseNameFields),
+    Counted(9, 568, 568, DbMember::Districts, Di::kSize, kDistrictFields),
     Counted(10, 6, 6, DbMember::ScenarioBlock28, 64, kBlock28Fields),
     Counted(11, 364, 364, DbMember::ScenarioBlock30, 160, kBlock30Fields),
     Counted(12, 122, 122, DbMember::ScenarioBlock22, 9, kBlock22Fields),
     Counted(13, 51, 59, DbMember::Facilities, 152, kFacilityFields),
     Counted(14, 353, 453, DbMember::Items, 232, kItemFields),
     Counted(15, 250, 250, DbMember::CourtRanks, 60, kCourtRankFields),
-    Counted(16, 66, 66, DbMember::Provinces, 124, kProvinceFields),
-    Counted(17, 12, 12, DbMember::Regions, 44, kRegionFields),
+    Counted(16, 66, 66, DbMember::Provinces, P::kSize, kProvinceFields),
+    Counted(17, 12, 12, DbMember::Regions, R::kSize, kRegionFields),
     Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
-    Counted(19, 8192, 8192, DbMember::Buildings, 36, kBuildingFields),
+    Counted(19, 8192, 8192, DbMember::Buildings, Bu::kSize, kBuildingFields),
     Counted(20, 2370, 2600, DbMember::Generals, G::kSize, kGeneralFields, BlockStep::GeneralFullName),
     Counted(21, 66, 66, DbMember::Forces, F::kSize, kForceFields),
     Counted(22, 100, 100, DbMember::Corps, C::kSize, kCorpsFields),
-    Counted(23, 264, 264, DbMember::Bases, 352, kBaseFields),
+    Counted(23, 264, 264, DbMember::Bases, Ba::kSize, kBaseFields),
     Counted(24, 120, 120, DbMember::ScenarioBlock25, 84, kBlock25Fields),
     {25, Edition::BaseOnly, true, 700, 700, DbMember::ScenarioBlock20, 0, 224, kBlock20BaseFields},
     {25, Edition::ExpansionOnly, true, 700, 700, DbMember::ScenarioBlock20, 700 * 224, 225, kBlock20ExpansionFields},
@@ -384,7 +400,7 @@ inline constexpr BlockDesc kBlocks[] = {
     {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, 108, kCultureFields},
     TagOnly(37, Edition::ExpansionOnly),
     TagOnly(27, Edition::BaseOnly),
-    {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, 36, kMapTileFields,
+    {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, MapTileLayout::kSize, kMapTileFields,
      BlockStep::TileListStart},
     Single(28, Edition::Both, DbMember::GlobalInfo, 0, GI::kSize, kGlobalInfoFields),
     Single(29, Edition::Both, DbMember::ScenarioBlock37, 0, 21, kBlock37Fields),

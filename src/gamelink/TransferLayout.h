@@ -7,6 +7,7 @@
 #include "database/FieldTable.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -191,19 +192,30 @@ inline constexpr ContainerField kCorpsContainers[] = {
     {Co::kCharList, C::RecordList, kGeneral},
 };
 
-inline constexpr RawRange kBaseRanges[] = {{0, 4}, {40, 68}, {108, 8}, {260, 92}};
+using B = BaseLayout;
+inline constexpr RawRange kBaseRanges[] = {
+    {0, B::kFirstRef},
+    {B::kTroops, B::kWord6C - B::kTroops},
+    {B::kWord6C, B::kLists - B::kWord6C},
+    {B::kName, B::kSize - B::kName},
+};
 inline constexpr PointerField kBasePointers[] = {
-    {260, kBaseName}, {264, kCorps}, {268, kGeneral}, {272, kBuilding},
-    {276, kDistrict}, {312, kGeneral}, {316, kGeneral}, {320, kGeneral},
+    {B::kName, kBaseName}, {B::kCorps, kCorps},       {B::kLord, kGeneral},    {B::kBuilding, kBuilding},
+    {B::kDistrict, kDistrict}, {B::Post(0), kGeneral}, {B::Post(1), kGeneral}, {B::Post(2), kGeneral},
 };
 inline constexpr ContainerField kBaseContainers[] = {
-    {4, C::TaggedRef},   {16, C::TaggedRef}, {212, C::RecordList, kGeneral}, {224, C::RecordList, kGeneral},
-    {236, C::RecordList, kGeneral}, {248, C::RecordList, kGeneral},
+    {B::kFirstRef, C::TaggedRef},
+    {B::kSecondRef, C::TaggedRef},
+    {B::kGenerals, C::RecordList, kGeneral},
+    {B::kPrisoners, C::RecordList, kGeneral},
+    {B::kRonin, C::RecordList, kGeneral},
+    {B::kUndiscovered, C::RecordList, kGeneral},
 };
 
-inline constexpr RawRange kDistrictRanges[] = {{0, 36}, {52, 8}};
-inline constexpr PointerField kDistrictPointers[] = {{52, kProvince}, {56, kBuilding}};
-inline constexpr StringField kDistrictStrings[] = {{4, 11, S::DistrictName}};
+using D = DistrictLayout;
+inline constexpr RawRange kDistrictRanges[] = {{0, D::kPairs}, {D::kProvince, D::kBuildings - D::kProvince}};
+inline constexpr PointerField kDistrictPointers[] = {{D::kProvince, kProvince}, {D::kBuilding, kBuilding}};
+inline constexpr StringField kDistrictStrings[] = {{D::kName, D::kNameBytes, S::DistrictName}};
 
 using G = GeneralLayout;
 inline constexpr RawRange kGeneralRanges[] = {
@@ -236,8 +248,8 @@ inline constexpr RawRange kItemRanges[] = {{0, 232}};
 inline constexpr PointerField kItemPointers[] = {{208, kForce}, {212, kGeneral}};
 inline constexpr StringField kItemStrings[] = {{4, 15, S::ItemName}, {52, 153, S::ItemDescription}};
 
-inline constexpr RawRange kRegionRanges[] = {{0, 44}};
-inline constexpr StringField kRegionStrings[] = {{4, 7, S::RegionName}};
+inline constexpr RawRange kRegionRanges[] = {{0, RegionLayout::kSize}};
+inline constexpr StringField kRegionStrings[] = {{RegionLayout::kName, RegionLayout::kNameBytes, S::RegionName}};
 
 inline constexpr RawRange kCastleTypeRanges[] = {{0, 104}};
 inline constexpr PointerField kCastleTypePointers[] = {{100, kTechnology}};
@@ -248,10 +260,14 @@ inline constexpr PointerField kOfficePointers[] = {{40, kForce}, {44, kGeneral}}
 inline constexpr ContainerField kOfficeContainers[] = {{52, C::RecordList, kProvince}};
 inline constexpr StringField kOfficeStrings[] = {{4, 13, S::OfficeName}};
 
-inline constexpr RawRange kProvinceRanges[] = {{4, 4}, {68, 36}};
-inline constexpr PointerField kProvincePointers[] = {{4, kRegion}};
-inline constexpr ContainerField kProvinceContainers[] = {{36, C::RecordList, kBase}, {48, C::BitVector}};
-inline constexpr StringField kProvinceStrings[] = {{70, 11, S::ProvinceName}};
+using P = ProvinceLayout;
+inline constexpr RawRange kProvinceRanges[] = {
+    {P::kRegion, P::kDistricts - P::kRegion},
+    {P::kLp44, P::kSpareList - P::kLp44},
+};
+inline constexpr PointerField kProvincePointers[] = {{P::kRegion, kRegion}};
+inline constexpr ContainerField kProvinceContainers[] = {{P::kBases, C::RecordList, kBase}, {P::kEvents, C::BitVector}};
+inline constexpr StringField kProvinceStrings[] = {{P::kName, P::kNameBytes, S::ProvinceName}};
 
 inline constexpr RawRange kCourtRankRanges[] = {{0, 60}};
 inline constexpr PointerField kCourtRankPointers[] = {{48, kForce}, {52, kGeneral}};
@@ -275,12 +291,13 @@ inline constexpr PointerField kTechnologyPointers[] = {{84, kTechnology}};
 inline constexpr ContainerField kTechnologyContainers[] = {{184, C::BitVector}, {216, C::ValueList}};
 inline constexpr StringField kTechnologyStrings[] = {{4, 11, S::TechnologyName}, {36, 41, S::TechnologyDescription}};
 
-inline constexpr RawRange kBuildingRanges[] = {{0, 36}};
-inline constexpr PointerField kBuildingPointers[] = {{4, kFacility}, {8, kMapTile}};
+inline constexpr RawRange kBuildingRanges[] = {{0, BuildingLayout::kSize}};
+inline constexpr PointerField kBuildingPointers[] = {{BuildingLayout::kFacility, kFacility}, {BuildingLayout::kTile, kMapTile}};
 
-// The image keeps only the 13-byte name at offset 4 of each game record.
-inline constexpr RawRange kBaseNameRanges[] = {{4, 13}};
-inline constexpr StringField kBaseNameStrings[] = {{4, 13, S::BaseName}};
+// The image keeps only the name at offset 4 of each game record.
+inline constexpr uint16_t kGameBaseName = 4;
+inline constexpr RawRange kBaseNameRanges[] = {{kGameBaseName, kBaseNameWidth}};
+inline constexpr StringField kBaseNameStrings[] = {{kGameBaseName, kBaseNameWidth, S::BaseName}};
 
 inline constexpr RawRange kCultureRanges[] = {{0, 96}};
 inline constexpr ContainerField kCultureContainers[] = {{96, C::RecordList, kCulture}};
@@ -312,7 +329,7 @@ inline constexpr std::array<TableTransfer, kTableCount> kTableTransfers = [] {
     t[kTechnology] = {L::Indirect, 664, 0, kTechnologyRanges, kTechnologyPointers, kTechnologyContainers,
                       kTechnologyStrings};
     t[kBuilding] = {L::Indirect, 296, 0, kBuildingRanges, kBuildingPointers, {}, {}};
-    t[kBaseName] = {L::Indirect, 392, 4, kBaseNameRanges, {}, {}, kBaseNameStrings};
+    t[kBaseName] = {L::Indirect, 392, kGameBaseName, kBaseNameRanges, {}, {}, kBaseNameStrings};
     t[kCulture] = {L::Indirect, 744, 0, kCultureRanges, {}, kCultureContainers, kCultureStrings};
     return t;
 }();
@@ -382,7 +399,7 @@ static_assert(RangesFitRecords());
 static_assert(FieldsLieInRanges());
 static_assert(ContainersFitRecords());
 static_assert(OrderCoversTransferredTables());
-static_assert(kTableTransfers[kBaseName].imageBias == 4);
+static_assert(kTableTransfers[kBaseName].imageBias == transfer_tables::kGameBaseName);
 
 }  // namespace transfer_checks
 

@@ -12,6 +12,7 @@
 #include "database/GameDataMgr.h"
 #include "database/GameDatabase.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/MapLayout.h"
 #include "samplegen/SampleScenario.h"
 #include "textenc/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
@@ -178,7 +179,7 @@ TEST_F(SampleViewTest, AffiliationAssignsEverySelectedGeneral) {
     EXPECT_TRUE(dialogs.edits[0].records.empty());
     for (uint32_t general : generals) {
         EXPECT_TRUE(Listed(kForce, force, ForceLayout::kCharList2, general));
-        EXPECT_TRUE(Listed(kBase, base, 236, general));
+        EXPECT_TRUE(Listed(kBase, base, BaseLayout::kRonin, general));
     }
     EXPECT_TRUE(view->DataChanged());
     EXPECT_TRUE(list.refreshed.empty());
@@ -371,8 +372,8 @@ TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailuresWithTheirReason) {
     const auto commander = static_cast<int32_t>(CommanderOfACorps(Mgr()));
     // A building in use and the facility it is: a second one on the same tile is refused.
     const uint32_t building = RecordsInUse(kBuilding, 1)[0];
-    const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + 4);
-    const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + 8);
+    const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + BuildingLayout::kFacility);
+    const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + BuildingLayout::kTile);
     const Case cases[] = {
         {kCmdAddCorps, {force, std::nullopt, base}, {}, M::AddCorpsFailed, "请选择势力、军团长和主城。"},
         {kCmdAddCorps, {9999, commander, base}, {}, M::AddCorpsFailed, "选定的势力不存在。"},

@@ -112,10 +112,10 @@ TEST_F(ScenarioFieldsTest, OutOfRangeTablesAndIndicesAnswerNothing) {
     const char16_t* text = u"untouched";
     EXPECT_EQ(mgr.GetFieldText(kBaseName, 0, 1, nullptr, text), 0);
     EXPECT_EQ(mgr.GetFieldText(22, 0, 1, nullptr, text), 0);
-    EXPECT_EQ(mgr.GetFieldText(kForce, 66, 0, nullptr, text), 0);
+    EXPECT_EQ(mgr.GetFieldText(kForce, 66, ForceField::Index, nullptr, text), 0);
     EXPECT_EQ(std::u16string(text), u"untouched");
     EXPECT_EQ(Get(kBaseName, 0, 1), 0);
-    EXPECT_EQ(Get(kCorps, 100, 0), 0);
+    EXPECT_EQ(Get(kCorps, 100, CorpsField::Index), 0);
     EXPECT_EQ(Set(kCorps, 100, CF::Money, 1), 0);
     EXPECT_EQ(Set(22, 0, 0, 1), 0);
 }

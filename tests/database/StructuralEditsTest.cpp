@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -25,13 +26,12 @@ constexpr uint32_t kNoOwner = 0xFFFFFFFF;
 using GI = GlobalInfoLayout;
 using F = ForceLayout;
 using C = CorpsLayout;
+using B = BaseLayout;
+using Bu = BuildingLayout;
+using T = MapTileLayout;
 
 // Offsets the edits work on.
-constexpr uint32_t kBaseName = 260, kBaseCorps = 264, kBaseLord = 268, kBaseBuilding = 272;
-constexpr uint32_t kDistrictBuildings = 60;
-constexpr uint32_t kTileBuilding = 8, kTileDistrict = 12;
 constexpr uint32_t kFacilityDurability = 112, kFacilitySizeX = 132, kFacilitySizeY = 136;
-constexpr uint32_t kBuildingKind = 4, kBuildingPosition = 8;
 
 uint32_t Tile(uint32_t x, uint32_t y) { return y * kMapWidth + x; }
 
@@ -45,10 +45,10 @@ public:
         mgr.SetVersion(version);
         for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, C::kForce, kNone16);
         for (uint32_t b = 0; b < 8192; ++b) FreeBuilding(b);
-        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, kBaseBuilding, kSpareBuilding);
+        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, B::kBuilding, kSpareBuilding);
         for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) {
-            SetWord(kMapTile, t, kTileBuilding, kNone16);
-            SetWord(kMapTile, t, kTileDistrict, kNone16);
+            SetWord(kMapTile, t, T::kBuilding, kNone16);
+            SetWord(kMapTile, t, T::kDistrict, kNone16);
         }
     }
 
@@ -71,20 +71,20 @@ public:
     Values TileBuildings(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
         Values out;
         for (uint32_t y = top; y <= bottom; ++y) {
-            for (uint32_t x = left; x <= right; ++x) out.push_back(Word(kMapTile, Tile(x, y), kTileBuilding));
+            for (uint32_t x = left; x <= right; ++x) out.push_back(Word(kMapTile, Tile(x, y), T::kBuilding));
         }
         return out;
     }
 
     void UseCorps(uint32_t corps, uint32_t force) { SetWord(kCorps, corps, C::kForce, force); }
     void FreeBuilding(uint32_t b) {
-        SetWord(kBuilding, b, kBuildingKind, kNone16);
-        SetWord(kBuilding, b, kBuildingPosition, kNone32);
-        SetWord(kBuilding, b, 24, kNone32);
+        SetWord(kBuilding, b, Bu::kFacility, kNone16);
+        SetWord(kBuilding, b, Bu::kTile, kNone32);
+        SetWord(kBuilding, b, Bu::kLp18, kNone32);
     }
     void UseBuilding(uint32_t b) {
-        SetWord(kBuilding, b, kBuildingKind, 0);
-        SetWord(kBuilding, b, kBuildingPosition, 0);
+        SetWord(kBuilding, b, Bu::kFacility, 0);
+        SetWord(kBuilding, b, Bu::kTile, 0);
     }
     void SetFacility(uint32_t facility, uint32_t across, uint32_t down, uint32_t durability = 100) {
         SetWord(kFacility, facility, kFacilitySizeX, across);
@@ -94,7 +94,7 @@ public:
     // District d in use and owning every tile of the map.
     void DistrictEverywhere(uint32_t d) {
         Record(kDistrict, d)[4] = 'A';
-        for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) SetWord(kMapTile, t, kTileDistrict, d);
+        for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) SetWord(kMapTile, t, T::kDistrict, d);
     }
 
     CGameDataMgr mgr;
@@ -166,8 +166,8 @@ struct CorpsWorld : World {
         SetList(kCorps, 0, C::kBases, {12});
         UseCorps(1, 3);
         SetList(kCorps, 1, C::kBases, {12, 13});
-        SetWord(kBase, 12, kBaseCorps, 1);
-        SetWord(kBase, 13, kBaseCorps, 1);
+        SetWord(kBase, 12, B::kCorps, 1);
+        SetWord(kBase, 13, B::kCorps, 1);
 
         SetWord(kCorps, 2, C::kCommander, 44);
         for (uint32_t offset : {C::kAttackPolicy, C::kTransportPolicy, C::kAttackTarget, C::kTransportTarget,
@@ -212,9 +212,9 @@ TEST(AddCorpsTest, LinksTheNewCorpsEverywhere) {
     // The base is taken from every corps that listed it.
     EXPECT_TRUE(w.List(kCorps, 0, C::kBases).Empty());
     EXPECT_EQ(w.List(kCorps, 1, C::kBases).Values(), (Values{13}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 2u);
-    EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 20u);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseCorps), 1u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kCorps), 2u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kLord), 20u);
+    EXPECT_EQ(w.Word(kBase, 13, B::kCorps), 1u);
 
     EXPECT_EQ(w.Word(kGeneral, 20, GeneralLayout::kCorps), 2u);
     EXPECT_EQ(w.List(kForce, 3, F::kCorpsList).Values(), (Values{1, 2}));
@@ -259,10 +259,10 @@ TEST(AddCorpsTest, RefusesWithTheRuleAndChangesNothing) {
         {"force out of range", R::ForceNotInUse, none, 66},
         {"general out of range", R::GeneralNotInUse, none, 3, 2600},
         {"general past the base edition", R::GeneralNotInUse, none, 3, 2370, 12, 4},
-        {"base without corps word", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseCorps, kNone16); }},
+        {"base without corps word", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kCorps, kNone16); }},
         {"base without building", R::BaseNotInUse,
-         [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseBuilding, kNone16); }},
-        {"base without name", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseName, kNone16); }},
+         [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kBuilding, kNone16); }},
+        {"base without name", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kName, kNone16); }},
         {"base out of range", R::BaseNotInUse, none, 3, 20, 264},
         {"corps 0 to 79 all in use, 80 to 99 free", R::NoFreeCorps,
          [](CorpsWorld& w) {
@@ -331,11 +331,11 @@ struct DisbandWorld : World {
         SetList(kCorps, 5, C::kBases, {10, 11});
         SetList(kCorps, 5, C::kCharList, {20, 21});
         for (uint32_t b : {10u, 11u}) {
-            SetWord(kBase, b, kBaseCorps, 5);
-            SetWord(kBase, b, kBaseLord, 20 + b);
+            SetWord(kBase, b, B::kCorps, 5);
+            SetWord(kBase, b, B::kLord, 20 + b);
         }
-        SetWord(kBase, 12, kBaseCorps, 7);
-        SetWord(kBase, 12, kBaseLord, 22);
+        SetWord(kBase, 12, B::kCorps, 7);
+        SetWord(kBase, 12, B::kLord, 22);
         for (uint32_t g : {20u, 21u, 2599u}) SetWord(kGeneral, g, GeneralLayout::kCorps, 5);
         SetWord(kGeneral, 22, GeneralLayout::kCorps, 7);
 
@@ -360,11 +360,11 @@ TEST(DeleteCorpsTest, ClearsEveryReferenceToTheCorps) {
     EXPECT_EQ(w.List(kGlobalInfo, 0, GI::kCorpsList).Values(), (Values{2, 9}));
 
     for (uint32_t b : {10u, 11u}) {
-        EXPECT_EQ(w.Word(kBase, b, kBaseCorps), kNone16) << "base " << b;
-        EXPECT_EQ(w.Word(kBase, b, kBaseLord), kNone16) << "base " << b;
+        EXPECT_EQ(w.Word(kBase, b, B::kCorps), kNone16) << "base " << b;
+        EXPECT_EQ(w.Word(kBase, b, B::kLord), kNone16) << "base " << b;
     }
-    EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 7u);
-    EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 22u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kCorps), 7u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kLord), 22u);
     for (uint32_t g : {20u, 21u, 2599u}) {
         EXPECT_EQ(w.Word(kGeneral, g, GeneralLayout::kCorps), kNone16) << "general " << g;
     }
@@ -411,7 +411,7 @@ TEST(DeleteCorpsTest, IgnoresCorpsItMayNotDisband) {
         if (c.corps < 100 && c.inUse) w.UseCorps(c.corps, 3);
         w.List(kForce, 3, F::kCorpsList).PushBack(c.corps);
         w.Places(3).back() = c.corps & 0xFFFF;
-        w.SetWord(kBase, 30, kBaseCorps, c.corps);
+        w.SetWord(kBase, 30, B::kCorps, c.corps);
         w.SetWord(kGeneral, 30, GeneralLayout::kCorps, c.corps);
         w.SetWord(kGlobalInfo, 0, GI::kSecondCorps, c.corps);
         const Snapshot before = Take(w.mgr);
@@ -443,11 +443,11 @@ TEST(AddBuildingTest, CoversItsFootprintAndDeleteUncoversIt) {
         for (uint32_t y = c.y < 3 ? 0 : c.y - 3; y <= std::min(c.y + 3, kMapHeight - 1); ++y) {
             for (uint32_t x = c.x < 3 ? 0 : c.x - 3; x <= std::min(c.x + 3, kMapWidth - 1); ++x) {
                 const bool covered = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
-                EXPECT_EQ(w.Word(kMapTile, Tile(x, y), kTileBuilding), covered ? 0u : kNone16)
+                EXPECT_EQ(w.Word(kMapTile, Tile(x, y), T::kBuilding), covered ? 0u : kNone16)
                     << where << ", tile (" << x << "," << y << ")";
             }
         }
-        EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
+        EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
 
         w.mgr.DeleteBuilding(0);
         EXPECT_TRUE(Unchanged(before, w.mgr)) << where;
@@ -460,23 +460,24 @@ TEST(AddBuildingTest, LinksTheNewBuildingEverywhere) {
     w.SetFacility(8, 2, 2, 800);
     w.UseBuilding(0);
     w.UseBuilding(1);
-    w.SetList(kDistrict, 4, kDistrictBuildings, {0, 9});
-    w.SetWord(kMapTile, Tile(31, 31), kTileBuilding, 3);  // names a building not in use
+    w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {0, 9});
+    w.SetWord(kMapTile, Tile(31, 31), T::kBuilding, 3);  // names a building not in use
 
     ASSERT_EQ(w.mgr.AddBuilding(8, 30, 30, 12), AddBuildingResult::Added);
     EXPECT_TRUE(w.mgr.IsRecordValid(kBuilding, 2));
     const std::pair<uint32_t, uint32_t> words[] = {
-        {kBuildingKind, 8}, {kBuildingPosition, Tile(30, 30)}, {12, 800}, {16, 0}, {20, 0}, {24, 2}, {28, 0}};
+        {Bu::kFacility, 8}, {Bu::kTile, Tile(30, 30)}, {Bu::kDurability, 800}, {Bu::kLp10, 0}, {Bu::kLp14, 0},
+        {Bu::kLp18, 2},     {Bu::kOwnerKind, 0}};
     for (const auto& [offset, value] : words) EXPECT_EQ(w.Word(kBuilding, 2, offset), value) << "word at " << offset;
     EXPECT_EQ(w.TileBuildings(30, 30, 31, 31), (Values{2, 2, 2, 2}));
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0, 2, 9}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), 2u);
-    EXPECT_EQ(w.Word(kBase, 11, kBaseBuilding), kSpareBuilding);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0, 2, 9}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), 2u);
+    EXPECT_EQ(w.Word(kBase, 11, B::kBuilding), kSpareBuilding);
 
     // A base not in use keeps its building word.
-    w.SetWord(kBase, 13, kBaseCorps, kNone16);
+    w.SetWord(kBase, 13, B::kCorps, kNone16);
     ASSERT_EQ(w.mgr.AddBuilding(8, 40, 40, 13), AddBuildingResult::Added);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseBuilding), kSpareBuilding);
+    EXPECT_EQ(w.Word(kBase, 13, B::kBuilding), kSpareBuilding);
 }
 
 TEST(AddBuildingTest, RefusesWithTheRuleAndChangesNothing) {
@@ -507,16 +508,16 @@ TEST(AddBuildingTest, RefusesWithTheRuleAndChangesNothing) {
         {"2x2 at (5,383)", R::FootprintOffMap, none, 8, 5, 383},
         {"district not in use", R::TileInNoDistrict, [](World& w) { w.Record(kDistrict, 4)[4] = 0; }},
         {"centre tile in no district", R::TileInNoDistrict,
-         [](World& w) { w.SetWord(kMapTile, Tile(20, 20), kTileDistrict, kNone16); }},
+         [](World& w) { w.SetWord(kMapTile, Tile(20, 20), T::kDistrict, kNone16); }},
         {"footprint tile in another district", R::TileOfOtherDistrict,
          [](World& w) {
              w.Record(kDistrict, 6)[4] = 'B';
-             w.SetWord(kMapTile, Tile(21, 21), kTileDistrict, 6);
+             w.SetWord(kMapTile, Tile(21, 21), T::kDistrict, 6);
          }},
         {"footprint tile holding a building in use", R::TileHoldsBuilding,
          [](World& w) {
              w.UseBuilding(5);
-             w.SetWord(kMapTile, Tile(19, 19), kTileBuilding, 5);
+             w.SetWord(kMapTile, Tile(19, 19), T::kBuilding, 5);
          }},
         {"no free building", R::NoFreeBuilding,
          [](World& w) {
@@ -542,19 +543,19 @@ TEST(DeleteBuildingTest, ClearsEveryReferenceAndSparesItsNeighbour) {
     w.SetFacility(9, 1, 1);
     ASSERT_EQ(w.mgr.AddBuilding(9, 21, 20, 14), AddBuildingResult::Added);  // building 0 beside the one deleted
     ASSERT_EQ(w.mgr.AddBuilding(9, 20, 20, 12), AddBuildingResult::Added);  // building 1
-    w.SetWord(kBase, 13, kBaseBuilding, 1);
+    w.SetWord(kBase, 13, B::kBuilding, 1);
 
     w.mgr.DeleteBuilding(1);
     EXPECT_FALSE(w.mgr.IsRecordValid(kBuilding, 1));
-    const std::pair<uint32_t, uint32_t> words[] = {{kBuildingKind, kNone16}, {kBuildingPosition, kNone32},
+    const std::pair<uint32_t, uint32_t> words[] = {{Bu::kFacility, kNone16}, {Bu::kTile, kNone32},
                                                    {12, 0}, {16, 0}, {20, 0}, {24, kNone32}, {28, 0}};
     for (const auto& [offset, value] : words) EXPECT_EQ(w.Word(kBuilding, 1, offset), value) << "word at " << offset;
     EXPECT_EQ(w.TileBuildings(19, 19, 21, 21), (Values{kNone16, kNone16, kNone16, kNone16, kNone16, 0, kNone16,
                                                        kNone16, kNone16}));
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kBase, 14, kBaseBuilding), 0u);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kBase, 13, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kBase, 14, B::kBuilding), 0u);
 }
 
 // Deleting a building whose facility no longer gives its placed size must still free its
@@ -568,7 +569,7 @@ TEST(DeleteBuildingTest, FreesTilesAndDistrictWhateverTheFacilitySaysNow) {
         {"facility now 1x1", [](World& w) { w.SetFacility(7, 1, 1); }},
         {"facility now 4x4", [](World& w) { w.SetFacility(7, 4, 4); }},
         {"facility now 3x2", [](World& w) { w.SetFacility(7, 3, 2); }},
-        {"kind no facility", [](World& w) { w.SetWord(kBuilding, 0, kBuildingKind, 59); }},
+        {"kind no facility", [](World& w) { w.SetWord(kBuilding, 0, Bu::kFacility, 59); }},
     };
     for (const Case& c : cases) {
         World w;
@@ -578,7 +579,7 @@ TEST(DeleteBuildingTest, FreesTilesAndDistrictWhateverTheFacilitySaysNow) {
         c.change(w);
         w.mgr.DeleteBuilding(0);
         EXPECT_EQ(w.TileBuildings(18, 18, 22, 22), Values(25, kNone16)) << c.name;
-        EXPECT_TRUE(w.List(kDistrict, 4, kDistrictBuildings).Empty()) << c.name;
+        EXPECT_TRUE(w.List(kDistrict, 4, DistrictLayout::kBuildings).Empty()) << c.name;
     }
 }
 
@@ -586,10 +587,10 @@ TEST(DeleteBuildingTest, IgnoresABuildingNotInUse) {
     for (uint32_t building : {5u, 8192u, 0xFFFFFFFFu}) {
         World w;
         w.DistrictEverywhere(4);
-        w.SetWord(kBuilding, 5, kBuildingPosition, Tile(20, 20));
-        w.SetWord(kMapTile, Tile(20, 20), kTileBuilding, 5);
-        w.SetWord(kBase, 12, kBaseBuilding, 5);
-        w.SetList(kDistrict, 4, kDistrictBuildings, {5});
+        w.SetWord(kBuilding, 5, Bu::kTile, Tile(20, 20));
+        w.SetWord(kMapTile, Tile(20, 20), T::kBuilding, 5);
+        w.SetWord(kBase, 12, B::kBuilding, 5);
+        w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {5});
         const Snapshot before = Take(w.mgr);
         w.mgr.DeleteBuilding(building);
         EXPECT_TRUE(Unchanged(before, w.mgr)) << "building " << building;
@@ -600,16 +601,16 @@ TEST(DeleteBuildingTest, APositionOffTheMapLeavesTilesAndDistricts) {
     World w;
     w.DistrictEverywhere(4);
     w.UseBuilding(0);
-    w.SetWord(kBuilding, 0, kBuildingPosition, kMapWidth * kMapHeight);
-    w.SetWord(kMapTile, 0, kTileBuilding, 0);
-    w.SetWord(kBase, 12, kBaseBuilding, 0);
-    w.SetList(kDistrict, 4, kDistrictBuildings, {0});
+    w.SetWord(kBuilding, 0, Bu::kTile, kMapWidth * kMapHeight);
+    w.SetWord(kMapTile, 0, T::kBuilding, 0);
+    w.SetWord(kBase, 12, B::kBuilding, 0);
+    w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {0});
 
     w.mgr.DeleteBuilding(0);
     EXPECT_FALSE(w.mgr.IsRecordValid(kBuilding, 0));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kMapTile, 0, kTileBuilding), 0u);
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kMapTile, 0, T::kBuilding), 0u);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
 }
 
 // --- people lists ---

@@ -6,6 +6,7 @@
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/MapLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -92,14 +93,14 @@ TEST(ReadTablesTest, PointerFieldsBecomeIndexesOfTheirTargets) {
     GameAndImage g;
     for (const Case& c : cases) g.game.SetPointer(c.table, c.index, c.offset, c.target, c.targetIndex);
     g.game.SetU32(kCorps, 1, CorpsLayout::kCommander, 0);
-    g.game.SetU32(kBuilding, 3, 8, 52 * 77 + 5);  // map tiles are not looked up: kept as the game has it
+    g.game.SetU32(kBuilding, 3, BuildingLayout::kTile, 52 * 77 + 5);  // map tiles are not looked up: kept as the game has it
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     for (const Case& c : cases) {
         EXPECT_EQ(LoadU32(g.Image(c.table, c.index) + c.offset), c.targetIndex)
             << kTables[c.table].name << " " << c.index << " @" << c.offset;
     }
     EXPECT_EQ(LoadU32(g.Image(kCorps, 1) + CorpsLayout::kCommander), 0xFFFFu);
-    EXPECT_EQ(LoadU32(g.Image(kBuilding, 3) + 8), 52u * 77 + 5);
+    EXPECT_EQ(LoadU32(g.Image(kBuilding, 3) + BuildingLayout::kTile), 52u * 77 + 5);
 }
 
 TEST(ReadTablesTest, StringsAreDecodedIntoTheirPoolSlots) {
@@ -170,7 +171,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     game.PutVector(kTactic, 0, 80, {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
     game.PutVector(kGeneral, 2, 220, {game.RecordAddress(kGeneral, 1), 0});
     game.PutBitVector(kCorps, 2, CorpsLayout::kPolicies, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
-    game.PutBitVector(kProvince, 0, 48, 64, {0x3});  // storage shorter than the count
+    game.PutBitVector(kProvince, 0, ProvinceLayout::kEvents, 64, {0x3});  // storage shorter than the count
     game.PutTaggedRef(kBase, 0, 4, game.RecordAddress(kBase, 7), 0x55, 3);
     game.PutTaggedRef(kBase, 0, 16, 0x1234, 0x66, 2);
     game.PutTaggedRef(kGeneral, 9, 376, game.RecordAddress(kBase, 263), 1, 3);
@@ -192,7 +193,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kCorps, 2) + CorpsLayout::kPolicies)->Values(), corpsBits);
     std::vector<uint8_t> provinceBits(64, 0);
     provinceBits[0] = provinceBits[1] = 1;
-    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kProvince, 0) + 48)->Values(), provinceBits);
+    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kProvince, 0) + ProvinceLayout::kEvents)->Values(), provinceBits);
 
     const uint8_t* base = g.Image(kBase, 0);
     EXPECT_EQ(LoadU32(base + 4), 7u);
@@ -362,7 +363,7 @@ TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
     const auto& memory = static_cast<const FakeBatchedMemory&>(*batched.memory);
     EXPECT_GT(memory.vectoredCalls, 0u);
     EXPECT_LT(memory.vectoredCalls + memory.readCalls, single.memory->readCalls / 10);
-    EXPECT_EQ(LoadU32(batched.Image(kBuilding, 1000) + 4), 1000u % 59);
+    EXPECT_EQ(LoadU32(batched.Image(kBuilding, 1000) + BuildingLayout::kFacility), 1000u % 59);
     EXPECT_EQ(LoadU32(batched.Image(kGeneral, 301) + 328), 301u % 66);
     EXPECT_EQ(LoadU32(batched.Image(kGeneral, 0) + 328), 0u);
 }

@@ -5,6 +5,7 @@
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/MapLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -100,7 +101,7 @@ TEST(WriteTablesTest, BytesNoRangeCoversAreNotWritten) {
     std::memset(g.Image(kRegion, 1), 0x11, 44);
     std::memset(g.Image(kCulture, 1), 0x22, 96);  // up to its list slot
     std::memcpy(g.Image(kBaseName, 1), "Gifu", 5);
-    StoreU32(g.Image(kProvince, 1) + 4, 3);
+    StoreU32(g.Image(kProvince, 1) + ProvinceLayout::kRegion, 3);
     ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
 
     const auto game = [&](uint32_t table, uint32_t offset, uint32_t size) {
@@ -113,7 +114,7 @@ TEST(WriteTablesTest, BytesNoRangeCoversAreNotWritten) {
     EXPECT_EQ(game(kBaseName, 4, 5), (std::vector<uint8_t>{'G', 'i', 'f', 'u', 0}));
     EXPECT_EQ(game(kBaseName, 17, 31), std::vector<uint8_t>(31, 0xEE));
     EXPECT_EQ(game(kProvince, 0, 4), std::vector<uint8_t>(4, 0xEE));
-    EXPECT_EQ(g.game.U32(kProvince, 1, 4), g.game.RecordAddress(kRegion, 3));
+    EXPECT_EQ(g.game.U32(kProvince, 1, ProvinceLayout::kRegion), g.game.RecordAddress(kRegion, 3));
     EXPECT_EQ(game(kProvince, 8, 60), std::vector<uint8_t>(60, 0xEE));
 }
 

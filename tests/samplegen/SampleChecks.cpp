@@ -10,12 +10,25 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
 #include "database/GameText.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
 namespace samplecheck {
 
 namespace {
+
+using Ba = BaseLayout;
+using Bu = BuildingLayout;
+using Co = CorpsLayout;
+using Di = DistrictLayout;
+using Fo = ForceLayout;
+using GI = GlobalInfoLayout;
+using Ge = GeneralLayout;
+using It = ItemLayout;
+using Pr = ProvinceLayout;
+using Ti = MapTileLayout;
 
 constexpr uint32_t kTiles = kMapWidth * kMapHeight;
 constexpr std::string_view kMagic = "TAVRINSCENARIOVERSION00";
@@ -114,8 +127,8 @@ private:
         buildingTiles_.assign(Count(kBuilding), 0);
         districtTiles_.assign(Count(kDistrict), 0);
         for (uint32_t t = 0; t < kTiles; ++t) {
-            const uint32_t building = Word(kMapTile, t, 8);
-            const uint32_t district = Word(kMapTile, t, 12);
+            const uint32_t building = Word(kMapTile, t, Ti::kBuilding);
+            const uint32_t district = Word(kMapTile, t, Ti::kDistrict);
             if (building < buildingTiles_.size()) ++buildingTiles_[building];
             if (district < districtTiles_.size()) ++districtTiles_[district];
         }
@@ -136,23 +149,26 @@ private:
 
     void Forces() {
         for (uint32_t f = 0; f < Count(kForce); ++f) {
-            const std::vector<uint32_t> corps = List(kForce, f, 68);
+            const std::vector<uint32_t> corps = List(kForce, f, Fo::kCorpsList);
             std::vector<uint32_t> places = Vector(kForce, f, 52);
             if (!InUse(kForce, f)) {
-                if (!corps.empty() || !List(kForce, f, 152).empty() || !List(kForce, f, 164).empty() ||
-                    !List(kForce, f, 176).empty() || !db_.SlotAs<IndexMap>(Rec(kForce, f) + 128)->Entries().empty()) {
+                if (!corps.empty() || !List(kForce, f, Fo::kItems).empty() || !List(kForce, f, Fo::kOffices).empty() ||
+                    !List(kForce, f, Fo::kCourtRanks).empty() ||
+                    !db_.SlotAs<IndexMap>(Rec(kForce, f) + Fo::kAlliances)->Entries().empty()) {
                     Fail("Force ", f, ": not in use but has corps, items, titles or relations");
                 }
                 continue;
             }
-            const uint32_t daimyo = Word(kForce, f, 188);
+            const uint32_t daimyo = Word(kForce, f, Fo::kDaimyo);
             if (daimyo >= Count(kGeneral)) {
                 Fail("Force ", f, ": daimyo ", daimyo, " is no general");
             } else {
                 const uint32_t c = Word(kGeneral, daimyo, 324);
-                if (!InUse(kCorps, c) || Word(kCorps, c, 8) != f) Fail("Force ", f, ": daimyo serves no corps of the force");
+                if (!InUse(kCorps, c) || Word(kCorps, c, Co::kForce) != f) {
+                    Fail("Force ", f, ": daimyo serves no corps of the force");
+                }
             }
-            ListMatches("corps list of force", kForce, f, 68, kCorps, 8);
+            ListMatches("corps list of force", kForce, f, Fo::kCorpsList, kCorps, Co::kForce);
             const auto free = std::find(places.begin(), places.end(), 0xFFFFu);
             if (std::any_of(free, places.end(), [](uint32_t v) { return v != 0xFFFFu; })) {
                 Fail("Force ", f, ": corps vector has a corps after a free place");
@@ -162,13 +178,13 @@ private:
             std::sort(placed.begin(), placed.end());
             std::sort(listed.begin(), listed.end());
             if (placed != listed) Fail("Force ", f, ": corps vector and corps list differ");
-            const uint32_t home = Word(kForce, f, 284);
-            if (!IsNone(home) && (home >= Count(kBase) || Word(kCorps, Word(kBase, home, 264), 8) != f)) {
+            const uint32_t home = Word(kForce, f, Fo::kHomeBase);
+            if (!IsNone(home) && (home >= Count(kBase) || Word(kCorps, Word(kBase, home, Ba::kCorps), Co::kForce) != f)) {
                 Fail("Force ", f, ": home base ", home, " is not the force's");
             }
-            ListMatches("item list of force", kForce, f, 152, kItem, 208);
-            ListMatches("office list of force", kForce, f, 164, kOffice, 40);
-            ListMatches("court rank list of force", kForce, f, 176, kCourtRank, 48);
+            ListMatches("item list of force", kForce, f, Fo::kItems, kItem, It::kForce);
+            ListMatches("office list of force", kForce, f, Fo::kOffices, kOffice, 40);
+            ListMatches("court rank list of force", kForce, f, Fo::kCourtRanks, kCourtRank, 48);
             for (const uint16_t mapOffset : {128, 140}) {
                 for (const auto& [other, value] : db_.SlotAs<IndexMap>(Rec(kForce, f) + mapOffset)->Entries()) {
                     const IndexMap* back = InUse(kForce, other) && other != f
@@ -190,19 +206,20 @@ private:
     void Corps() {
         for (uint32_t c = 0; c < Count(kCorps); ++c) {
             if (!InUse(kCorps, c)) {
-                if (!IsNone(Word(kCorps, c, 4)) || !List(kCorps, c, 128).empty() || !List(kCorps, c, 140).empty()) {
+                if (!IsNone(Word(kCorps, c, Co::kCommander)) || !List(kCorps, c, Co::kBases).empty() ||
+                    !List(kCorps, c, Co::kCharList).empty()) {
                     Fail("Corps ", c, ": not in use but has a commander, bases or generals");
                 }
                 continue;
             }
-            if (!InUse(kForce, Word(kCorps, c, 8))) Fail("Corps ", c, ": its force is not in use");
-            const uint32_t commander = Word(kCorps, c, 4);
+            if (!InUse(kForce, Word(kCorps, c, Co::kForce))) Fail("Corps ", c, ": its force is not in use");
+            const uint32_t commander = Word(kCorps, c, Co::kCommander);
             if (commander >= Count(kGeneral) || Word(kGeneral, commander, 324) != c) {
                 Fail("Corps ", c, ": commander ", commander, " is not of the corps");
             }
-            if (List(kCorps, c, 128).empty()) Fail("Corps ", c, ": holds no base");
-            ListMatches("base list of corps", kCorps, c, 128, kBase, 264);
-            ListMatches("general list of corps", kCorps, c, 140, kGeneral, 324);
+            if (List(kCorps, c, Co::kBases).empty()) Fail("Corps ", c, ": holds no base");
+            ListMatches("base list of corps", kCorps, c, Co::kBases, kBase, Ba::kCorps);
+            ListMatches("general list of corps", kCorps, c, Co::kCharList, kGeneral, Ge::kCorps);
         }
     }
 
@@ -220,33 +237,33 @@ private:
                     }
                 }
             }
-            for (const uint32_t t : List(kBase, b, 200)) {
+            for (const uint32_t t : List(kBase, b, Ba::kTactics)) {
                 if (!InUse(kTactic, t)) Fail("Base ", b, ": tactic ", t, " is not in use");
             }
             if (!InUse(kBase, b)) continue;
-            const uint32_t name = Word(kBase, b, 260);
+            const uint32_t name = Word(kBase, b, Ba::kName);
             if (name >= Count(kBaseName) || mgr_.Pool().Slot(TS::BaseName, name)[0] == 0) Fail("Base ", b, ": no name");
-            const uint32_t corps = Word(kBase, b, 264);
+            const uint32_t corps = Word(kBase, b, Ba::kCorps);
             if (!InUse(kCorps, corps)) Fail("Base ", b, ": corps ", corps, " is not in use");
-            const uint32_t lord = Word(kBase, b, 268);
+            const uint32_t lord = Word(kBase, b, Ba::kLord);
             if (!IsNone(lord) && (lord >= Count(kGeneral) || Word(kGeneral, lord, 324) != corps || !StaysAt(lord, b))) {
                 Fail("Base ", b, ": castle lord ", lord, " is not of the corps at the base");
             }
-            const uint32_t building = Word(kBase, b, 272);
-            const uint32_t district = Word(kBase, b, 276);
+            const uint32_t building = Word(kBase, b, Ba::kBuilding);
+            const uint32_t district = Word(kBase, b, Ba::kDistrict);
             if (!InUse(kBuilding, building)) {
                 Fail("Base ", b, ": building ", building, " is not in use");
                 continue;
             }
-            if (Word(kBuilding, building, 28) != 1 || Word(kBuilding, building, 32) != b) {
+            if (Word(kBuilding, building, Bu::kOwnerKind) != 1 || Word(kBuilding, building, Bu::kOwner) != b) {
                 Fail("Base ", b, ": its building is not owned by it");
             }
-            if (!InUse(kDistrict, district) || Word(kMapTile, Word(kBuilding, building, 8), 12) != district) {
+            if (!InUse(kDistrict, district) || Word(kMapTile, Word(kBuilding, building, Bu::kTile), Ti::kDistrict) != district) {
                 Fail("Base ", b, ": district ", district, " is not where its building stands");
             }
-            const uint32_t size = Word(kFacility, Word(kBuilding, building, 4), 132);
-            for (const uint32_t t : Footprint(Word(kBuilding, building, 8), size)) {
-                if (Word(kMapTile, t, 4) != b) Fail("Base ", b, ": tile ", t, " of its castle does not name it");
+            const uint32_t size = Word(kFacility, Word(kBuilding, building, Bu::kFacility), 132);
+            for (const uint32_t t : Footprint(Word(kBuilding, building, Bu::kTile), size)) {
+                if (Word(kMapTile, t, Ti::kBase) != b) Fail("Base ", b, ": tile ", t, " of its castle does not name it");
             }
         }
         for (uint32_t g = 0; g < Count(kGeneral); ++g) {
@@ -259,17 +276,17 @@ private:
     void Districts() {
         std::vector<std::set<uint32_t>> standing(Count(kDistrict));
         for (uint32_t n = 0; n < Count(kBuilding); ++n) {
-            if (!InUse(kBuilding, n) || Word(kBuilding, n, 8) >= kTiles) continue;
-            const uint32_t d = Word(kMapTile, Word(kBuilding, n, 8), 12);
+            if (!InUse(kBuilding, n) || Word(kBuilding, n, Bu::kTile) >= kTiles) continue;
+            const uint32_t d = Word(kMapTile, Word(kBuilding, n, Bu::kTile), Ti::kDistrict);
             if (d < standing.size()) standing[d].insert(n);
         }
         for (uint32_t d = 0; d < Count(kDistrict); ++d) {
-            const std::vector<uint32_t> buildings = List(kDistrict, d, 60);
+            const std::vector<uint32_t> buildings = List(kDistrict, d, Di::kBuildings);
             if (!InUse(kDistrict, d)) {
                 if (!buildings.empty() || districtTiles_[d] != 0) Fail("District ", d, ": not in use but has buildings or tiles");
                 continue;
             }
-            if (Word(kDistrict, d, 52) >= Count(kProvince)) Fail("District ", d, ": no province");
+            if (Word(kDistrict, d, Di::kProvince) >= Count(kProvince)) Fail("District ", d, ": no province");
             if (districtTiles_[d] == 0) Fail("District ", d, ": no tile");
             const std::set<uint32_t>& expected = standing[d];
             if (std::set<uint32_t>(buildings.begin(), buildings.end()) != expected || buildings.size() != expected.size()) {
@@ -280,15 +297,15 @@ private:
 
     void Buildings() {
         for (uint32_t n = 0; n < Count(kBuilding); ++n) {
-            const uint32_t widened = Word(kBuilding, n, 20);
+            const uint32_t widened = Word(kBuilding, n, Bu::kLp14);
             const uint8_t low = static_cast<uint8_t>(widened);
             if (widened != ((low & 0x50) != 0 ? 0xFFFFFF00u | low : low)) Fail("Building ", n, ": word 20 is no widened byte");
             if (!InUse(kBuilding, n)) {
                 if (buildingTiles_[n] != 0) Fail("Building ", n, ": not in use but on ", buildingTiles_[n], " tiles");
                 continue;
             }
-            const uint32_t kind = Word(kBuilding, n, 4);
-            const uint32_t position = Word(kBuilding, n, 8);
+            const uint32_t kind = Word(kBuilding, n, Bu::kFacility);
+            const uint32_t position = Word(kBuilding, n, Bu::kTile);
             if (kind >= Count(kFacility) || position >= kTiles) {
                 Fail("Building ", n, ": kind ", kind, " or position ", position, " out of range");
                 continue;
@@ -299,17 +316,17 @@ private:
                 continue;
             }
             const std::vector<uint32_t> footprint = Footprint(position, size);
-            const uint32_t district = Word(kMapTile, position, 12);
+            const uint32_t district = Word(kMapTile, position, Ti::kDistrict);
             if (footprint.empty()) Fail("Building ", n, ": footprint leaves the map");
             for (const uint32_t t : footprint) {
-                if (Word(kMapTile, t, 8) != n || Word(kMapTile, t, 12) != district) {
+                if (Word(kMapTile, t, Ti::kBuilding) != n || Word(kMapTile, t, Ti::kDistrict) != district) {
                     Fail("Building ", n, ": tile ", t, " of its footprint names another building or district");
                 }
             }
             if (buildingTiles_[n] != footprint.size()) Fail("Building ", n, ": on ", buildingTiles_[n], " tiles");
-            const uint32_t ownerKind = Word(kBuilding, n, 28);
-            const uint32_t owner = Word(kBuilding, n, 32);
-            if ((ownerKind == 1 && (owner >= Count(kBase) || Word(kBase, owner, 272) != n)) ||
+            const uint32_t ownerKind = Word(kBuilding, n, Bu::kOwnerKind);
+            const uint32_t owner = Word(kBuilding, n, Bu::kOwner);
+            if ((ownerKind == 1 && (owner >= Count(kBase) || Word(kBase, owner, Ba::kBuilding) != n)) ||
                 (ownerKind == 2 && !InUse(kForce, owner)) || ownerKind > 2) {
                 Fail("Building ", n, ": owner ", ownerKind, "/", owner, " does not hold it");
             }
@@ -318,12 +335,12 @@ private:
 
     void Tiles() {
         for (uint32_t t = 0; t < kTiles; ++t) {
-            const uint32_t base = Word(kMapTile, t, 4);
-            const uint32_t building = Word(kMapTile, t, 8);
-            const uint32_t district = Word(kMapTile, t, 12);
+            const uint32_t base = Word(kMapTile, t, Ti::kBase);
+            const uint32_t building = Word(kMapTile, t, Ti::kBuilding);
+            const uint32_t district = Word(kMapTile, t, Ti::kDistrict);
             if (!NoneOrInUse(kDistrict, district)) Fail("Tile ", t, ": district ", district, " not in use");
             if (!NoneOrInUse(kBuilding, building)) Fail("Tile ", t, ": building ", building, " not in use");
-            if (!IsNone(base) && (base >= Count(kBase) || Word(kBase, base, 272) != building)) {
+            if (!IsNone(base) && (base >= Count(kBase) || Word(kBase, base, Ba::kBuilding) != building)) {
                 Fail("Tile ", t, ": base ", base, " does not stand on it");
             }
             const uint8_t* tile = Rec(kMapTile, t);
@@ -365,7 +382,7 @@ private:
                 if (!NoneOrInUse(kForce, Word(kGeneral, g, force))) Fail("General ", g, ": force word ", force, " not in use");
             }
             if (!NoneOrBelow(kProvince, Word(kGeneral, g, 312))) Fail("General ", g, ": no province");
-            ListMatches("item list of general", kGeneral, g, 288, kItem, 212);
+            ListMatches("item list of general", kGeneral, g, Ge::kItems, kItem, It::kGeneral);
             const uint32_t mode = Word(kGeneral, g, 384);
             if (mode == 3 ? Word(kGeneral, g, 376) >= Count(kBase) : Word(kGeneral, g, 376) != 0) {
                 Fail("General ", g, ": location ", mode, "/", Word(kGeneral, g, 376), " names no base");
@@ -399,7 +416,9 @@ private:
             if (!NoneOrInUse(kForce, force) || !NoneOrBelow(kGeneral, general)) Fail("Item ", i, ": holder not in use");
             if (!IsNone(general) && general < Count(kGeneral)) {
                 const uint32_t corps = Word(kGeneral, general, 324);
-                if (!InUse(kCorps, corps) || Word(kCorps, corps, 8) != force) Fail("Item ", i, ": its general serves another force");
+                if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
+                    Fail("Item ", i, ": its general serves another force");
+                }
             }
             if (Word(kItem, i, 220) > 10 || Word(kItem, i, 224) > 35 || (Rec(kItem, i)[228] & 3) > 1) {
                 Fail("Item ", i, ": grade, kind or state out of range");
@@ -421,7 +440,7 @@ private:
                 Fail("Title ", r, " of table ", table, ": general ", general, " does not hold it");
             } else if (!IsNone(general) && !IsNone(force)) {
                 const uint32_t corps = Word(kGeneral, general, 324);
-                if (!InUse(kCorps, corps) || Word(kCorps, corps, 8) != force) {
+                if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
                     Fail("Title ", r, " of table ", table, ": general ", general, " serves another force than its holder");
                 }
             }
@@ -440,7 +459,7 @@ private:
 
     void Catalogue() {
         for (uint32_t p = 0; p < Count(kProvince); ++p) {
-            if (Word(kProvince, p, 4) >= Count(kRegion)) Fail("Province ", p, ": no region");
+            if (Word(kProvince, p, Pr::kRegion) >= Count(kRegion)) Fail("Province ", p, ": no region");
         }
         for (uint32_t f = 0; f < Count(kFacility); ++f) {
             if (!NoneOrBelow(kTechnology, Word(kFacility, f, 140)) || !NoneOrBelow(kCulture, Word(kFacility, f, 144))) {
@@ -485,7 +504,7 @@ private:
         for (const uint16_t word : {544, 760}) {
             if (!NoneOrInUse(kCorps, LoadU32(global + word))) Fail("GlobalInfo: corps word ", word, " not in use");
         }
-        for (const uint32_t c : List(kGlobalInfo, 0, 732)) {
+        for (const uint32_t c : List(kGlobalInfo, 0, GI::kCorpsList)) {
             if (!InUse(kCorps, c)) Fail("GlobalInfo: corps ", c, " in the list is not in use");
         }
     }

@@ -12,6 +12,7 @@
 #include "EditTestDatabase.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/MapLayout.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/editlogic/RecordFields.h"
 #include "ui/controls/widgets/EditCheckBox.h"
@@ -344,9 +345,9 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
     });
     QCOMPARE(seen, (std::vector<int32_t>{3}));
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kRegion, 2, 3), 3);
-    QCOMPARE(db.Get(kRegion, 5, 3), 3);
-    QCOMPARE(db.Get(kRegion, 3, 3), 0);
+    QCOMPARE(db.Get(kRegion, 2, RegionField::Weather), 3);
+    QCOMPARE(db.Get(kRegion, 5, RegionField::Weather), 3);
+    QCOMPARE(db.Get(kRegion, 3, RegionField::Weather), 0);
     QCOMPARE(dlg.ChosenComboValue(0), 3);
 }
 

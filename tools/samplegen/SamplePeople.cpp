@@ -23,10 +23,6 @@ constexpr uint32_t kFewestMembers = 3;  // per corps, besides the commander
 constexpr uint32_t kMostMembers = 7;
 constexpr uint32_t kClanPercent = 35;   // retainers who bear their lord's family name
 
-// Base and force lists of people.
-constexpr uint16_t kBaseServing = 212;
-constexpr uint16_t kBaseRonin = 236;
-constexpr uint16_t kBaseUndiscovered = 248;
 
 // The most generals the plan hands out (60 corps of a commander and retainers, a princess and two
 // youths for each of 20 forces, ronin and the undiscovered) stays well below the base edition's 2370.
@@ -185,7 +181,9 @@ void ListPeople(SampleWorld& w, const std::vector<Person>& people) {
     for (uint32_t g = 0; g < people.size(); ++g) {
         const Person& p = people[g];
         if (p.base != kNone16) {
-            const uint16_t list = p.state == kServing ? kBaseServing : p.state == kRonin ? kBaseRonin : kBaseUndiscovered;
+            const uint16_t list = p.state == kServing ? BaseLayout::kGenerals
+                                  : p.state == kRonin ? BaseLayout::kRonin
+                                                      : BaseLayout::kUndiscovered;
             ListAt(w, w.Record(kBase, p.base), list).SortedInsert(g);
         }
         if (p.corps != kNone16) {
@@ -205,10 +203,10 @@ void SetHeads(SampleWorld& w) {
     }
     for (uint32_t b = 0; b < w.Count(kBase); ++b) {
         uint8_t* base = w.Record(kBase, b);
-        const uint32_t corps = Get(base, 264);
-        for (const uint32_t g : ListAt(w, base, kBaseServing).Values()) {
+        const uint32_t corps = Get(base, BaseLayout::kCorps);
+        for (const uint32_t g : ListAt(w, base, BaseLayout::kGenerals).Values()) {
             if (w.generalCorps[g] == corps) {
-                Put(base, 268, g);
+                Put(base, BaseLayout::kLord, g);
                 break;
             }
         }

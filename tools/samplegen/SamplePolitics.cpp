@@ -7,6 +7,8 @@ namespace tavrin::samplegen {
 
 namespace {
 
+using B = BaseLayout;
+using Bu = BuildingLayout;
 using C = CorpsLayout;
 using F = ForceLayout;
 
@@ -16,9 +18,6 @@ constexpr uint32_t kFewestCorps = 30;
 constexpr uint32_t kMostCorps = 60;
 constexpr uint32_t kCorpsPerForceAtLeast = 2;
 constexpr uint32_t kCorpsPerForceAtMost = ForceLayout::kCorpsPlaceCount;
-
-constexpr uint32_t kOwnedByBase = 1;
-constexpr uint32_t kOwnedByForce = 2;
 
 // Provinces in a snake over the grid of cells, so a run of them is one piece of land.
 std::vector<uint32_t> SnakeOrder(uint32_t provinces) {
@@ -116,37 +115,37 @@ void BuildCorpsRecord(SampleWorld& w, SampleRandom& rng, uint32_t c) {
 
 void BuildBaseRecord(SampleWorld& w, SampleRandom& rng, uint32_t b, uint32_t corps) {
     uint8_t* r = w.Record(kBase, b);
-    Put(r, 264, corps);
-    Put(r, 268, kNone16);
-    PutKindedValue(rng, r, 4, 12);
-    PutKindedValue(rng, r, 16, 24);
-    for (const uint16_t list : {28, 188}) {
+    Put(r, B::kCorps, corps);
+    Put(r, B::kLord, kNone16);
+    PutKindedValue(rng, r, B::kFirstRef, B::kFirstRefKind);
+    PutKindedValue(rng, r, B::kSecondRef, B::kSecondRefKind);
+    for (const uint16_t list : {B::kFirstValues, B::kSecondValues}) {
         IndexList& values = ListAt(w, r, list);
         for (uint32_t n = rng.Below(3); n > 0; --n) values.PushBack(static_cast<uint32_t>(rng.Next()));
     }
-    Put(r, 40, rng.Between(500, 8000));
-    Put(r, 44, rng.Below(500));
-    Put(r, 52, rng.Below(2000));
-    Put(r, 56, rng.Below(1000));
-    Put(r, 60, rng.Below(20));
-    Put(r, 64, rng.Below(20));
-    Put(r, 68, rng.Below(10));
-    Put(r, 72, rng.Between(50, 100));
-    for (const uint16_t at : {76, 80, 84, 88}) Put(r, at, rng.Below(100));
-    Put(r, 92, rng.Below(1000));
-    for (const uint16_t at : {96, 100, 104}) Put(r, at, rng.Below(50));
-    IndexList& tactics = ListAt(w, r, 200);
+    Put(r, B::kTroops, rng.Between(500, 8000));
+    Put(r, B::kWounded, rng.Below(500));
+    Put(r, B::kHorses, rng.Below(2000));
+    Put(r, B::kGuns, rng.Below(1000));
+    Put(r, B::kRams, rng.Below(20));
+    Put(r, B::kSiegeTowers, rng.Below(20));
+    Put(r, B::kCannons, rng.Below(10));
+    Put(r, B::kMorale, rng.Between(50, 100));
+    for (const uint16_t at : {B::kWord4C, B::kWord50, B::kWord54, B::kWord58}) Put(r, at, rng.Below(100));
+    Put(r, B::kWord5C, rng.Below(1000));
+    for (const uint16_t at : {B::kWord60, B::kWord64, B::kWord68}) Put(r, at, rng.Below(50));
+    IndexList& tactics = ListAt(w, r, B::kTactics);
     for (const uint32_t t : PickSome(rng, w.tactics, 2)) tactics.PushBack(t);
-    Put(r, 280, rng.Below(5));
-    Put(r, 284, rng.Below(3));
-    Put(r, 288, rng.Below(2));
-    Put(r, 292, rng.Below(100));
-    Put(r, 296, rng.Below(1000));
-    for (const uint16_t at : {300, 304, 308}) Put(r, at, rng.Below(100));
-    for (const uint16_t at : {312, 316, 320}) Put(r, at, rng.Below(1000));
-    Put(r, 324, rng.Below(1000));
-    r[328] = static_cast<uint8_t>(rng.Below(6));
-    r[329] = static_cast<uint8_t>(rng.Below(2));
+    Put(r, B::kKeep, rng.Below(5));
+    Put(r, B::kGate, rng.Below(3));
+    Put(r, B::kWall, rng.Below(2));
+    Put(r, B::kWord124, rng.Below(100));
+    Put(r, B::kWord128, rng.Below(1000));
+    for (const uint16_t at : {B::kWord12C, B::kWord130, B::kWord134}) Put(r, at, rng.Below(100));
+    for (uint16_t n = 0; n < B::kPostCount; ++n) Put(r, B::Post(n), rng.Below(1000));
+    Put(r, B::kWord144, rng.Below(1000));
+    r[B::kWord148] = static_cast<uint8_t>(rng.Below(6));
+    r[B::kSecondBailey] = static_cast<uint8_t>(rng.Below(2));
     w.MarkInUse(kBase, b);
 }
 
@@ -170,15 +169,15 @@ void SetBuildingOwners(SampleWorld& w) {
     for (uint32_t b = 0; b < w.baseBuildings.size(); ++b) {
         if (w.baseBuildings[b] == kNone16) continue;
         uint8_t* building = w.Record(kBuilding, w.baseBuildings[b]);
-        Put(building, 28, kOwnedByBase);
-        Put(building, 32, b);
+        Put(building, Bu::kOwnerKind, BuildingOwner::Base);
+        Put(building, Bu::kOwner, b);
     }
     for (const uint32_t t : w.townBuildings) {
         uint8_t* building = w.Record(kBuilding, t);
-        const uint32_t tile = Get(building, 8);
-        const uint32_t district = Get(w.Record(kMapTile, tile), 12);
-        Put(building, 28, kOwnedByForce);
-        Put(building, 32, w.provinceForce[w.districtProvince[district]]);
+        const uint32_t tile = Get(building, Bu::kTile);
+        const uint32_t district = Get(w.Record(kMapTile, tile), MapTileLayout::kDistrict);
+        Put(building, Bu::kOwnerKind, BuildingOwner::Force);
+        Put(building, Bu::kOwner, w.provinceForce[w.districtProvince[district]]);
     }
 }
 

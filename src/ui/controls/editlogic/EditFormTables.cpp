@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "database/TableId.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editlogic/EditForms.h"
@@ -20,6 +21,8 @@ using GIF = GlobalInfoField;
 using FF = ForceField;
 using CF = CorpsField;
 using GF = GeneralField;
+using BF = BaseField;
+using TF = MapTileField;
 
 constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
 
@@ -56,16 +59,17 @@ constexpr FormControl kCorpsForm[] = {
 };
 
 constexpr FormControl kBaseForm[] = {
-    SSlot(1, LabelSlot::BaseName), C(25, LabelSlot::DistrictName), N(24, 8191), Row(),
-    FileOnly(C(22, LabelSlot::CorpsName, kNone)), C(23, LabelSlot::GeneralIndexName, kNone), Row(),
-    C(26, LabelSlot::Keep), C(27, LabelSlot::Gate), C(28, LabelSlot::Wall), Row(),
-    N(3, 1000000), N(4, 1000000), N(13, 200), Row(),
-    N(5, 1000000), N(6, 1000000), N(7, 1000), N(8, 1000), N(9, 1000), Row(),
-    B(43),
+    SSlot(BF::Name, LabelSlot::BaseName), C(BF::District, LabelSlot::DistrictName), N(BF::Building, 8191), Row(),
+    FileOnly(C(BF::Corps, LabelSlot::CorpsName, kNone)), C(BF::Lord, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(BF::Keep, LabelSlot::Keep), C(BF::Gate, LabelSlot::Gate), C(BF::Wall, LabelSlot::Wall), Row(),
+    N(BF::Troops, 1000000), N(BF::Wounded, 1000000), N(BF::Morale, 200), Row(),
+    N(BF::Horses, 1000000), N(BF::Guns, 1000000), N(BF::Rams, 1000), N(BF::SiegeTowers, 1000),
+    N(BF::Cannons, 1000), Row(),
+    B(BF::SecondBailey),
 };
 
 constexpr FormControl kDistrictForm[] = {
-    SSlot(1, LabelSlot::DistrictName),
+    SSlot(DistrictField::Name, LabelSlot::DistrictName),
 };
 
 constexpr FormControl kGeneralForm[] = {
@@ -103,8 +107,8 @@ constexpr FormControl kItemForm[] = {
 };
 
 constexpr FormControl kRegionForm[] = {
-    SSlot(1, LabelSlot::RegionName), Row(),
-    C(3, LabelSlot::Weather), N(4, 100), N(5, 100),
+    SSlot(RegionField::Name, LabelSlot::RegionName), Row(),
+    C(RegionField::Weather, LabelSlot::Weather), N(RegionField::Lp24, 100), N(RegionField::Lp28, 100),
 };
 
 constexpr FormControl kCastleTypeForm[] = {
@@ -121,8 +125,8 @@ constexpr FormControl kOfficeForm[] = {
 };
 
 constexpr FormControl kProvinceForm[] = {
-    SSlot(1, LabelSlot::ProvinceName), C(3, LabelSlot::RegionName), Row(),
-    L(7, LabelSlot::Event, kCheckFlags),
+    SSlot(ProvinceField::Name, LabelSlot::ProvinceName), C(ProvinceField::Region, LabelSlot::RegionName), Row(),
+    L(ProvinceField::Events, LabelSlot::Event, kCheckFlags),
 };
 
 constexpr FormControl kCourtRankForm[] = {
@@ -176,7 +180,7 @@ constexpr FormControl kTechnologyForm[] = {
 };
 
 constexpr FormControl kBuildingForm[] = {
-    C(1, LabelSlot::FacilityName), N(3, 65534),
+    C(BuildingField::Facility, LabelSlot::FacilityName), N(BuildingField::Durability, 65534),
 };
 
 constexpr FormControl kOtherForceForm[] = {
@@ -185,10 +189,12 @@ constexpr FormControl kOtherForceForm[] = {
 };
 
 constexpr FormControl kMapTileForm[] = {
-    C(1, LabelSlot::BaseName, kNone), N(2, 8191, kBlankMinus), C(3, LabelSlot::DistrictName), Row(),
-    N(4, 255), Row(),
-    B(5), B(6), B(7), B(8), B(9), Row(),
-    B(10), B(11),
+    C(TF::Base, LabelSlot::BaseName, kNone), N(TF::Building, 8191, kBlankMinus), C(TF::District, LabelSlot::DistrictName),
+    Row(),
+    N(TF::Terrain, 255), Row(),
+    B(TF::FirstFlag), B(TF::FirstFlag + 1), B(TF::FirstFlag + 2), B(TF::FirstFlag + 3), B(TF::FirstFlag + 4),
+    Row(),
+    B(TF::FirstFlag + 5), B(TF::LastFlag),
 };
 
 constexpr FormControl kCultureForm[] = {
