@@ -7,6 +7,7 @@
 #include "database/Containers.h"
 #include "database/GameDatabase.h"
 #include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -84,20 +85,28 @@ inline constexpr ContainerSlotDesc kGeneralSlots[] = {
     {GeneralLayout::kTactics, K::IndexList},
     {GeneralLayout::kItems, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kOfficeSlots[] = {{52, K::IndexList}};
+inline constexpr ContainerSlotDesc kOfficeSlots[] = {{OfficeLayout::kProvinces, K::IndexList}};
 inline constexpr ContainerSlotDesc kProvinceSlots[] = {
     {ProvinceLayout::kDistricts, K::IndexList}, {ProvinceLayout::kPairs, K::PairVector},
     {ProvinceLayout::kBases, K::IndexList},     {ProvinceLayout::kEvents, K::FlagVector},
     {ProvinceLayout::kSpareList, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kFacilitySlots[] = {{88, K::FlagVector}};
-inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{72, K::IndexList}};
-inline constexpr ContainerSlotDesc kTacticSlots[] = {{80, K::IndexVector}, {96, K::IndexVector}};
-inline constexpr ContainerSlotDesc kTechnologySlots[] = {
-    {184, K::FlagVector}, {204, K::IndexList}, {216, K::ValueList32},
+inline constexpr ContainerSlotDesc kFacilitySlots[] = {{FacilityLayout::kTownKinds, K::FlagVector}};
+inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{TroopTypeLayout::kTactics, K::IndexList}};
+inline constexpr ContainerSlotDesc kTacticSlots[] = {
+    {TacticLayout::kTroopTypes, K::IndexVector},
+    {TacticLayout::kTroopList2, K::IndexVector},
 };
-inline constexpr ContainerSlotDesc kOtherForceSlots[] = {{152, K::IndexList}, {164, K::IndexList}};
-inline constexpr ContainerSlotDesc kCultureSlots[] = {{96, K::IndexList}};
+inline constexpr ContainerSlotDesc kTechnologySlots[] = {
+    {TechnologyLayout::kTroopTypes, K::FlagVector},
+    {TechnologyLayout::kLpCC, K::IndexList},
+    {TechnologyLayout::kCrests, K::ValueList32},
+};
+inline constexpr ContainerSlotDesc kOtherForceSlots[] = {
+    {OtherForceLayout::kFirstList, K::IndexList},
+    {OtherForceLayout::kSecondList, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kCultureSlots[] = {{CultureLayout::kRequired, K::IndexList}};
 inline constexpr ContainerSlotDesc kBlock24Slots[] = {{24, K::ValueList32}};
 inline constexpr ContainerSlotDesc kBlock28Slots[] = {{32, K::IndexList}, {44, K::ValueVector32}};
 inline constexpr ContainerSlotDesc kBlock30Slots[] = {{32, K::IndexList}, {44, K::IndexList}, {148, K::IndexList}};
@@ -122,17 +131,17 @@ inline constexpr ContainerBlockDesc kContainerBlocks[] = {
     {DbMember::Bases, kTables[kBase].expansionCount, BaseLayout::kSize, kBaseSlots},
     {DbMember::Districts, kTables[kDistrict].expansionCount, DistrictLayout::kSize, kDistrictSlots},
     {DbMember::Generals, kTables[kGeneral].expansionCount, GeneralLayout::kSize, kGeneralSlots},
-    {DbMember::Offices, 60, 64, kOfficeSlots},
+    {DbMember::Offices, kTables[kOffice].expansionCount, OfficeLayout::kSize, kOfficeSlots},
     {DbMember::Provinces, kTables[kProvince].expansionCount, ProvinceLayout::kSize, kProvinceSlots},
-    {DbMember::Facilities, 59, 152, kFacilitySlots},
-    {DbMember::TroopTypes, 31, 132, kTroopTypeSlots},
-    {DbMember::Tactics, 72, 144, kTacticSlots},
-    {DbMember::Technologies, 85, 228, kTechnologySlots},
-    {DbMember::OtherForces, 20, 180, kOtherForceSlots},
+    {DbMember::Facilities, kTables[kFacility].expansionCount, FacilityLayout::kSize, kFacilitySlots},
+    {DbMember::TroopTypes, kTables[kTroopType].expansionCount, TroopTypeLayout::kSize, kTroopTypeSlots},
+    {DbMember::Tactics, kTables[kTactic].expansionCount, TacticLayout::kSize, kTacticSlots},
+    {DbMember::Technologies, kTables[kTechnology].expansionCount, TechnologyLayout::kSize, kTechnologySlots},
+    {DbMember::OtherForces, kTables[kOtherForce].expansionCount, OtherForceLayout::kSize, kOtherForceSlots},
     {DbMember::ScenarioBlock24, 1500, 40, kBlock24Slots},
     {DbMember::ScenarioBlock28, 6, 64, kBlock28Slots},
     {DbMember::ScenarioBlock30, 364, 160, kBlock30Slots},
-    {DbMember::Cultures, 32, 108, kCultureSlots},
+    {DbMember::Cultures, kTables[kCulture].expansionCount, CultureLayout::kSize, kCultureSlots},
     {DbMember::TileListPool, 1, 12, kTileListPoolSlots},
     {DbMember::GlobalInfo, kTables[kGlobalInfo].expansionCount, GlobalInfoLayout::kSize, kGlobalInfoSlots},
     {DbMember::Slot36, 1, 12, kSlot36Slots},

@@ -2,6 +2,7 @@
 #include "database/FieldAccess.h"
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -145,12 +146,10 @@ constexpr FieldDesc kProvinceFields[] = {
 static_assert(Ascending(kProvinceFields));
 
 constexpr uint32_t kTileCount = kMapWidth * kMapHeight;
-constexpr uint16_t kFacilitySizeX = 132;
-constexpr uint16_t kFacilitySizeY = 136;
 
 bool SameFacilitySize(const uint8_t* a, const uint8_t* b) {
-    return LoadI32(a + kFacilitySizeX) == LoadI32(b + kFacilitySizeX) &&
-           LoadI32(a + kFacilitySizeY) == LoadI32(b + kFacilitySizeY);
+    return LoadI32(a + FacilityLayout::kSizeX) == LoadI32(b + FacilityLayout::kSizeX) &&
+           LoadI32(a + FacilityLayout::kSizeY) == LoadI32(b + FacilityLayout::kSizeY);
 }
 
 // A building only changes between facilities in use of the same size.

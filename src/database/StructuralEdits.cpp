@@ -13,6 +13,7 @@
 #include "database/Containers.h"
 #include "database/FieldRegistry.h"
 #include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -54,10 +55,7 @@ using T = MapTileLayout;
 
 constexpr std::array<uint16_t, 4> kBasePeopleLists = {B::kGenerals, B::kPrisoners, B::kRonin, B::kUndiscovered};
 
-// Facility
-constexpr uint16_t kFacilityDurability = 112;
-constexpr uint16_t kFacilitySizeX = 132;
-constexpr uint16_t kFacilitySizeY = 136;
+// Facilities are square, 1 to 3 tiles across.
 constexpr uint32_t kLargestFacility = 3;
 
 constexpr WordValue kPlacedBuildingWords[] = {{Bu::kLp10, 0}, {Bu::kLp14, 0}, {Bu::kLp18, 2}, {Bu::kOwnerKind, 0}};
@@ -249,8 +247,8 @@ bool AllTiles(CGameDataMgr& mgr, const TileRect& r, Visit visit) {
 
 // The tiles a facility covers across and down, when both are equal and 1 to 3.
 std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
-    const uint32_t across = LoadU32(facility + kFacilitySizeX);
-    const uint32_t down = LoadU32(facility + kFacilitySizeY);
+    const uint32_t across = LoadU32(facility + FacilityLayout::kSizeX);
+    const uint32_t down = LoadU32(facility + FacilityLayout::kSizeY);
     if (across != down || across < 1 || across > kLargestFacility) return std::nullopt;
     return across;
 }
@@ -273,7 +271,7 @@ void PlaceBuilding(CGameDataMgr& mgr, uint32_t building, uint32_t facility, uint
     uint8_t* record = mgr.GetRecord(kBuilding, building);
     StoreU32(record + Bu::kFacility, facility);
     StoreU32(record + Bu::kTile, position);
-    StoreU32(record + Bu::kDurability, LoadU32(mgr.GetRecord(kFacility, facility) + kFacilityDurability));
+    StoreU32(record + Bu::kDurability, LoadU32(mgr.GetRecord(kFacility, facility) + FacilityLayout::kMaxDurability));
     StoreWords(record, kPlacedBuildingWords);
 }
 

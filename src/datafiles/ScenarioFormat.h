@@ -12,6 +12,7 @@
 #include "database/GameDatabase.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -152,21 +153,33 @@ using TS = TextSegment;
 inline constexpr FieldItem kBlock23Fields[] = {
     Raw(0, 4304), Constant(0), Constant(0), Constant(0x00CA1420),
 };
+using TT = TroopTypeLayout;
 inline constexpr FieldItem kTroopTypeFields[] = {
-    Text(4, 11, TS::TroopTypeName), Raw(15, 19), Text(34, 37, TS::TroopTypeDescription), L16(72), I32(84, 12),
+    Text(TT::kName, TT::kNameBytes, TS::TroopTypeName), Raw(TT::kReading, TT::kReadingBytes),
+    Text(TT::kDescription, TT::kDescriptionBytes, TS::TroopTypeDescription), L16(TT::kTactics),
+    I32(TT::kMobility, TT::kStatCount),
 };
+using Ta = TacticLayout;
 inline constexpr FieldItem kTacticFields[] = {
-    Text(4, 11, TS::TacticName), Raw(15, 21), Text(36, 43, TS::TacticDescription), V16(80), V16(96),
-    Raw(112, 16), Raw(128, 8), I32(136), I16(140),
+    Text(Ta::kName, Ta::kNameBytes, TS::TacticName), Raw(Ta::kReading, Ta::kReadingBytes),
+    Text(Ta::kDescription, Ta::kDescriptionBytes, TS::TacticDescription), V16(Ta::kTroopTypes), V16(Ta::kTroopList2),
+    Raw(Ta::kKind, Ta::Flag(1) - Ta::kKind), Raw(Ta::Flag(1), Ta::Flag(9) - Ta::Flag(1)), I32(Ta::Flag(9)),
+    I16(Ta::kFlagsTail),
 };
+using Te = TechnologyLayout;
 inline constexpr FieldItem kTechnologyFields[] = {
-    Text(4, 11, TS::TechnologyName), Raw(15, 21), Text(36, 41, TS::TechnologyDescription),
-    I32(80), I32(88), U16(84), I32(92), I32(96), L32(216), Raw(100, 40), I32(140), I16(144),
-    Expansion(Byte(146), 0), Raw(148, 36), B(184), L16(204),
+    Text(Te::kName, Te::kNameBytes, TS::TechnologyName), Raw(Te::kReading, Te::kReadingBytes),
+    Text(Te::kDescription, Te::kDescriptionBytes, TS::TechnologyDescription),
+    I32(Te::kField), I32(Te::kLevel), U16(Te::kRequired), I32(Te::kDifficulty), I32(Te::kCost), L32(Te::kCrests),
+    Raw(Te::kAttack, Te::kHalvedDamage - Te::kAttack), I32(Te::kHalvedDamage), I16(Te::kPreventsHalt),
+    Expansion(Byte(Te::kWord92), 0), Raw(Te::kMarketIncome, Te::kTroopTypes - Te::kMarketIncome), B(Te::kTroopTypes),
+    L16(Te::kLpCC),
 };
+using CT = CastleTypeLayout;
 inline constexpr FieldItem kCastleTypeFields[] = {
-    Text(4, 11, TS::CastleTypeName), Raw(15, 21), Text(36, 49, TS::CastleTypeDescription),
-    I32(88), I32(92), I32(96), U16(100),
+    Text(CT::kName, CT::kNameBytes, TS::CastleTypeName), Raw(CT::kReading, CT::kReadingBytes),
+    Text(CT::kDescription, CT::kDescriptionBytes, TS::CastleTypeDescription),
+    I32(CT::kPart), I32(CT::kDifficulty), I32(CT::kCost), U16(CT::kTechnology),
 };
 inline constexpr FieldItem kRenameFields[] = {
     Text(4, 11, TS::RenameFamilyName), Text(15, 11, TS::RenameGivenName), Raw(26, 19), Raw(45, 19),
@@ -190,17 +203,21 @@ inline constexpr FieldItem kBlock30Fields[] = {
     U16(4), U16(8), U16(12), U8(16),
 };
 inline constexpr FieldItem kBlock22Fields[] = {Raw(0, 9)};
+using Fa = FacilityLayout;
 inline constexpr FieldItem kFacilityFields[] = {
-    Text(4, 15, TS::FacilityName), Raw(19, 27), Text(46, 39, TS::FacilityDescription),
-    I32(112), I32(108), I32(116, 6), B(88), U16(140), ExpansionResetOnSave(U16(144), 0xFFFF),
-    Byte(148), Byte(149),
+    Text(Fa::kName, Fa::kNameBytes, TS::FacilityName), Raw(Fa::kReading, Fa::kReadingBytes),
+    Text(Fa::kDescription, Fa::kDescriptionBytes, TS::FacilityDescription),
+    I32(Fa::kMaxDurability), I32(Fa::kKind), I32Run(Fa::kCostKind, Fa::kSizeY), B(Fa::kTownKinds),
+    U16(Fa::kTechnology), ExpansionResetOnSave(U16(Fa::kCulture), 0xFFFF), Byte(Fa::kRemovable), Byte(Fa::kLp91),
 };
 inline constexpr FieldItem kItemFields[] = {
     Text(4, 15, TS::ItemName), Raw(19, 33), Expansion(Text(52, 153, TS::ItemDescription)),
     U16(208), U16(212), I32(216), I32(220), I32(224), Byte(228),
 };
+using CR = CourtRankLayout;
 inline constexpr FieldItem kCourtRankFields[] = {
-    Text(4, 15, TS::CourtRankName), Raw(19, 27), U16(48), U16(52), I32(56),
+    Text(CR::kName, CR::kNameBytes, TS::CourtRankName), Raw(CR::kReading, CR::kReadingBytes), U16(CR::kForce),
+    U16(CR::kGeneral), I32(CR::kRankLevel),
 };
 using P = ProvinceLayout;
 inline constexpr FieldItem kProvinceFields[] = {
@@ -212,8 +229,10 @@ inline constexpr FieldItem kRegionFields[] = {
     Text(R::kName, R::kNameBytes, TS::RegionName), Raw(R::kReading, R::kReadingBytes), I32(R::kWeather), I32(R::kLp24),
     I32(R::kLp28),
 };
+using O = OfficeLayout;
 inline constexpr FieldItem kOfficeFields[] = {
-    Text(4, 13, TS::OfficeName), Raw(17, 23), U16(40), U16(44), I32(48), L16(52),
+    Text(O::kName, O::kNameBytes, TS::OfficeName), Raw(O::kReading, O::kReadingBytes), U16(O::kForce), U16(O::kGeneral),
+    I32(O::kRankLevel), L16(O::kProvinces),
 };
 using Bu = BuildingLayout;
 inline constexpr FieldItem kBuildingFields[] = {
@@ -277,9 +296,11 @@ inline constexpr FieldItem kBlock20ExpansionFields[] = {Raw(0, 225)};
 inline constexpr FieldItem kBlock34BaseFields[] = {Raw(0, 112)};
 inline constexpr FieldItem kBlock34ExpansionFields[] = {Raw(0, 76)};
 inline constexpr FieldItem kBlock34TailFields[] = {Raw(0, 58246)};
+using Cu = CultureLayout;
 inline constexpr FieldItem kCultureFields[] = {
-    Text(4, 9, TS::CultureName), Raw(13, 19), Text(32, 41, TS::CultureDescription), I32(76, 4),
-    Byte(92), Byte(93), L16(96),
+    Text(Cu::kName, Cu::kNameBytes, TS::CultureName), Raw(Cu::kReading, Cu::kReadingBytes),
+    Text(Cu::kDescription, Cu::kDescriptionBytes, TS::CultureDescription), I32Run(Cu::kFamily, Cu::kFacilityCount),
+    Byte(Cu::kLp5C), Byte(Cu::kLp5D), L16(Cu::kRequired),
 };
 inline constexpr FieldItem kMapTileFields[] = {
     U16(MapTileLayout::kBase), U16(MapTileLayout::kBuilding), U16(MapTileLayout::kDistrict),
@@ -321,9 +342,12 @@ inline constexpr FieldItem kBlock37Fields[] = {
     I32(8), I32(12), Byte(20), Constant(0), Constant(0xDADA1144), I32(16),
 };
 inline constexpr FieldItem kBlock39Fields[] = {I32(0)};
+using OF = OtherForceLayout;
 inline constexpr FieldItem kOtherForceFields[] = {
-    Text(28, 11, TS::OtherForceName), Raw(39, 27), Text(66, 41, TS::OtherForceDescription), I32(108),
-    I32(112), K(116, 124), U16(128, 5), I32(148), L16(152), L16(164), U16(4, 3), Byte(16),
+    Text(OF::kName, OF::kNameBytes, TS::OtherForceName), Raw(OF::kReading, OF::kReadingBytes),
+    Text(OF::kDescription, OF::kDescriptionBytes, TS::OtherForceDescription), I32(OF::kStrength), I32(OF::kLp70),
+    K(OF::kRef, OF::kRefKind), U16Run(OF::kLp80, OF::kLp90), I32(OF::kKind), L16(OF::kFirstList),
+    L16(OF::kSecondList), U16Run(OF::kBuilding, OF::kLpC), Byte(OF::kLp10),
 };
 inline constexpr FieldItem kBlock29Fields[] = {Text(0, 9, TS::Block29Name), I32(12)};
 inline constexpr FieldItem kBlock24Fields[] = {Raw(4, 16), I32(20), L32(24), U16(36)};
@@ -370,10 +394,10 @@ inline constexpr uint32_t kTileCount = kMapWidth * kMapHeight;
 
 inline constexpr BlockDesc kBlocks[] = {
     Single(1, Edition::Both, DbMember::ScenarioBlock23, 0, 4304, kBlock23Fields),
-    Counted(2, 27, 31, DbMember::TroopTypes, 132, kTroopTypeFields),
-    Counted(3, 72, 72, DbMember::Tactics, 144, kTacticFields),
-    Counted(4, 85, 85, DbMember::Technologies, 228, kTechnologyFields),
-    Counted(5, 11, 11, DbMember::CastleTypes, 104, kCastleTypeFields),
+    Counted(2, 27, 31, DbMember::TroopTypes, TT::kSize, kTroopTypeFields),
+    Counted(3, 72, 72, DbMember::Tactics, Ta::kSize, kTacticFields),
+    Counted(4, 85, 85, DbMember::Technologies, Te::kSize, kTechnologyFields),
+    Counted(5, 11, 11, DbMember::CastleTypes, CT::kSize, kCastleTypeFields),
     Counted(6, 128, 142, DbMember::Renames, 104, kRenameFields, BlockStep::RenameFullName),
     Counted(7, 54, 54, DbMember::ScenarioBlock21, 10, kBlock21Fields),
     Counted(8, 264, 264, DbMember::BaseNames, kBaseNameWidth, kBaseNameFields),
@@ -381,12 +405,12 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(10, 6, 6, DbMember::ScenarioBlock28, 64, kBlock28Fields),
     Counted(11, 364, 364, DbMember::ScenarioBlock30, 160, kBlock30Fields),
     Counted(12, 122, 122, DbMember::ScenarioBlock22, 9, kBlock22Fields),
-    Counted(13, 51, 59, DbMember::Facilities, 152, kFacilityFields),
+    Counted(13, 51, 59, DbMember::Facilities, Fa::kSize, kFacilityFields),
     Counted(14, 353, 453, DbMember::Items, 232, kItemFields),
-    Counted(15, 250, 250, DbMember::CourtRanks, 60, kCourtRankFields),
+    Counted(15, 250, 250, DbMember::CourtRanks, CR::kSize, kCourtRankFields),
     Counted(16, 66, 66, DbMember::Provinces, P::kSize, kProvinceFields),
     Counted(17, 12, 12, DbMember::Regions, R::kSize, kRegionFields),
-    Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
+    Counted(18, 60, 60, DbMember::Offices, O::kSize, kOfficeFields),
     Counted(19, 8192, 8192, DbMember::Buildings, Bu::kSize, kBuildingFields),
     Counted(20, 2370, 2600, DbMember::Generals, G::kSize, kGeneralFields, BlockStep::GeneralFullName),
     Counted(21, 66, 66, DbMember::Forces, F::kSize, kForceFields),
@@ -397,7 +421,7 @@ inline constexpr BlockDesc kBlocks[] = {
     {25, Edition::ExpansionOnly, true, 700, 700, DbMember::ScenarioBlock20, 700 * 224, 225, kBlock20ExpansionFields},
     Single(26, Edition::BaseOnly, DbMember::ScenarioBlock34, 0, 112, kBlock34BaseFields),
     Single(26, Edition::ExpansionOnly, DbMember::ScenarioBlock34, 112, 76, kBlock34ExpansionFields),
-    {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, 108, kCultureFields},
+    {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, Cu::kSize, kCultureFields},
     TagOnly(37, Edition::ExpansionOnly),
     TagOnly(27, Edition::BaseOnly),
     {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, MapTileLayout::kSize, kMapTileFields,
@@ -405,7 +429,7 @@ inline constexpr BlockDesc kBlocks[] = {
     Single(28, Edition::Both, DbMember::GlobalInfo, 0, GI::kSize, kGlobalInfoFields),
     Single(29, Edition::Both, DbMember::ScenarioBlock37, 0, 21, kBlock37Fields),
     Single(30, Edition::Both, DbMember::ScenarioBlock39, 0, 12, kBlock39Fields),
-    Counted(31, 20, 20, DbMember::OtherForces, 180, kOtherForceFields),
+    Counted(31, 20, 20, DbMember::OtherForces, OF::kSize, kOtherForceFields),
     {32, Edition::Both, true, 4, 4, DbMember::ScenarioBlock29, 4, 20, kBlock29Fields},
     Counted(33, 1500, 1500, DbMember::ScenarioBlock24, 40, kBlock24Fields),
     Single(34, Edition::Both, DbMember::ScenarioBlock38, 0, 80, kBlock38Fields),
@@ -550,9 +574,21 @@ constexpr bool BlocksMatchTheTables() {
     return true;
 }
 
+// Each run of container records that the stream carries has the stream block's record count and stride.
+constexpr bool ContainerBlocksMatchTheStream() {
+    for (const ContainerBlockDesc& c : kContainerBlocks) {
+        for (const BlockDesc& b : kBlocks) {
+            if (b.member != c.member) continue;
+            if (b.offset != 0 || b.stride != c.recordSize || b.expansionRecords != c.records) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace detail
 
 static_assert(detail::BlocksMatchTheTables(), "a table's block disagrees with the table registry");
+static_assert(detail::ContainerBlocksMatchTheStream(), "a container block disagrees with the stream's block");
 static_assert(detail::BlocksFitTheImage(), "a record encoding does not fit the database image");
 static_assert(detail::TagsCountUp(), "block tags must count 1 to 35 in each edition");
 

@@ -7,6 +7,7 @@
 #include "database/FieldTable.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -251,14 +252,19 @@ inline constexpr StringField kItemStrings[] = {{4, 15, S::ItemName}, {52, 153, S
 inline constexpr RawRange kRegionRanges[] = {{0, RegionLayout::kSize}};
 inline constexpr StringField kRegionStrings[] = {{RegionLayout::kName, RegionLayout::kNameBytes, S::RegionName}};
 
-inline constexpr RawRange kCastleTypeRanges[] = {{0, 104}};
-inline constexpr PointerField kCastleTypePointers[] = {{100, kTechnology}};
-inline constexpr StringField kCastleTypeStrings[] = {{4, 11, S::CastleTypeName}, {36, 49, S::CastleTypeDescription}};
+using CT = CastleTypeLayout;
+inline constexpr RawRange kCastleTypeRanges[] = {{0, CT::kSize}};
+inline constexpr PointerField kCastleTypePointers[] = {{CT::kTechnology, kTechnology}};
+inline constexpr StringField kCastleTypeStrings[] = {
+    {CT::kName, CT::kNameBytes, S::CastleTypeName},
+    {CT::kDescription, CT::kDescriptionBytes, S::CastleTypeDescription},
+};
 
-inline constexpr RawRange kOfficeRanges[] = {{0, 52}};
-inline constexpr PointerField kOfficePointers[] = {{40, kForce}, {44, kGeneral}};
-inline constexpr ContainerField kOfficeContainers[] = {{52, C::RecordList, kProvince}};
-inline constexpr StringField kOfficeStrings[] = {{4, 13, S::OfficeName}};
+using O = OfficeLayout;
+inline constexpr RawRange kOfficeRanges[] = {{0, O::kProvinces}};
+inline constexpr PointerField kOfficePointers[] = {{O::kForce, kForce}, {O::kGeneral, kGeneral}};
+inline constexpr ContainerField kOfficeContainers[] = {{O::kProvinces, C::RecordList, kProvince}};
+inline constexpr StringField kOfficeStrings[] = {{O::kName, O::kNameBytes, S::OfficeName}};
 
 using P = ProvinceLayout;
 inline constexpr RawRange kProvinceRanges[] = {
@@ -269,27 +275,50 @@ inline constexpr PointerField kProvincePointers[] = {{P::kRegion, kRegion}};
 inline constexpr ContainerField kProvinceContainers[] = {{P::kBases, C::RecordList, kBase}, {P::kEvents, C::BitVector}};
 inline constexpr StringField kProvinceStrings[] = {{P::kName, P::kNameBytes, S::ProvinceName}};
 
-inline constexpr RawRange kCourtRankRanges[] = {{0, 60}};
-inline constexpr PointerField kCourtRankPointers[] = {{48, kForce}, {52, kGeneral}};
-inline constexpr StringField kCourtRankStrings[] = {{4, 15, S::CourtRankName}};
+using CR = CourtRankLayout;
+inline constexpr RawRange kCourtRankRanges[] = {{0, CR::kSize}};
+inline constexpr PointerField kCourtRankPointers[] = {{CR::kForce, kForce}, {CR::kGeneral, kGeneral}};
+inline constexpr StringField kCourtRankStrings[] = {{CR::kName, CR::kNameBytes, S::CourtRankName}};
 
-inline constexpr RawRange kFacilityRanges[] = {{0, 88}, {108, 44}};
-inline constexpr PointerField kFacilityPointers[] = {{140, kTechnology}, {144, kCulture}};
-inline constexpr ContainerField kFacilityContainers[] = {{88, C::BitVector}};
-inline constexpr StringField kFacilityStrings[] = {{4, 15, S::FacilityName}, {46, 39, S::FacilityDescription}};
+using Fa = FacilityLayout;
+inline constexpr RawRange kFacilityRanges[] = {{0, Fa::kTownKinds}, {Fa::kKind, Fa::kSize - Fa::kKind}};
+inline constexpr PointerField kFacilityPointers[] = {{Fa::kTechnology, kTechnology}, {Fa::kCulture, kCulture}};
+inline constexpr ContainerField kFacilityContainers[] = {{Fa::kTownKinds, C::BitVector}};
+inline constexpr StringField kFacilityStrings[] = {
+    {Fa::kName, Fa::kNameBytes, S::FacilityName},
+    {Fa::kDescription, Fa::kDescriptionBytes, S::FacilityDescription},
+};
 
-inline constexpr RawRange kTroopTypeRanges[] = {{0, 72}, {84, 48}};
-inline constexpr ContainerField kTroopTypeContainers[] = {{72, C::RecordList, kTactic}};
-inline constexpr StringField kTroopTypeStrings[] = {{4, 11, S::TroopTypeName}, {34, 37, S::TroopTypeDescription}};
+using TT = TroopTypeLayout;
+inline constexpr RawRange kTroopTypeRanges[] = {{0, TT::kTactics}, {TT::kMobility, TT::kSize - TT::kMobility}};
+inline constexpr ContainerField kTroopTypeContainers[] = {{TT::kTactics, C::RecordList, kTactic}};
+inline constexpr StringField kTroopTypeStrings[] = {
+    {TT::kName, TT::kNameBytes, S::TroopTypeName},
+    {TT::kDescription, TT::kDescriptionBytes, S::TroopTypeDescription},
+};
 
-inline constexpr RawRange kTacticRanges[] = {{0, 80}, {112, 32}};
-inline constexpr ContainerField kTacticContainers[] = {{80, C::RecordVector, kTroopType}, {96, C::RecordVector, kTroopType}};
-inline constexpr StringField kTacticStrings[] = {{4, 11, S::TacticName}, {36, 43, S::TacticDescription}};
+using Ta = TacticLayout;
+inline constexpr RawRange kTacticRanges[] = {{0, Ta::kTroopTypes}, {Ta::kKind, Ta::kSize - Ta::kKind}};
+inline constexpr ContainerField kTacticContainers[] = {
+    {Ta::kTroopTypes, C::RecordVector, kTroopType},
+    {Ta::kTroopList2, C::RecordVector, kTroopType},
+};
+inline constexpr StringField kTacticStrings[] = {
+    {Ta::kName, Ta::kNameBytes, S::TacticName},
+    {Ta::kDescription, Ta::kDescriptionBytes, S::TacticDescription},
+};
 
-inline constexpr RawRange kTechnologyRanges[] = {{0, 184}};
-inline constexpr PointerField kTechnologyPointers[] = {{84, kTechnology}};
-inline constexpr ContainerField kTechnologyContainers[] = {{184, C::BitVector}, {216, C::ValueList}};
-inline constexpr StringField kTechnologyStrings[] = {{4, 11, S::TechnologyName}, {36, 41, S::TechnologyDescription}};
+using Te = TechnologyLayout;
+inline constexpr RawRange kTechnologyRanges[] = {{0, Te::kTroopTypes}};
+inline constexpr PointerField kTechnologyPointers[] = {{Te::kRequired, kTechnology}};
+inline constexpr ContainerField kTechnologyContainers[] = {
+    {Te::kTroopTypes, C::BitVector},
+    {Te::kCrests, C::ValueList},
+};
+inline constexpr StringField kTechnologyStrings[] = {
+    {Te::kName, Te::kNameBytes, S::TechnologyName},
+    {Te::kDescription, Te::kDescriptionBytes, S::TechnologyDescription},
+};
 
 inline constexpr RawRange kBuildingRanges[] = {{0, BuildingLayout::kSize}};
 inline constexpr PointerField kBuildingPointers[] = {{BuildingLayout::kFacility, kFacility}, {BuildingLayout::kTile, kMapTile}};
@@ -299,9 +328,13 @@ inline constexpr uint16_t kGameBaseName = 4;
 inline constexpr RawRange kBaseNameRanges[] = {{kGameBaseName, kBaseNameWidth}};
 inline constexpr StringField kBaseNameStrings[] = {{kGameBaseName, kBaseNameWidth, S::BaseName}};
 
-inline constexpr RawRange kCultureRanges[] = {{0, 96}};
-inline constexpr ContainerField kCultureContainers[] = {{96, C::RecordList, kCulture}};
-inline constexpr StringField kCultureStrings[] = {{4, 9, S::CultureName}, {32, 41, S::CultureDescription}};
+using Cu = CultureLayout;
+inline constexpr RawRange kCultureRanges[] = {{0, Cu::kRequired}};
+inline constexpr ContainerField kCultureContainers[] = {{Cu::kRequired, C::RecordList, kCulture}};
+inline constexpr StringField kCultureStrings[] = {
+    {Cu::kName, Cu::kNameBytes, S::CultureName},
+    {Cu::kDescription, Cu::kDescriptionBytes, S::CultureDescription},
+};
 
 }  // namespace transfer_tables
 

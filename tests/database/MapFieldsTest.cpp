@@ -7,8 +7,9 @@
 
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
-#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
@@ -423,8 +424,8 @@ TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
         int32_t y;
     };
     for (const Size& s : {Size{3, 2, 2}, Size{4, 2, 2}, Size{5, 3, 2}, Size{6, 2, 3}, Size{55, 2, 2}}) {
-        Put(kFacility, s.facility, 132, static_cast<uint32_t>(s.x));
-        Put(kFacility, s.facility, 136, static_cast<uint32_t>(s.y));
+        Put(kFacility, s.facility, FacilityLayout::kSizeX, static_cast<uint32_t>(s.x));
+        Put(kFacility, s.facility, FacilityLayout::kSizeY, static_cast<uint32_t>(s.y));
     }
     struct Case {
         uint32_t version;

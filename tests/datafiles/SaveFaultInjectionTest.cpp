@@ -7,11 +7,11 @@
 
 #include "ScenarioTestSupport.h"
 #include "../common/SaveFaults.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "datafiles/ZorvLwBinding.h"
-#include "database/layouts/ScenarioLayout.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
-#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -167,7 +168,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     game.PutList(kForce, 0, ForceLayout::kYouths,
                  {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
     game.PutList(kGlobalInfo, 0, GlobalInfoLayout::kLp26C, {game.RecordAddress(kForce, 65)});
-    game.PutList(kTechnology, 1, 216, {0xDEADBEEF, 7});
+    game.PutList(kTechnology, 1, TechnologyLayout::kCrests, {0xDEADBEEF, 7});
     game.PutVector(kTactic, 0, 80, {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
     game.PutVector(kGeneral, 2, 220, {game.RecordAddress(kGeneral, 1), 0});
     game.PutBitVector(kCorps, 2, CorpsLayout::kPolicies, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
@@ -182,9 +183,9 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
 
     EXPECT_EQ(db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->Values(), (Values{4, 0xFFFF, 2599}));
     EXPECT_EQ(db.ListAt(g.Image(kGlobalInfo, 0) + GlobalInfoLayout::kLp26C)->Values(), (Values{65}));
-    EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + 216)->Values(), (Values{0xDEADBEEF, 7}));
+    EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + TechnologyLayout::kCrests)->Values(), (Values{0xDEADBEEF, 7}));
     EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->Empty());
-    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->Values(), (Values{3, 30}));
+    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + TacticLayout::kTroopTypes)->Values(), (Values{3, 30}));
     EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + 220)->Values(), (Values{1, 0xFFFF}));
 
     std::vector<uint8_t> corpsBits(40, 0);
@@ -210,11 +211,13 @@ TEST(ReadTablesTest, BitVectorsReadNoMoreWordsThanTheCountNeeds) {
     g.memory->Map(storage, 0x1000);
     g.memory->Map(storage + 0x1000, 0x1000, PageAccess::Fault);
     g.memory->StoreU32(storage + 0xFFC, 0x1);
-    g.game.SetU32(kFacility, 0, 88, 32);  // one word; the storage claims two, the second unreadable
-    g.game.SetU32(kFacility, 0, 96, storage + 0xFFC);
-    g.game.SetU32(kFacility, 0, 100, storage + 0x1004);
+    // One word; the storage claims two, the second unreadable.
+    constexpr uint16_t kBits = FacilityLayout::kTownKinds;
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitCount, 32);
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitStorageStart, storage + 0xFFC);
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitStorageEnd, storage + 0x1004);
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
-    const std::vector<uint8_t>& bits = g.data->Database().SlotAs<FlagVector>(g.Image(kFacility, 0) + 88)->Values();
+    const std::vector<uint8_t>& bits = g.data->Database().SlotAs<FlagVector>(g.Image(kFacility, 0) + kBits)->Values();
     ASSERT_EQ(bits.size(), 32u);
     EXPECT_EQ(bits[0], 1);
 }
@@ -340,7 +343,7 @@ TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
         game.PutList(kForce, 3, ForceLayout::kYouths,
                      {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
         game.PutVector(kGeneral, 700, 220, {game.RecordAddress(kGeneral, 701)});
-        game.PutBitVector(kTechnology, 2, 184, 33, {0xF0F0F0F0, 1});
+        game.PutBitVector(kTechnology, 2, TechnologyLayout::kTroopTypes, 33, {0xF0F0F0F0, 1});
         game.PutTaggedRef(kBase, 2, 16, game.RecordAddress(kBase, 3), 0, 3);
         // A page that never reads, one readable only past its protection, a record split by both.
         g.memory->SetAccess(game.FieldAddress(kGeneral, 300, 0), 1, PageAccess::Fault);

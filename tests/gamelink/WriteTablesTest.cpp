@@ -4,8 +4,9 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
-#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -134,19 +135,20 @@ TEST(WriteTablesTest, BitVectorsAreWrittenOnlyWhenTheCountsAgree) {
     };
     for (const Case& c : cases) {
         GameAndImage g;
-        g.game.PutBitVector(kTechnology, 5, 184, c.gameBits, c.gameWords);
+        g.game.PutBitVector(kTechnology, 5, TechnologyLayout::kTroopTypes, c.gameBits, c.gameWords);
         std::vector<uint8_t> bits(c.imageBits, 0);
         for (uint32_t i : {0u, 2u, 31u, 32u, 39u}) {
             if (i < bits.size()) bits[i] = 1;
         }
-        g.data->Database().SlotAs<FlagVector>(g.Image(kTechnology, 5) + 184)->Values() = bits;
+        g.data->Database().SlotAs<FlagVector>(g.Image(kTechnology, 5) + TechnologyLayout::kTroopTypes)->Values() = bits;
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
-        const uint32_t storage = g.game.U32(kTechnology, 5, 184 + 8);
+        const uint32_t storage =
+            g.game.U32(kTechnology, 5, TechnologyLayout::kTroopTypes + game_layout::kBitStorageStart);
         for (size_t w = 0; w < c.expected.size(); ++w) {
             EXPECT_EQ(g.memory->LoadU32(storage + static_cast<uint32_t>(4 * w)), c.expected[w])
                 << c.gameBits << "/" << c.imageBits << " word " << w;
         }
-        EXPECT_EQ(g.game.U32(kTechnology, 5, 184), c.gameBits);
+        EXPECT_EQ(g.game.U32(kTechnology, 5, TechnologyLayout::kTroopTypes), c.gameBits);
     }
 }
 
@@ -180,7 +182,7 @@ TEST(WriteTablesTest, ListsAndVectorsAreNotWrittenBack) {
     const std::vector<uint8_t> tables = TableBytes(g.game, *g.memory);
     GameDatabase& db = g.data->Database();
     db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->SortedInsert(9);
-    db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->PushBack(2);
+    db.SlotAs<IndexVector>(g.Image(kTactic, 0) + TacticLayout::kTroopTypes)->PushBack(2);
     ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
     EXPECT_TRUE(heap == g.memory->Load(FakeGame::kHeapStart, 0x1000));
     EXPECT_TRUE(tables == TableBytes(g.game, *g.memory));

@@ -10,6 +10,7 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
 #include "database/GameText.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 
@@ -22,13 +23,21 @@ namespace {
 using Ba = BaseLayout;
 using Bu = BuildingLayout;
 using Co = CorpsLayout;
+using CR = CourtRankLayout;
+using CT = CastleTypeLayout;
+using Cu = CultureLayout;
 using Di = DistrictLayout;
+using Fa = FacilityLayout;
 using Fo = ForceLayout;
-using GI = GlobalInfoLayout;
 using Ge = GeneralLayout;
+using GI = GlobalInfoLayout;
 using It = ItemLayout;
+using O = OfficeLayout;
+using OFo = OtherForceLayout;
 using Pr = ProvinceLayout;
+using Te = TechnologyLayout;
 using Ti = MapTileLayout;
+using TT = TroopTypeLayout;
 
 constexpr uint32_t kTiles = kMapWidth * kMapHeight;
 constexpr std::string_view kMagic = "TAVRINSCENARIOVERSION00";
@@ -183,8 +192,8 @@ private:
                 Fail("Force ", f, ": home base ", home, " is not the force's");
             }
             ListMatches("item list of force", kForce, f, Fo::kItems, kItem, It::kForce);
-            ListMatches("office list of force", kForce, f, Fo::kOffices, kOffice, 40);
-            ListMatches("court rank list of force", kForce, f, Fo::kCourtRanks, kCourtRank, 48);
+            ListMatches("office list of force", kForce, f, Fo::kOffices, kOffice, O::kForce);
+            ListMatches("court rank list of force", kForce, f, Fo::kCourtRanks, kCourtRank, CR::kForce);
             for (const uint16_t mapOffset : {128, 140}) {
                 for (const auto& [other, value] : db_.SlotAs<IndexMap>(Rec(kForce, f) + mapOffset)->Entries()) {
                     const IndexMap* back = InUse(kForce, other) && other != f
@@ -261,7 +270,7 @@ private:
             if (!InUse(kDistrict, district) || Word(kMapTile, Word(kBuilding, building, Bu::kTile), Ti::kDistrict) != district) {
                 Fail("Base ", b, ": district ", district, " is not where its building stands");
             }
-            const uint32_t size = Word(kFacility, Word(kBuilding, building, Bu::kFacility), 132);
+            const uint32_t size = Word(kFacility, Word(kBuilding, building, Bu::kFacility), Fa::kSizeX);
             for (const uint32_t t : Footprint(Word(kBuilding, building, Bu::kTile), size)) {
                 if (Word(kMapTile, t, Ti::kBase) != b) Fail("Base ", b, ": tile ", t, " of its castle does not name it");
             }
@@ -310,8 +319,8 @@ private:
                 Fail("Building ", n, ": kind ", kind, " or position ", position, " out of range");
                 continue;
             }
-            const uint32_t size = Word(kFacility, kind, 132);
-            if (size != Word(kFacility, kind, 136) || size < 1 || size > 3) {
+            const uint32_t size = Word(kFacility, kind, Fa::kSizeX);
+            if (size != Word(kFacility, kind, Fa::kSizeY) || size < 1 || size > 3) {
                 Fail("Building ", n, ": facility ", kind, " has no square size of 1 to 3");
                 continue;
             }
@@ -462,7 +471,8 @@ private:
             if (Word(kProvince, p, Pr::kRegion) >= Count(kRegion)) Fail("Province ", p, ": no region");
         }
         for (uint32_t f = 0; f < Count(kFacility); ++f) {
-            if (!NoneOrBelow(kTechnology, Word(kFacility, f, 140)) || !NoneOrBelow(kCulture, Word(kFacility, f, 144))) {
+            if (!NoneOrBelow(kTechnology, Word(kFacility, f, Fa::kTechnology)) ||
+                !NoneOrBelow(kCulture, Word(kFacility, f, Fa::kCulture))) {
                 Fail("Facility ", f, ": technology or culture out of range");
             }
         }
@@ -475,25 +485,28 @@ private:
             }
         }
         for (uint32_t t = 0; t < Count(kTroopType); ++t) {
-            for (const uint32_t tactic : List(kTroopType, t, 72)) {
+            for (const uint32_t tactic : List(kTroopType, t, TT::kTactics)) {
                 if (!InUse(kTactic, tactic)) Fail("Troop type ", t, ": tactic ", tactic, " not in use");
             }
         }
         for (uint32_t t = 0; t < Count(kTechnology); ++t) {
-            const uint32_t required = Word(kTechnology, t, 84);
+            const uint32_t required = Word(kTechnology, t, Te::kRequired);
             if (!NoneOrBelow(kTechnology, required) || required == t) Fail("Technology ", t, ": requires itself or nothing");
         }
         for (uint32_t c = 0; c < Count(kCastleType); ++c) {
-            if (InUse(kCastleType, c) && !NoneOrBelow(kTechnology, Word(kCastleType, c, 100))) Fail("Castle type ", c, ": no technology");
+            if (InUse(kCastleType, c) && !NoneOrBelow(kTechnology, Word(kCastleType, c, CT::kTechnology))) {
+                Fail("Castle type ", c, ": no technology");
+            }
         }
         for (uint32_t o = 0; o < Count(kOtherForce); ++o) {
             if (!InUse(kOtherForce, o)) continue;
-            if (!NoneOrInUse(kBuilding, Word(kOtherForce, o, 4)) || !NoneOrInUse(kTactic, Word(kOtherForce, o, 132))) {
+            if (!NoneOrInUse(kBuilding, Word(kOtherForce, o, OFo::kBuilding)) ||
+                !NoneOrInUse(kTactic, Word(kOtherForce, o, OFo::kTactic))) {
                 Fail("Other force ", o, ": building or tactic not in use");
             }
         }
         for (uint32_t c = 0; c < Count(kCulture); ++c) {
-            for (const uint32_t required : List(kCulture, c, 96)) {
+            for (const uint32_t required : List(kCulture, c, Cu::kRequired)) {
                 if (required >= Count(kCulture)) Fail("Culture ", c, ": requires no culture");
             }
         }

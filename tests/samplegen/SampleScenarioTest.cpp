@@ -7,6 +7,7 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -26,6 +27,7 @@ using Fo = ForceLayout;
 using Ge = GeneralLayout;
 using GI = GlobalInfoLayout;
 using It = ItemLayout;
+using O = OfficeLayout;
 using Ti = MapTileLayout;
 
 struct SampleCase {
@@ -274,8 +276,10 @@ const Fault kFaults[] = {
      "item list of general"},
     {"OfficeHeldByAnotherGeneral",
      [](CGameDataMgr& m) {
-         const uint32_t o = First(m, kOffice, [&](uint32_t t) { return m.IsRecordValid(kOffice, t) && Word(m, kOffice, t, 44) != 0xFFFF; });
-         SetWord(m, kOffice, o, 44, Word(m, kOffice, o, 44) + 1);
+         const uint32_t o = First(m, kOffice, [&](uint32_t t) {
+             return m.IsRecordValid(kOffice, t) && Word(m, kOffice, t, O::kGeneral) != 0xFFFF;
+         });
+         SetWord(m, kOffice, o, O::kGeneral, Word(m, kOffice, o, O::kGeneral) + 1);
      },
      "does not hold it"},
     {"HeaderNameOutOfStep",

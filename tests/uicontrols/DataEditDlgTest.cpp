@@ -10,9 +10,10 @@
 #include <functional>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
-#include "database/layouts/MapLayout.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/editlogic/RecordFields.h"
 #include "ui/controls/widgets/EditCheckBox.h"
@@ -144,7 +145,7 @@ void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
     EditDialogRequest request{kGeneral, 0, {1, 2}, kChineseExpansion, kFile, kEditAdd};
     const EditDialogOutcome outcome = RunWith(dlg, request, [&] {
         QCOMPARE(dlg.windowTitle(), QStringLiteral("多项修改"));
-        CGameEditTextBoxDef* leadership = Bound<CGameEditTextBoxDef>(dlg, 43);
+        CGameEditTextBoxDef* leadership = Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership);
         QVERIFY(leadership != nullptr);
         QCOMPARE(leadership->text(), QStringLiteral("0"));
         TypeInto(leadership, QStringLiteral("30"));
@@ -190,8 +191,8 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
     std::optional<QString> report;
     const EditDialogOutcome outcome =
         RunWith(dlg, {kGeneral, 0, {1, 2, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("30"));
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 44), QStringLiteral("5"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("30"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Valour), QStringLiteral("5"));
             report = PressOkForReport(dlg);
         });
     QCOMPARE(outcome.result, 1);
@@ -210,7 +211,7 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
     // Nothing left behind: no report.
     const EditDialogOutcome quiet =
         RunWith(dlg, {kGeneral, 0, {1, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("10"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("10"));
             report = PressOkForReport(dlg);
         });
     QCOMPARE(quiet.result, 1);
@@ -229,7 +230,7 @@ void DataEditDlgTest::theReportOfManyRecordsIsCut() {
     dlg.SetDatabase(&db.mgr);
     std::optional<QString> report;
     RunWith(dlg, {kGeneral, 0, records, kJapaneseExpansion, kFile, kEditAdd}, [&] {
-        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("1"));
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("1"));
         report = PressOkForReport(dlg);
     });
     QVERIFY(report.has_value());
@@ -265,7 +266,7 @@ void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kGeneral, 0, {1}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("99"));
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("99"));
         QTest::mouseClick(Button(dlg, "cancel"), Qt::LeftButton);
     });
     QVERIFY(!outcome.accepted);
@@ -284,9 +285,9 @@ void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
         const QList<QLabel*> labels = Controls<QLabel>(dlg);
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels[0]->geometry(), QRect(6, 9, 4 * 7 + 6, 24));
-        CGameEditComboBoxDef* kind = Bound<CGameEditComboBoxDef>(dlg, 1);
+        CGameEditComboBoxDef* kind = Bound<CGameEditComboBoxDef>(dlg, BuildingField::Facility);
         QCOMPARE(kind->geometry(), QRect(40, 6, 14 * 7 + 27, 24));
-        CGameEditTextBoxDef* durability = Bound<CGameEditTextBoxDef>(dlg, 3);
+        CGameEditTextBoxDef* durability = Bound<CGameEditTextBoxDef>(dlg, BuildingField::Durability);
         QCOMPARE(durability->geometry().left(), 40 + 125 + 6 + 34);
         QCOMPARE(durability->width(), 5 * 7 + 12);
         const int clientWidth = durability->geometry().right() + 1 + 6 + 6;
@@ -302,10 +303,10 @@ void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     RunWith(dlg, {kGeneral, 0, {6}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditTextBoxDef* number = Bound<CGameEditTextBoxDef>(dlg, 43);
+        CGameEditTextBoxDef* number = Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership);
         QCOMPARE(number->toolTip(), QStringLiteral("范围:0-9999"));
         QCOMPARE(number->maxLength(), 4);
-        CGameEditStrBoxDef* family = Bound<CGameEditStrBoxDef>(dlg, 3);
+        CGameEditStrBoxDef* family = Bound<CGameEditStrBoxDef>(dlg, GeneralField::FamilyName);
         QCOMPARE(family->toolTip(), QStringLiteral("最长字符数:10个字节"));
         QCOMPARE(family->Text(), QStringLiteral("北条"));
         QVERIFY(family->LineEditor() != nullptr);
@@ -322,7 +323,7 @@ void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
     QCOMPARE(dlg.windowTitle(), QStringLiteral("修改-北条"));  // the name when it opened
 
     RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditStrBoxDef* description = Bound<CGameEditStrBoxDef>(dlg, 2);
+        CGameEditStrBoxDef* description = Bound<CGameEditStrBoxDef>(dlg, GlobalInfoField::Description);
         QVERIFY(description->TextEditor() != nullptr);
         QCOMPARE(description->height(), 24 + 8 * 20);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("修改"));
@@ -335,7 +336,7 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
     dlg.SetDatabase(&db.mgr);
     std::vector<int32_t> seen;
     const EditDialogOutcome outcome = RunWith(dlg, {kRegion, 0, {2, 5}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditComboBoxDef* weather = Bound<CGameEditComboBoxDef>(dlg, 3);
+        CGameEditComboBoxDef* weather = Bound<CGameEditComboBoxDef>(dlg, RegionField::Weather);
         QCOMPARE(weather->count(), 4);
         QCOMPARE(weather->currentText(), QStringLiteral("晴"));
         weather->SetChangeAction(std::make_unique<ChoiceRecorder>(seen));
@@ -354,21 +355,21 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
 void DataEditDlgTest::aCheckBoxWritesOnlyWhenClicked() {
     EditTestDatabase db;
     uint8_t* tactic = db.mgr.GetRecord(kTactic, 4);
-    tactic[127] = 2;  // field 8
+    tactic[TacticLayout::Flag(0)] = 2;
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     auto run = [&](bool click) {
         return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-            CGameEditCheckBoxDef* box = Bound<CGameEditCheckBoxDef>(dlg, 8);
+            CGameEditCheckBoxDef* box = Bound<CGameEditCheckBoxDef>(dlg, TacticField::FirstFlag);
             QVERIFY(!box->isChecked());
             if (click) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
             PressOk(dlg);
         });
     };
     QCOMPARE(run(false).result, 0);
-    QCOMPARE(tactic[127], uint8_t{2});
+    QCOMPARE(tactic[TacticLayout::Flag(0)], uint8_t{2});
     QCOMPARE(run(true).result, 1);
-    QCOMPARE(tactic[127], uint8_t{1});
+    QCOMPARE(tactic[TacticLayout::Flag(0)], uint8_t{1});
 }
 
 void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
@@ -400,7 +401,7 @@ void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
 
 void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
     EditTestDatabase db;
-    Container* troops = RecordContainer(db.mgr, kTactic, 4, 22);
+    Container* troops = RecordContainer(db.mgr, kTactic, 4, TacticField::TroopTypes);
     auto& vector = std::get<IndexVector>(*troops);
     vector.PushBack(3);
     vector.PushBack(1);
@@ -408,7 +409,7 @@ void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
     dlg.SetDatabase(&db.mgr);
     auto run = [&](bool tickFirst) {
         return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-            CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+            CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, TacticField::TroopTypes);
             QVERIFY(list != nullptr);
             QCOMPARE(list->count(), 31);
             QCOMPARE(list->Checks()[1], true);
@@ -434,12 +435,12 @@ void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
 
 void DataEditDlgTest::aReadOnlyListNeverWrites() {
     EditTestDatabase db;
-    auto& vector = std::get<IndexVector>(*RecordContainer(db.mgr, kTactic, 4, 22));
+    auto& vector = std::get<IndexVector>(*RecordContainer(db.mgr, kTactic, 4, TacticField::TroopTypes));
     vector.PushBack(2);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kMemory, kEditSet}, [&] {
-        CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+        CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, TacticField::TroopTypes);
         QVERIFY(list->ReadOnly());
         QVERIFY(!(list->item(0)->flags() & Qt::ItemIsUserCheckable));
         bool captioned = false;
@@ -462,9 +463,9 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kForce, 1, {2}, kJapaneseExpansion, kFile, kEditSet}, [&] {
         QCOMPARE(Controls<CGameEditTextBoxDef>(dlg).size(), 6);
-        CGameEditTextBoxDef* alliance = Bound<CGameEditTextBoxDef>(dlg, 105);
+        CGameEditTextBoxDef* alliance = Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstAlliance + 5);
         QCOMPARE(alliance->text(), QStringLiteral("12"));
-        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 107)->text(), QString());
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstAlliance + 7)->text(), QString());
         bool captioned = false;
         for (QLabel* label : Controls<QLabel>(dlg)) captioned |= label->text() == QStringLiteral("上杉家");
         QVERIFY(captioned);
@@ -476,7 +477,7 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
         QTest::mouseClick(clearAlliances, Qt::LeftButton);
         QCOMPARE(alliance->text(), QString());
         QVERIFY(alliance->isModified());
-        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 207)->text(), QStringLiteral("30"));
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstTruce + 7)->text(), QStringLiteral("30"));
         PressOk(dlg);
     });
     QCOMPARE(outcome.result, 1);

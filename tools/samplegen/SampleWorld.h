@@ -9,6 +9,7 @@
 
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"

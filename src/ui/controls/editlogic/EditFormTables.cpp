@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
@@ -23,6 +24,10 @@ using CF = CorpsField;
 using GF = GeneralField;
 using BF = BaseField;
 using TF = MapTileField;
+using FaF = FacilityField;
+using TTF = TroopTypeField;
+using TaF = TacticField;
+using TeF = TechnologyField;
 
 constexpr const char* kMoreInContextMenu = QT_TRANSLATE_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
 
@@ -112,16 +117,18 @@ constexpr FormControl kRegionForm[] = {
 };
 
 constexpr FormControl kCastleTypeForm[] = {
-    SSlot(1, LabelSlot::CastleTypeName), Row(),
-    N(5, 100000, kBlankMinus), N(6, 100000, kBlankMinus), C(7, LabelSlot::TechnologyName, kNone), Row(),
-    SSlot(3, LabelSlot::CastleTypeDescription),
+    SSlot(CastleTypeField::Name, LabelSlot::CastleTypeName), Row(),
+    N(CastleTypeField::Difficulty, 100000, kBlankMinus), N(CastleTypeField::Cost, 100000, kBlankMinus),
+    C(CastleTypeField::Technology, LabelSlot::TechnologyName, kNone), Row(),
+    SSlot(CastleTypeField::Description, LabelSlot::CastleTypeDescription),
 };
 
 constexpr FormControl kOfficeForm[] = {
-    SSlot(1, LabelSlot::OfficeName), Row(),
-    FileOnly(C(3, LabelSlot::ForceName, kNone)), C(4, LabelSlot::GeneralIndexName, kNone), C(5, LabelSlot::RankLevel),
+    SSlot(OfficeField::Name, LabelSlot::OfficeName), Row(),
+    FileOnly(C(OfficeField::Force, LabelSlot::ForceName, kNone)),
+    C(OfficeField::General, LabelSlot::GeneralIndexName, kNone), C(OfficeField::RankLevel, LabelSlot::RankLevel),
     Row(),
-    L(6, LabelSlot::ProvinceName, kCheckIndexList, kRoInMemory),
+    L(OfficeField::Provinces, LabelSlot::ProvinceName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kProvinceForm[] = {
@@ -130,53 +137,60 @@ constexpr FormControl kProvinceForm[] = {
 };
 
 constexpr FormControl kCourtRankForm[] = {
-    SSlot(1, LabelSlot::CourtRankName), Row(),
-    FileOnly(C(3, LabelSlot::ForceName, kNone)), C(4, LabelSlot::GeneralIndexName, kNone), C(5, LabelSlot::RankLevel),
+    SSlot(CourtRankField::Name, LabelSlot::CourtRankName), Row(),
+    FileOnly(C(CourtRankField::Force, LabelSlot::ForceName, kNone)),
+    C(CourtRankField::General, LabelSlot::GeneralIndexName, kNone), C(CourtRankField::RankLevel, LabelSlot::RankLevel),
 };
 
 constexpr FormControl kFacilityForm[] = {
-    SSlot(1, LabelSlot::FacilityName), C(4, LabelSlot::FacilityKind), Row(),
-    N(5, 65534), C(6, LabelSlot::Resource, kNone), N(7, 100000), N(8, 10000000), Row(),
-    C(11, LabelSlot::TechnologyName, kNone), ExpansionOnly(C(16, LabelSlot::CultureName, kNone)), N(12, 6, kBlankMinus),
-    B(13), B(14), Row(),
-    SSlot(3, LabelSlot::FacilityDescription), Row(),
-    L(15, LabelSlot::TownKind, kCheckFlags),
+    SSlot(FaF::Name, LabelSlot::FacilityName), C(FaF::Kind, LabelSlot::FacilityKind), Row(),
+    N(FaF::MaxDurability, 65534), C(FaF::CostKind, LabelSlot::Resource, kNone), N(FaF::Cost, 100000),
+    N(FaF::Production, 10000000), Row(),
+    C(FaF::Technology, LabelSlot::TechnologyName, kNone), ExpansionOnly(C(FaF::Culture, LabelSlot::CultureName, kNone)),
+    N(FaF::Lp80, 6, kBlankMinus),
+    B(FaF::Removable), B(FaF::Lp91), Row(),
+    SSlot(FaF::Description, LabelSlot::FacilityDescription), Row(),
+    L(FaF::TownKinds, LabelSlot::TownKind, kCheckFlags),
 };
 
 constexpr FormControl kTroopTypeForm[] = {
-    SSlot(1, LabelSlot::TroopTypeName), Row(),
-    N(4, 1000), N(5, 1000), N(6, 1000), N(7, 1000), Row(),
-    N(8, 100), N(9, 1000), N(10, 1000), N(11, 1000), Row(),
-    N(12, 100), N(13, 100), N(14, 100), Row(),
-    N(15, 1, kBlankMinus), Row(),
-    SSlot(3, LabelSlot::TroopTypeDescription), Row(),
-    L(16, LabelSlot::TacticName, kCheckIndexList, kRoInMemory),
+    SSlot(TTF::Name, LabelSlot::TroopTypeName), Row(),
+    N(TTF::DirectAttack, 1000), N(TTF::IndirectAttack, 1000), N(TTF::Destruction, 1000), N(TTF::Defence, 1000), Row(),
+    N(TTF::Range, 100), N(TTF::Mobility, 1000), N(TTF::TacticLink, 1000), N(TTF::TacticDefence, 1000), Row(),
+    N(TTF::BeforeAttack, 100), N(TTF::AfterAttack, 100), N(TTF::AttackInterval, 100), Row(),
+    N(TTF::Lp80, 1, kBlankMinus), Row(),
+    SSlot(TTF::Description, LabelSlot::TroopTypeDescription), Row(),
+    L(TTF::Tactics, LabelSlot::TacticName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kTacticForm[] = {
-    SSlot(1, LabelSlot::TacticName), Row(),
-    N(5, 1000), N(6, 100, kBlankMinus), N(7, 100), B(21), Row(),
-    B(8), B(9), B(10), B(11), B(12), B(13), B(14), Row(),
-    B(15), B(16), B(17), B(18), B(19), B(20), Row(),
-    SSlot(3, LabelSlot::TacticDescription), Row(),
-    L(22, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory), Row(),
-    L(23, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory),
+    SSlot(TaF::Name, LabelSlot::TacticName), Row(),
+    N(TaF::Spirit, 1000), N(TaF::Power, 100, kBlankMinus), N(TaF::Lp7C, 100), B(TaF::AgainstBase), Row(),
+    B(TaF::FirstFlag), B(TaF::FirstFlag + 1), B(TaF::FirstFlag + 2), B(TaF::FirstFlag + 3), B(TaF::FirstFlag + 4),
+    B(TaF::FirstFlag + 5), B(TaF::FirstFlag + 6), Row(),
+    B(TaF::FirstFlag + 7), B(TaF::FirstFlag + 8), B(TaF::FirstFlag + 9), B(TaF::FirstFlag + 10), B(TaF::FirstFlag + 11),
+    B(TaF::LastFlag), Row(),
+    SSlot(TaF::Description, LabelSlot::TacticDescription), Row(),
+    L(TaF::TroopTypes, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory), Row(),
+    L(TaF::TroopList2, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory),
 };
 
 constexpr FormControl kTechnologyForm[] = {
-    SSlot(1, LabelSlot::TechnologyName), Row(),
-    C(5, LabelSlot::TechnologyName, kNone), C(6, LabelSlot::Aptitude), Row(),
-    N(7, 100000), N(8, 100000), Row(),
-    N(9, 1000), N(10, 1000), N(11, 1000), N(12, 1000), Row(),
-    N(13, 1000), N(14, 1000), N(15, 1000), N(16, 1000), Row(),
-    N(17, 1000), N(18, 1000), Row(),
-    N(25, 1000), N(26, 1000), N(27, 1000), N(28, 1000), Row(),
-    N(29, 1000), N(30, 1000), N(31, 1000), N(32, 1000), Row(),
-    N(33, 1000), Row(),
-    B(19), B(20), B(21), Row(),
-    B(22), B(23), B(24), Row(),
-    SSlot(3, LabelSlot::TechnologyDescription), Row(),
-    L(34, LabelSlot::Digit, kShowValueList, kReadOnly), L(35, LabelSlot::TroopTypeName, kCheckFlags),
+    SSlot(TeF::Name, LabelSlot::TechnologyName), Row(),
+    C(TeF::Required, LabelSlot::TechnologyName, kNone), C(TeF::Level, LabelSlot::Aptitude), Row(),
+    N(TeF::Difficulty, 100000), N(TeF::Cost, 100000), Row(),
+    N(TeF::Attack, 1000), N(TeF::Defence, 1000), N(TeF::Destruction, 1000), N(TeF::Range, 1000), Row(),
+    N(TeF::AttackInterval, 1000), N(TeF::Mobility, 1000), N(TeF::SpiritGain, 1000), N(TeF::TacticPower, 1000), Row(),
+    N(TeF::TacticEffectChance, 1000), N(TeF::LinkChance, 1000), Row(),
+    N(TeF::MarketIncome, 1000), N(TeF::TradeHouseIncome, 1000), N(TeF::FieldIncome, 1000), N(TeF::FisheryIncome, 1000),
+    Row(),
+    N(TeF::PaddyIncome, 1000), N(TeF::LpA8, 1000), N(TeF::LpAC, 1000), N(TeF::SmithyGuns, 1000), Row(),
+    N(TeF::RanchHorses, 1000), Row(),
+    B(TeF::FirstHalvedDamage), B(TeF::FirstHalvedDamage + 1), B(TeF::FirstHalvedDamage + 2), Row(),
+    B(TeF::LastHalvedDamage), B(TeF::PreventsHalt), B(TeF::PreventsWaver), Row(),
+    SSlot(TeF::Description, LabelSlot::TechnologyDescription), Row(),
+    L(TeF::Crests, LabelSlot::Digit, kShowValueList, kReadOnly),
+    L(TeF::TroopTypes, LabelSlot::TroopTypeName, kCheckFlags),
 };
 
 constexpr FormControl kBuildingForm[] = {
@@ -184,8 +198,8 @@ constexpr FormControl kBuildingForm[] = {
 };
 
 constexpr FormControl kOtherForceForm[] = {
-    SSlot(1, LabelSlot::OtherForceName), Row(),
-    SSlot(3, LabelSlot::OtherForceDescription),
+    SSlot(OtherForceField::Name, LabelSlot::OtherForceName), Row(),
+    SSlot(OtherForceField::Description, LabelSlot::OtherForceDescription),
 };
 
 constexpr FormControl kMapTileForm[] = {
@@ -198,11 +212,11 @@ constexpr FormControl kMapTileForm[] = {
 };
 
 constexpr FormControl kCultureForm[] = {
-    SSlot(1, LabelSlot::CultureName), C(4, LabelSlot::CultureFamily), Row(),
-    N(5, 10000000), N(6, 10000000), N(7, 1000), Row(),
-    B(8), B(9), Row(),
-    SSlot(3, LabelSlot::CultureDescription), Row(),
-    L(10, LabelSlot::CultureName, kCheckIndexList, kRoInMemory),
+    SSlot(CultureField::Name, LabelSlot::CultureName), C(CultureField::Family, LabelSlot::CultureFamily), Row(),
+    N(CultureField::Lp50, 10000000), N(CultureField::Cost, 10000000), N(CultureField::FacilityCount, 1000), Row(),
+    B(CultureField::Lp5C), B(CultureField::Lp5D), Row(),
+    SSlot(CultureField::Description, LabelSlot::CultureDescription), Row(),
+    L(CultureField::Required, LabelSlot::CultureName, kCheckIndexList, kRoInMemory),
 };
 
 // Special modes.
