@@ -181,9 +181,13 @@ inline constexpr FieldItem kCastleTypeFields[] = {
     Text(CT::kDescription, CT::kDescriptionBytes, TS::CastleTypeDescription),
     I32(CT::kPart), I32(CT::kDifficulty), I32(CT::kCost), U16(CT::kTechnology),
 };
+using Rn = RenameLayout;
 inline constexpr FieldItem kRenameFields[] = {
-    Text(4, 11, TS::RenameFamilyName), Text(15, 11, TS::RenameGivenName), Raw(26, 19), Raw(45, 19),
-    I32(64), U16(72), U16(68), U16(76), U16(80), U16(84), I32(88), I32(92), I32(96), Byte(100), Byte(101),
+    Text(Rn::kFamilyName, Rn::kNameBytes, TS::RenameFamilyName),
+    Text(Rn::kGivenName, Rn::kNameBytes, TS::RenameGivenName),
+    Raw(Rn::kFamilyNameReading, Rn::kReadingBytes), Raw(Rn::kGivenNameReading, Rn::kReadingBytes), I32(Rn::kYear),
+    U16(Rn::kGeneral), U16(Rn::kBase), U16(Rn::kOtherGeneral), U16(Rn::kRename), U16(Rn::kOtherRename),
+    I32(Rn::kLp58), I32(Rn::kLp5C), I32(Rn::kLp60), Byte(Rn::kLp64), Byte(Rn::kLp65),
 };
 inline constexpr FieldItem kBlock21Fields[] = {Raw(0, 10)};
 inline constexpr FieldItem kBaseNameFields[] = {
@@ -210,9 +214,11 @@ inline constexpr FieldItem kFacilityFields[] = {
     I32(Fa::kMaxDurability), I32(Fa::kKind), I32Run(Fa::kCostKind, Fa::kSizeY), B(Fa::kTownKinds),
     U16(Fa::kTechnology), ExpansionResetOnSave(U16(Fa::kCulture), 0xFFFF), Byte(Fa::kRemovable), Byte(Fa::kLp91),
 };
+using It = ItemLayout;
 inline constexpr FieldItem kItemFields[] = {
-    Text(4, 15, TS::ItemName), Raw(19, 33), Expansion(Text(52, 153, TS::ItemDescription)),
-    U16(208), U16(212), I32(216), I32(220), I32(224), Byte(228),
+    Text(It::kName, It::kNameBytes, TS::ItemName), Raw(It::kReading, It::kReadingBytes),
+    Expansion(Text(It::kDescription, It::kDescriptionBytes, TS::ItemDescription)), U16(It::kForce), U16(It::kGeneral),
+    I32(It::kPicture), I32(It::kGrade), I32(It::kKind), Byte(It::kStateAndOrigin),
 };
 using CR = CourtRankLayout;
 inline constexpr FieldItem kCourtRankFields[] = {
@@ -398,7 +404,7 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(3, 72, 72, DbMember::Tactics, Ta::kSize, kTacticFields),
     Counted(4, 85, 85, DbMember::Technologies, Te::kSize, kTechnologyFields),
     Counted(5, 11, 11, DbMember::CastleTypes, CT::kSize, kCastleTypeFields),
-    Counted(6, 128, 142, DbMember::Renames, 104, kRenameFields, BlockStep::RenameFullName),
+    Counted(6, 128, 142, DbMember::Renames, Rn::kSize, kRenameFields, BlockStep::RenameFullName),
     Counted(7, 54, 54, DbMember::ScenarioBlock21, 10, kBlock21Fields),
     Counted(8, 264, 264, DbMember::BaseNames, kBaseNameWidth, kBaseNameFields),
     Counted(9, 568, 568, DbMember::Districts, Di::kSize, kDistrictFields),
@@ -406,7 +412,7 @@ inline constexpr BlockDesc kBlocks[] = {
     Counted(11, 364, 364, DbMember::ScenarioBlock30, 160, kBlock30Fields),
     Counted(12, 122, 122, DbMember::ScenarioBlock22, 9, kBlock22Fields),
     Counted(13, 51, 59, DbMember::Facilities, Fa::kSize, kFacilityFields),
-    Counted(14, 353, 453, DbMember::Items, 232, kItemFields),
+    Counted(14, 353, 453, DbMember::Items, It::kSize, kItemFields),
     Counted(15, 250, 250, DbMember::CourtRanks, CR::kSize, kCourtRankFields),
     Counted(16, 66, 66, DbMember::Provinces, P::kSize, kProvinceFields),
     Counted(17, 12, 12, DbMember::Regions, R::kSize, kRegionFields),

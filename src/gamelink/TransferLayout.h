@@ -241,13 +241,24 @@ inline constexpr StringField kGeneralStrings[] = {
     {G::kBiography, G::kBiographyBytes, S::GeneralBiography},
 };
 
-inline constexpr RawRange kRenameRanges[] = {{0, 104}};
-inline constexpr PointerField kRenamePointers[] = {{68, kBase}, {72, kGeneral}, {76, kGeneral}, {80, kRename}, {84, kRename}};
-inline constexpr StringField kRenameStrings[] = {{4, 11, S::RenameFamilyName}, {15, 11, S::RenameGivenName}};
+using Rn = RenameLayout;
+inline constexpr RawRange kRenameRanges[] = {{0, Rn::kSize}};
+inline constexpr PointerField kRenamePointers[] = {
+    {Rn::kBase, kBase},     {Rn::kGeneral, kGeneral},     {Rn::kOtherGeneral, kGeneral},
+    {Rn::kRename, kRename}, {Rn::kOtherRename, kRename},
+};
+inline constexpr StringField kRenameStrings[] = {
+    {Rn::kFamilyName, Rn::kNameBytes, S::RenameFamilyName},
+    {Rn::kGivenName, Rn::kNameBytes, S::RenameGivenName},
+};
 
-inline constexpr RawRange kItemRanges[] = {{0, 232}};
-inline constexpr PointerField kItemPointers[] = {{208, kForce}, {212, kGeneral}};
-inline constexpr StringField kItemStrings[] = {{4, 15, S::ItemName}, {52, 153, S::ItemDescription}};
+using It = ItemLayout;
+inline constexpr RawRange kItemRanges[] = {{0, It::kSize}};
+inline constexpr PointerField kItemPointers[] = {{It::kForce, kForce}, {It::kGeneral, kGeneral}};
+inline constexpr StringField kItemStrings[] = {
+    {It::kName, It::kNameBytes, S::ItemName},
+    {It::kDescription, It::kDescriptionBytes, S::ItemDescription},
+};
 
 inline constexpr RawRange kRegionRanges[] = {{0, RegionLayout::kSize}};
 inline constexpr StringField kRegionStrings[] = {{RegionLayout::kName, RegionLayout::kNameBytes, S::RegionName}};

@@ -22,6 +22,8 @@ using GIF = GlobalInfoField;
 using FF = ForceField;
 using CF = CorpsField;
 using GF = GeneralField;
+using RF = RenameField;
+using IF = ItemField;
 using BF = BaseField;
 using TF = MapTileField;
 using FaF = FacilityField;
@@ -98,17 +100,20 @@ constexpr FormControl kGeneralForm[] = {
 };
 
 constexpr FormControl kRenameForm[] = {
-    S(3, 10), S(4, 10), N(5, 1800), Row(),
-    C(6, LabelSlot::BaseName, kNone), C(7, LabelSlot::GeneralName, kNone), C(8, LabelSlot::GeneralName, kNone), Row(),
-    C(9, LabelSlot::RenameName, kNone), C(10, LabelSlot::RenameName, kNone), Row(),
-    N(11, 4), N(12, 2), N(13, 9, kBlankMinus), N(14, 1), N(15, 1),
+    S(RF::FamilyName, 10), S(RF::GivenName, 10), N(RF::Year, 1800), Row(),
+    C(RF::Base, LabelSlot::BaseName, kNone), C(RF::General, LabelSlot::GeneralName, kNone),
+    C(RF::OtherGeneral, LabelSlot::GeneralName, kNone), Row(),
+    C(RF::Rename, LabelSlot::RenameName, kNone), C(RF::OtherRename, LabelSlot::RenameName, kNone), Row(),
+    N(RF::Lp58, 4), N(RF::Lp5C, 2), N(RF::Lp60, 9, kBlankMinus), N(RF::Lp64, 1), N(RF::Lp65, 1),
 };
 
 constexpr FormControl kItemForm[] = {
-    SSlot(1, LabelSlot::ItemName), C(8, LabelSlot::Appearance), Row(),
-    FileOnly(C(3, LabelSlot::ForceName, kNone)), FileOnly(C(4, LabelSlot::GeneralIndexName, kNone)), Row(),
-    N(5, 71), C(6, LabelSlot::ItemGrade), C(7, LabelSlot::ItemKind), C(9, LabelSlot::Origin), Row(),
-    ExpansionOnly(SSlot(10, LabelSlot::ItemDescription)),
+    SSlot(IF::Name, LabelSlot::ItemName), C(IF::State, LabelSlot::Appearance), Row(),
+    FileOnly(C(IF::Force, LabelSlot::ForceName, kNone)), FileOnly(C(IF::General, LabelSlot::GeneralIndexName, kNone)),
+    Row(),
+    N(IF::Picture, 71), C(IF::Grade, LabelSlot::ItemGrade), C(IF::Kind, LabelSlot::ItemKind),
+    C(IF::Origin, LabelSlot::Origin), Row(),
+    ExpansionOnly(SSlot(IF::Description, LabelSlot::ItemDescription)),
 };
 
 constexpr FormControl kRegionForm[] = {
