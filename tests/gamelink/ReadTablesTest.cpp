@@ -8,6 +8,7 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -169,13 +170,14 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
                  {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
     game.PutList(kGlobalInfo, 0, GlobalInfoLayout::kLp26C, {game.RecordAddress(kForce, 65)});
     game.PutList(kTechnology, 1, TechnologyLayout::kCrests, {0xDEADBEEF, 7});
-    game.PutVector(kTactic, 0, 80, {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
-    game.PutVector(kGeneral, 2, 220, {game.RecordAddress(kGeneral, 1), 0});
+    game.PutVector(kTactic, 0, TacticLayout::kTroopTypes,
+                   {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
+    game.PutVector(kGeneral, 2, GeneralLayout::kFavoured, {game.RecordAddress(kGeneral, 1), 0});
     game.PutBitVector(kCorps, 2, CorpsLayout::kPolicies, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
     game.PutBitVector(kProvince, 0, ProvinceLayout::kEvents, 64, {0x3});  // storage shorter than the count
-    game.PutTaggedRef(kBase, 0, 4, game.RecordAddress(kBase, 7), 0x55, 3);
-    game.PutTaggedRef(kBase, 0, 16, 0x1234, 0x66, 2);
-    game.PutTaggedRef(kGeneral, 9, 376, game.RecordAddress(kBase, 263), 1, 3);
+    game.PutTaggedRef(kBase, 0, BaseLayout::kFirstRef, game.RecordAddress(kBase, 7), 0x55, 3);
+    game.PutTaggedRef(kBase, 0, BaseLayout::kSecondRef, 0x1234, 0x66, 2);
+    game.PutTaggedRef(kGeneral, 9, GeneralLayout::kLocationBase, game.RecordAddress(kBase, 263), 1, 3);
     GameDatabase& db = g.data->Database();
     db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->PushBack(12);  // the game's list is empty
 
@@ -186,7 +188,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + TechnologyLayout::kCrests)->Values(), (Values{0xDEADBEEF, 7}));
     EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->Empty());
     EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + TacticLayout::kTroopTypes)->Values(), (Values{3, 30}));
-    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + 220)->Values(), (Values{1, 0xFFFF}));
+    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + GeneralLayout::kFavoured)->Values(), (Values{1, 0xFFFF}));
 
     std::vector<uint8_t> corpsBits(40, 0);
     corpsBits[0] = 1;
@@ -202,7 +204,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     EXPECT_EQ(LoadU32(base + 12), 3u);
     EXPECT_EQ(LoadU32(base + 16), 0x1234u);
     EXPECT_EQ(LoadU32(base + 24), 2u);
-    EXPECT_EQ(LoadU32(g.Image(kGeneral, 9) + 376), 263u);
+    EXPECT_EQ(LoadU32(g.Image(kGeneral, 9) + GeneralLayout::kLocationBase), 263u);
 }
 
 TEST(ReadTablesTest, BitVectorsReadNoMoreWordsThanTheCountNeeds) {
@@ -314,14 +316,14 @@ TEST(ReadTablesTest, TablesAreReadInTransferOrder) {
 TEST(ReadTablesTest, UnreadableRangesLeaveTheImageAsItWas) {
     GameAndImage g;
     // General 10's pointer and name ranges lie on a page that cannot be read.
-    g.game.SetPointer(kGeneral, 10, 300, kGeneral, 6);
+    g.game.SetPointer(kGeneral, 10, GeneralLayout::kFather, kGeneral, 6);
     g.game.SetText(kGeneral, 10, 4, "Game");
-    g.game.SetPointer(kGeneral, 20, 300, kGeneral, 6);
+    g.game.SetPointer(kGeneral, 20, GeneralLayout::kFather, kGeneral, 6);
     uint8_t* general = g.Image(kGeneral, 10);
     StoreU32(general + 300, 5);
     std::memcpy(general + 4, "Kept", 5);
     g.data->Pool().SetSlot(TextSegment::GeneralFamilyName, 10, u"Kept");
-    const uint32_t page = g.game.FieldAddress(kGeneral, 10, 300) & ~0xFFFu;
+    const uint32_t page = g.game.FieldAddress(kGeneral, 10, GeneralLayout::kFather) & ~0xFFFu;
     ASSERT_EQ(g.game.FieldAddress(kGeneral, 10, 0) & ~0xFFFu, page);
     g.memory->SetAccess(page, 1, PageAccess::Fault);
 
@@ -329,27 +331,27 @@ TEST(ReadTablesTest, UnreadableRangesLeaveTheImageAsItWas) {
     EXPECT_EQ(LoadU32(general + 300), 5u);  // not converted a second time
     EXPECT_STREQ(reinterpret_cast<const char*>(general + 4), "Kept");
     EXPECT_EQ(g.PoolText(90988 + 11 * 10), u"Kept");
-    EXPECT_EQ(LoadU32(g.Image(kGeneral, 20) + 300), 6u);
+    EXPECT_EQ(LoadU32(g.Image(kGeneral, 20) + GeneralLayout::kFather), 6u);
 }
 
 TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
     const auto lay = [](GameAndImage& g) {
         FakeGame& game = g.game;
         for (uint32_t i = 0; i < 2600; i += 7) {
-            game.SetPointer(kGeneral, i, 328, kForce, i % 66);
+            game.SetPointer(kGeneral, i, GeneralLayout::kRefusedForce, kForce, i % 66);
             game.SetText(kGeneral, i, 4, "G" + std::to_string(i));
         }
-        for (uint32_t i = 0; i < 8192; i += 5) game.SetPointer(kBuilding, i, 4, kFacility, i % 59);
+        for (uint32_t i = 0; i < 8192; i += 5) game.SetPointer(kBuilding, i, BuildingLayout::kFacility, kFacility, i % 59);
         game.PutList(kForce, 3, ForceLayout::kYouths,
                      {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
-        game.PutVector(kGeneral, 700, 220, {game.RecordAddress(kGeneral, 701)});
+        game.PutVector(kGeneral, 700, GeneralLayout::kFavoured, {game.RecordAddress(kGeneral, 701)});
         game.PutBitVector(kTechnology, 2, TechnologyLayout::kTroopTypes, 33, {0xF0F0F0F0, 1});
-        game.PutTaggedRef(kBase, 2, 16, game.RecordAddress(kBase, 3), 0, 3);
+        game.PutTaggedRef(kBase, 2, BaseLayout::kSecondRef, game.RecordAddress(kBase, 3), 0, 3);
         // A page that never reads, one readable only past its protection, a record split by both.
         g.memory->SetAccess(game.FieldAddress(kGeneral, 300, 0), 1, PageAccess::Fault);
         g.memory->SetAccess(game.FieldAddress(kBuilding, 1000, 0), 1, PageAccess::NoAccess);
         g.memory->SetAccess(game.FieldAddress(kItem, 17, 0), 1, PageAccess::Fault);
-        for (uint32_t i = 0; i < 2600; ++i) StoreU32(g.Image(kGeneral, i) + 328, 0xABCD);
+        for (uint32_t i = 0; i < 2600; ++i) StoreU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce, 0xABCD);
     };
     GameAndImage batched(7, std::make_unique<FakeBatchedMemory>());
     GameAndImage single(7, std::make_unique<FakeBatchedMemory>());
@@ -367,6 +369,6 @@ TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
     EXPECT_GT(memory.vectoredCalls, 0u);
     EXPECT_LT(memory.vectoredCalls + memory.readCalls, single.memory->readCalls / 10);
     EXPECT_EQ(LoadU32(batched.Image(kBuilding, 1000) + BuildingLayout::kFacility), 1000u % 59);
-    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 301) + 328), 301u % 66);
-    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 0) + 328), 0u);
+    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 301) + GeneralLayout::kRefusedForce), 301u % 66);
+    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 0) + GeneralLayout::kRefusedForce), 0u);
 }

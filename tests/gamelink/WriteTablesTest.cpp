@@ -7,6 +7,7 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -160,15 +161,15 @@ TEST(WriteTablesTest, BaseReferencesOfKindThreeAreConvertedAndBack) {
     const Case cases[] = {{7, 0x55, 3, true}, {0xFFFF, 1, 3, false}, {0x1234, 2, 2, false}, {7, 0, 0, false}};
     for (const Case& c : cases) {
         GameAndImage g;
-        uint8_t* ref = g.Image(kGeneral, 4) + 376;
+        uint8_t* ref = g.Image(kGeneral, 4) + GeneralLayout::kLocationBase;
         StoreU32(ref, c.value);
         StoreU32(ref + 4, c.second);
         StoreU32(ref + 8, c.kind);
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
         const uint32_t expected = !c.converted ? (c.kind == 3 ? 0 : c.value) : g.game.RecordAddress(kBase, c.value);
-        EXPECT_EQ(g.game.U32(kGeneral, 4, 376), expected) << c.value << " kind " << c.kind;
+        EXPECT_EQ(g.game.U32(kGeneral, 4, GeneralLayout::kLocationBase), expected) << c.value << " kind " << c.kind;
         EXPECT_EQ(g.game.U32(kGeneral, 4, 380), c.second);
-        EXPECT_EQ(g.game.U32(kGeneral, 4, 384), c.kind);
+        EXPECT_EQ(g.game.U32(kGeneral, 4, GeneralLayout::kLocationMode), c.kind);
         EXPECT_EQ(LoadU32(ref), c.value);
     }
 }
@@ -176,7 +177,7 @@ TEST(WriteTablesTest, BaseReferencesOfKindThreeAreConvertedAndBack) {
 TEST(WriteTablesTest, ListsAndVectorsAreNotWrittenBack) {
     GameAndImage g;
     g.game.PutList(kForce, 0, ForceLayout::kYouths, {g.game.RecordAddress(kGeneral, 3)});
-    g.game.PutVector(kTactic, 0, 80, {g.game.RecordAddress(kTroopType, 1)});
+    g.game.PutVector(kTactic, 0, TacticLayout::kTroopTypes, {g.game.RecordAddress(kTroopType, 1)});
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     const std::vector<uint8_t> heap = g.memory->Load(FakeGame::kHeapStart, 0x1000);
     const std::vector<uint8_t> tables = TableBytes(g.game, *g.memory);
@@ -193,12 +194,13 @@ TEST(WriteTablesTest, UnwritablePagesAreSkippedAndTheRestWritten) {
         GameAndImage g(7, std::make_unique<FakeBatchedMemory>());
         g.memory->SetAccess(g.game.FieldAddress(kGeneral, 100, 0), 1, PageAccess::Fault);
         g.memory->SetAccess(g.game.FieldAddress(kGeneral, 200, 0), 1, PageAccess::ReadOnly);
-        for (uint32_t i : {100u, 200u, 300u}) StoreU32(g.Image(kGeneral, i) + 328, 5);
+        for (uint32_t i : {100u, 200u, 300u}) StoreU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce, 5);
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory, batching));
-        EXPECT_EQ(g.memory->LoadU32(g.game.FieldAddress(kGeneral, 100, 328)), 0u);
-        EXPECT_EQ(g.game.U32(kGeneral, 200, 328), g.game.RecordAddress(kForce, 5));  // through the guard
-        EXPECT_EQ(g.game.U32(kGeneral, 300, 328), g.game.RecordAddress(kForce, 5));
-        for (uint32_t i : {100u, 200u, 300u}) EXPECT_EQ(LoadU32(g.Image(kGeneral, i) + 328), 5u);
+        EXPECT_EQ(g.memory->LoadU32(g.game.FieldAddress(kGeneral, 100, GeneralLayout::kRefusedForce)), 0u);
+        // Through the guard.
+        EXPECT_EQ(g.game.U32(kGeneral, 200, GeneralLayout::kRefusedForce), g.game.RecordAddress(kForce, 5));
+        EXPECT_EQ(g.game.U32(kGeneral, 300, GeneralLayout::kRefusedForce), g.game.RecordAddress(kForce, 5));
+        for (uint32_t i : {100u, 200u, 300u}) EXPECT_EQ(LoadU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce), 5u);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 
 using namespace tavrin;
 
@@ -35,6 +36,7 @@ using It = ItemLayout;
 using O = OfficeLayout;
 using OFo = OtherForceLayout;
 using Pr = ProvinceLayout;
+using Re = RenameLayout;
 using Te = TechnologyLayout;
 using Ti = MapTileLayout;
 using TT = TroopTypeLayout;
@@ -172,7 +174,7 @@ private:
             if (daimyo >= Count(kGeneral)) {
                 Fail("Force ", f, ": daimyo ", daimyo, " is no general");
             } else {
-                const uint32_t c = Word(kGeneral, daimyo, 324);
+                const uint32_t c = Word(kGeneral, daimyo, Ge::kCorps);
                 if (!InUse(kCorps, c) || Word(kCorps, c, Co::kForce) != f) {
                     Fail("Force ", f, ": daimyo serves no corps of the force");
                 }
@@ -223,7 +225,7 @@ private:
             }
             if (!InUse(kForce, Word(kCorps, c, Co::kForce))) Fail("Corps ", c, ": its force is not in use");
             const uint32_t commander = Word(kCorps, c, Co::kCommander);
-            if (commander >= Count(kGeneral) || Word(kGeneral, commander, 324) != c) {
+            if (commander >= Count(kGeneral) || Word(kGeneral, commander, Ge::kCorps) != c) {
                 Fail("Corps ", c, ": commander ", commander, " is not of the corps");
             }
             if (List(kCorps, c, Co::kBases).empty()) Fail("Corps ", c, ": holds no base");
@@ -232,14 +234,17 @@ private:
         }
     }
 
-    bool StaysAt(uint32_t g, uint32_t base) const { return Word(kGeneral, g, 384) == 3 && Word(kGeneral, g, 376) == base; }
+    bool StaysAt(uint32_t g, uint32_t base) const {
+        return Word(kGeneral, g, Ge::kLocationMode) == LocationMode::StayingAtBase &&
+               Word(kGeneral, g, Ge::kLocationBase) == base;
+    }
 
     void Bases() {
         std::vector<uint32_t> listings(Count(kGeneral), 0);
         for (uint32_t b = 0; b < Count(kBase); ++b) {
             for (const auto [list, state] : {std::array<uint32_t, 2>{212, 7}, {236, 3}, {248, 2}}) {
                 for (const uint32_t g : List(kBase, b, static_cast<uint16_t>(list))) {
-                    if (g >= Count(kGeneral) || !StaysAt(g, b) || Word(kGeneral, g, 392) != state) {
+                    if (g >= Count(kGeneral) || !StaysAt(g, b) || Word(kGeneral, g, Ge::kAppearance) != state) {
                         Fail("Base ", b, ": general ", g, " in list ", list, " does not stay there as state ", state);
                     } else {
                         ++listings[g];
@@ -255,7 +260,7 @@ private:
             const uint32_t corps = Word(kBase, b, Ba::kCorps);
             if (!InUse(kCorps, corps)) Fail("Base ", b, ": corps ", corps, " is not in use");
             const uint32_t lord = Word(kBase, b, Ba::kLord);
-            if (!IsNone(lord) && (lord >= Count(kGeneral) || Word(kGeneral, lord, 324) != corps || !StaysAt(lord, b))) {
+            if (!IsNone(lord) && (lord >= Count(kGeneral) || Word(kGeneral, lord, Ge::kCorps) != corps || !StaysAt(lord, b))) {
                 Fail("Base ", b, ": castle lord ", lord, " is not of the corps at the base");
             }
             const uint32_t building = Word(kBase, b, Ba::kBuilding);
@@ -276,7 +281,7 @@ private:
             }
         }
         for (uint32_t g = 0; g < Count(kGeneral); ++g) {
-            if (Word(kGeneral, g, 384) == 3 && listings[g] != 1) {
+            if (Word(kGeneral, g, Ge::kLocationMode) == LocationMode::StayingAtBase && listings[g] != 1) {
                 Fail("General ", g, ": stays at a base but is in ", listings[g], " of its lists");
             }
         }
@@ -370,17 +375,19 @@ private:
             for (uint16_t at = 300; at <= 332; at += 4) {
                 if (Word(kGeneral, g, at) > 0xFFFF) Fail("General ", g, ": word ", at, " beyond 16 bits");
             }
-            const uint32_t corps = Word(kGeneral, g, 324);
+            const uint32_t corps = Word(kGeneral, g, Ge::kCorps);
             if (!NoneOrInUse(kCorps, corps)) Fail("General ", g, ": corps ", corps, " not in use");
-            if (!IsNone(corps) && Word(kGeneral, g, 392) != 7) Fail("General ", g, ": in a corps but not serving");
+            if (!IsNone(corps) && Word(kGeneral, g, Ge::kAppearance) != GeneralAppearance::Serving) {
+                Fail("General ", g, ": in a corps but not serving");
+            }
             for (const auto [word, table, holder] : {std::array<uint32_t, 3>{320, kOffice, 44}, {316, kCourtRank, 52}}) {
                 const uint32_t title = Word(kGeneral, g, static_cast<uint16_t>(word));
                 if (!IsNone(title) && (!InUse(table, title) || Word(table, title, static_cast<uint16_t>(holder)) != g)) {
                     Fail("General ", g, ": title ", title, " of table ", table, " is not held by it");
                 }
             }
-            const uint32_t spouse = Word(kGeneral, g, 308);
-            if (!IsNone(spouse) && (spouse >= Count(kGeneral) || spouse == g || Word(kGeneral, spouse, 308) != g)) {
+            const uint32_t spouse = Word(kGeneral, g, Ge::kSpouse);
+            if (!IsNone(spouse) && (spouse >= Count(kGeneral) || spouse == g || Word(kGeneral, spouse, Ge::kSpouse) != g)) {
                 Fail("General ", g, ": spouse ", spouse, " is not married to it");
             }
             for (const uint16_t parent : {300, 304}) {
@@ -390,15 +397,18 @@ private:
             for (const uint16_t force : {328, 332}) {
                 if (!NoneOrInUse(kForce, Word(kGeneral, g, force))) Fail("General ", g, ": force word ", force, " not in use");
             }
-            if (!NoneOrBelow(kProvince, Word(kGeneral, g, 312))) Fail("General ", g, ": no province");
+            if (!NoneOrBelow(kProvince, Word(kGeneral, g, Ge::kProvince))) Fail("General ", g, ": no province");
             ListMatches("item list of general", kGeneral, g, Ge::kItems, kItem, It::kGeneral);
-            const uint32_t mode = Word(kGeneral, g, 384);
-            if (mode == 3 ? Word(kGeneral, g, 376) >= Count(kBase) : Word(kGeneral, g, 376) != 0) {
-                Fail("General ", g, ": location ", mode, "/", Word(kGeneral, g, 376), " names no base");
+            const uint32_t mode = Word(kGeneral, g, Ge::kLocationMode);
+            const uint32_t location = Word(kGeneral, g, Ge::kLocationBase);
+            if (mode == LocationMode::StayingAtBase ? location >= Count(kBase) : location != 0) {
+                Fail("General ", g, ": location ", mode, "/", location, " names no base");
             }
-            for (uint16_t i = 0; i < 5; ++i) {
-                const uint32_t aptitude = Word(kGeneral, g, 356 + 4 * i);
-                if (aptitude > 4 || Word(kGeneral, g, 336 + 4 * i) != aptitude) Fail("General ", g, ": aptitude ", i, " out of step");
+            for (uint16_t i = 0; i < Ge::kAptitudeCount; ++i) {
+                const uint32_t aptitude = Word(kGeneral, g, Ge::Aptitude(i));
+                if (aptitude > 4 || Word(kGeneral, g, Ge::ShownAptitude(i)) != aptitude) {
+                    Fail("General ", g, ": aptitude ", i, " out of step");
+                }
             }
             for (const uint16_t vector : {220, 236}) {
                 const std::vector<uint32_t> others = Vector(kGeneral, g, vector);
@@ -407,29 +417,33 @@ private:
                     Fail("General ", g, ": vector ", vector, " is not three other generals");
                 }
             }
-            for (const uint32_t t : List(kGeneral, g, 276)) {
+            for (const uint32_t t : List(kGeneral, g, Ge::kTactics)) {
                 if (!InUse(kTactic, t)) Fail("General ", g, ": tactic ", t, " not in use");
             }
-            if (Word(kGeneral, g, 392) > 8 || (Rec(kGeneral, g)[480] & ~0x0Du) != 0) Fail("General ", g, ": bad state or flags");
+            if (Word(kGeneral, g, Ge::kAppearance) > GeneralAppearance::NotAppearing ||
+                (Rec(kGeneral, g)[Ge::kFlags] & ~0x0Du) != 0) {
+                Fail("General ", g, ": bad state or flags");
+            }
         }
     }
 
     void Items() {
         for (uint32_t i = 0; i < Count(kItem); ++i) {
-            const uint32_t force = Word(kItem, i, 208);
-            const uint32_t general = Word(kItem, i, 212);
+            const uint32_t force = Word(kItem, i, It::kForce);
+            const uint32_t general = Word(kItem, i, It::kGeneral);
             if (!InUse(kItem, i)) {
                 if (!IsNone(force) || !IsNone(general)) Fail("Item ", i, ": not in use but held");
                 continue;
             }
             if (!NoneOrInUse(kForce, force) || !NoneOrBelow(kGeneral, general)) Fail("Item ", i, ": holder not in use");
             if (!IsNone(general) && general < Count(kGeneral)) {
-                const uint32_t corps = Word(kGeneral, general, 324);
+                const uint32_t corps = Word(kGeneral, general, Ge::kCorps);
                 if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
                     Fail("Item ", i, ": its general serves another force");
                 }
             }
-            if (Word(kItem, i, 220) > 10 || Word(kItem, i, 224) > 35 || (Rec(kItem, i)[228] & 3) > 1) {
+            if (Word(kItem, i, It::kGrade) > 10 || Word(kItem, i, It::kKind) > 35 ||
+                (Rec(kItem, i)[It::kStateAndOrigin] & 3) > 1) {
                 Fail("Item ", i, ": grade, kind or state out of range");
             }
         }
@@ -448,7 +462,7 @@ private:
             if (!IsNone(general) && (general >= Count(kGeneral) || Word(kGeneral, general, generalWord) != r)) {
                 Fail("Title ", r, " of table ", table, ": general ", general, " does not hold it");
             } else if (!IsNone(general) && !IsNone(force)) {
-                const uint32_t corps = Word(kGeneral, general, 324);
+                const uint32_t corps = Word(kGeneral, general, Ge::kCorps);
                 if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
                     Fail("Title ", r, " of table ", table, ": general ", general, " serves another force than its holder");
                 }
@@ -460,7 +474,7 @@ private:
     void Renames() {
         for (uint32_t n = 0; n < Count(kRename); ++n) {
             if (!InUse(kRename, n)) continue;
-            if (!NoneOrBelow(kGeneral, Word(kRename, n, 72)) || !NoneOrBelow(kBase, Word(kRename, n, 68))) {
+            if (!NoneOrBelow(kGeneral, Word(kRename, n, Re::kGeneral)) || !NoneOrBelow(kBase, Word(kRename, n, Re::kBase))) {
                 Fail("Rename ", n, ": general or base out of range");
             }
         }
