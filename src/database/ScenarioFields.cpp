@@ -139,7 +139,7 @@ constexpr FieldDesc kForceFields[] = {
     Field(FF::Flag, u"旗", I32(F::kFlag), Number(), Stores()),
     Field(FF::Credit, u"信用", I32(F::kCredit), Number(), Stores()),
     Field(FF::Fame, u"名声", I32(F::kFame), Number(), Stores()),
-    Field(FF::LpE8, u"lpD8", I32(F::kLpE8), Label(LabelSlot::ForceName), ReadOnly()),
+    Field(FF::LpD8Force, u"lpD8", I32(F::kLpD8Force), Label(LabelSlot::ForceName), ReadOnly()),
     Field(FF::RequestingForce, u"要请元", I32(F::kRequestingForce), Label(LabelSlot::ForceName), ReadOnly()),
     Field(FF::ReinforcementAttackTarget, u"援军攻击目标", I32(F::kReinforcementAttackTarget),
           Label(LabelSlot::BaseName), ReadOnly()),

@@ -161,7 +161,7 @@ inline constexpr RawRange kForceRanges[] = {
     {F::kCulture, F::kLp124 + 1 - F::kCulture},
 };
 inline constexpr PointerField kForcePointers[] = {
-    {F::kDaimyo, kGeneral}, {F::kLpE8, kForce}, {F::kRequestingForce, kForce},
+    {F::kDaimyo, kGeneral}, {F::kLpD8Force, kForce}, {F::kRequestingForce, kForce},
     {F::kReinforcementAttackTarget, kBase}, {F::kReinforcementDefenceTarget, kBase}, {F::kHomeBase, kBase},
     {F::kCulture, kCulture},
 };

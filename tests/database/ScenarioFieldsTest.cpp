@@ -61,7 +61,7 @@ TEST_F(ScenarioFieldsTest, NumberRulesAcceptAndRefuse) {
         {kForce, FF::Grade, -1, 0, F::kGrade},
         {kForce, FF::Crest, 77, 1, F::kCrest},
         {kForce, FF::HomeBase, 12, 1, F::kHomeBase},
-        {kForce, FF::LpE8, 3, 0, F::kLpE8},
+        {kForce, FF::LpD8Force, 3, 0, F::kLpD8Force},
         {kForce, FF::RequestPeriod, 3, 0, F::kRequestPeriod},
         {kForce, FF::Index, 3, 0, 0},
         {kForce, FF::Cultures + 1, 3, 0, 0},

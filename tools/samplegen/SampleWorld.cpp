@@ -24,7 +24,7 @@ struct UnusedField {
 
 constexpr UnusedField kUnusedFields[] = {
     {kForce, F::kDaimyo, 4, kNone16},
-    {kForce, F::kLpE8, 4, kNone16},
+    {kForce, F::kLpD8Force, 4, kNone16},
     {kForce, F::kRequestingForce, 4, kNone16},
     {kForce, F::kReinforcementAttackTarget, 4, kNone16},
     {kForce, F::kReinforcementDefenceTarget, 4, kNone16},

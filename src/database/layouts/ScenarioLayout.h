@@ -154,7 +154,7 @@ struct ForceLayout {
     static constexpr uint16_t kLpDC = 220;
     static constexpr uint16_t kLpE0 = 224;
     static constexpr uint16_t kLpE4 = 228;
-    static constexpr uint16_t kLpE8 = 232;  // a force, shown as "lpD8"
+    static constexpr uint16_t kLpD8Force = 232;  // a force, shown as "lpD8" too
     static constexpr uint16_t kRequestingForce = 236;
     static constexpr uint16_t kReinforcementAttackTarget = 240;
     static constexpr uint16_t kReinforcementDefenceTarget = 244;
@@ -190,7 +190,7 @@ struct ForceField {
         Flag = 6,
         Credit = 7,
         Fame = 8,
-        LpE8 = 9,
+        LpD8Force = 9,
         RequestingForce = 10,
         ReinforcementAttackTarget = 11,
         ReinforcementDefenceTarget = 12,
