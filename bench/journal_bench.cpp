@@ -5,15 +5,17 @@
 #include <memory>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/PeopleLayout.h"
 #include "journal/EditJournal.h"
 #include "samplegen/SampleScenario.h"
 
 namespace {
 
+using GF = GeneralField;
+
 using namespace tavrin;
 
 constexpr uint32_t kGenerals = 2600;
-constexpr uint32_t kStrength = 44;
 constexpr uint32_t kSingleEdits = 10000;
 constexpr uint32_t kMultiItemEdits = 50;
 
@@ -28,7 +30,7 @@ void BM_RecordOneEdit(benchmark::State& state) {
     journal::EditJournal journal(*mgr);
     int32_t value = 0;
     for (auto _ : state) {
-        mgr->SetFieldValue(kGeneral, 7, kStrength, 1 + value++ % 100);
+        mgr->SetFieldValue(kGeneral, 7, GF::Valour, 1 + value++ % 100);
         if (!journal.Record(journal::EditKind::FieldEdit, kGeneral)) state.SkipWithError("no entry");
     }
 }
@@ -36,7 +38,9 @@ void BM_RecordOneEdit(benchmark::State& state) {
 void BM_UndoRedoMultiItemEdit(benchmark::State& state) {
     const auto mgr = Sample();
     journal::EditJournal journal(*mgr);
-    for (uint32_t g = 0; g < kGenerals; ++g) mgr->SetFieldValue(kGeneral, g, kStrength, static_cast<int32_t>(1 + g % 100));
+    for (uint32_t g = 0; g < kGenerals; ++g) {
+        mgr->SetFieldValue(kGeneral, g, GF::Valour, static_cast<int32_t>(1 + g % 100));
+    }
     journal.Record(journal::EditKind::FieldEdit, kGeneral);
     for (auto _ : state) {
         journal.Undo();
@@ -46,7 +50,7 @@ void BM_UndoRedoMultiItemEdit(benchmark::State& state) {
 
 // A value other than the one the general has, so that every edit is an entry.
 void ChangeStrength(CGameDataMgr& mgr, uint32_t general) {
-    mgr.SetFieldValue(kGeneral, general, kStrength, 1 + mgr.GetFieldValue(kGeneral, general, kStrength) % 120);
+    mgr.SetFieldValue(kGeneral, general, GF::Valour, 1 + mgr.GetFieldValue(kGeneral, general, GF::Valour) % 120);
 }
 
 // 10,000 single edits and 50 multi-item edits over every general, the multi-item edits spread

@@ -6,6 +6,11 @@
 
 #include "database/Containers.h"
 #include "database/GameDatabase.h"
+#include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -18,42 +23,90 @@ struct ContainerSlotDesc {
 using K = ContainerKind;
 
 inline constexpr ContainerSlotDesc kGlobalInfoSlots[] = {
-    {452, K::FlagVector}, {472, K::FlagVector}, {492, K::FlagVector}, {644, K::IndexList},
-    {692, K::IndexList},  {720, K::IndexList},  {732, K::IndexList},  {896, K::IndexList},
-    {908, K::IndexList},
+    {GlobalInfoLayout::kLp1C4, K::FlagVector},
+    {GlobalInfoLayout::kSecondForceFlags, K::FlagVector},
+    {GlobalInfoLayout::kRegionFlags, K::FlagVector},
+    {GlobalInfoLayout::kLp26C, K::IndexList},
+    {GlobalInfoLayout::kLp29C, K::IndexList},
+    {GlobalInfoLayout::kLp2B8, K::IndexList},
+    {GlobalInfoLayout::kCorpsList, K::IndexList},
+    {GlobalInfoLayout::kLastList, K::IndexList},
+    {GlobalInfoLayout::kSpareList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kForceSlots[] = {
-    {40, K::IndexList},  {52, K::IndexVector}, {68, K::IndexList},  {80, K::IndexList},
-    {92, K::IndexList},  {104, K::IndexList},  {116, K::IndexList}, {128, K::IndexMap},
-    {140, K::IndexMap},  {152, K::IndexList},  {164, K::IndexList}, {176, K::IndexList},
-    {296, K::IndexList}, {308, K::IndexList},  {320, K::IndexList}, {352, K::IndexList},
-    {364, K::IndexList}, {376, K::IndexList},  {388, K::IndexList},
+    {ForceLayout::kTechnologies, K::IndexList},
+    {ForceLayout::kCorpsPlaces, K::IndexVector},
+    {ForceLayout::kCorpsList, K::IndexList},
+    {ForceLayout::kYouths, K::IndexList},
+    {ForceLayout::kCharList2, K::IndexList},
+    {ForceLayout::kCharList3, K::IndexList},
+    {ForceLayout::kPrincesses, K::IndexList},
+    {ForceLayout::kAlliances, K::IndexMap},
+    {ForceLayout::kTruces, K::IndexMap},
+    {ForceLayout::kItems, K::IndexList},
+    {ForceLayout::kOffices, K::IndexList},
+    {ForceLayout::kCourtRanks, K::IndexList},
+    {ForceLayout::kSpareList, K::IndexList},
+    {ForceLayout::kBuildings, K::IndexList},
+    {ForceLayout::kCultures, K::IndexList},
+    {ForceLayout::EndList(0), K::IndexList},
+    {ForceLayout::EndList(1), K::IndexList},
+    {ForceLayout::EndList(2), K::IndexList},
+    {ForceLayout::EndList(3), K::IndexList},
 };
 inline constexpr ContainerSlotDesc kCorpsSlots[] = {
-    {32, K::FlagVector}, {52, K::FlagVector}, {128, K::IndexList}, {140, K::IndexList},
+    {CorpsLayout::kPolicies, K::FlagVector},
+    {CorpsLayout::kSecondFlags, K::FlagVector},
+    {CorpsLayout::kBases, K::IndexList},
+    {CorpsLayout::kCharList, K::IndexList},
 };
 inline constexpr ContainerSlotDesc kBaseSlots[] = {
-    {28, K::ValueList32}, {188, K::ValueList32}, {116, K::IndexList}, {128, K::IndexList},
-    {140, K::IndexList},  {152, K::IndexList},   {164, K::IndexList}, {176, K::IndexList},
-    {200, K::IndexList},  {212, K::IndexList},   {224, K::IndexList}, {236, K::IndexList},
-    {248, K::IndexList},
+    {BaseLayout::kFirstValues, K::ValueList32},
+    {BaseLayout::kSecondValues, K::ValueList32},
+    {BaseLayout::List(0), K::IndexList},
+    {BaseLayout::List(1), K::IndexList},
+    {BaseLayout::List(2), K::IndexList},
+    {BaseLayout::List(3), K::IndexList},
+    {BaseLayout::List(4), K::IndexList},
+    {BaseLayout::List(5), K::IndexList},
+    {BaseLayout::kTactics, K::IndexList},
+    {BaseLayout::kGenerals, K::IndexList},
+    {BaseLayout::kPrisoners, K::IndexList},
+    {BaseLayout::kRonin, K::IndexList},
+    {BaseLayout::kUndiscovered, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kDistrictSlots[] = {{36, K::PairVector}, {60, K::IndexList}};
+inline constexpr ContainerSlotDesc kDistrictSlots[] = {
+    {DistrictLayout::kPairs, K::PairVector},
+    {DistrictLayout::kBuildings, K::IndexList},
+};
 inline constexpr ContainerSlotDesc kGeneralSlots[] = {
-    {220, K::IndexVector}, {236, K::IndexVector}, {276, K::IndexList}, {288, K::IndexList},
+    {GeneralLayout::kFavoured, K::IndexVector},
+    {GeneralLayout::kDisliked, K::IndexVector},
+    {GeneralLayout::kTactics, K::IndexList},
+    {GeneralLayout::kItems, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kOfficeSlots[] = {{52, K::IndexList}};
+inline constexpr ContainerSlotDesc kOfficeSlots[] = {{OfficeLayout::kProvinces, K::IndexList}};
 inline constexpr ContainerSlotDesc kProvinceSlots[] = {
-    {8, K::IndexList}, {20, K::PairVector}, {36, K::IndexList}, {48, K::FlagVector}, {104, K::IndexList},
+    {ProvinceLayout::kDistricts, K::IndexList}, {ProvinceLayout::kPairs, K::PairVector},
+    {ProvinceLayout::kBases, K::IndexList},     {ProvinceLayout::kEvents, K::FlagVector},
+    {ProvinceLayout::kSpareList, K::IndexList},
 };
-inline constexpr ContainerSlotDesc kFacilitySlots[] = {{88, K::FlagVector}};
-inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{72, K::IndexList}};
-inline constexpr ContainerSlotDesc kTacticSlots[] = {{80, K::IndexVector}, {96, K::IndexVector}};
+inline constexpr ContainerSlotDesc kFacilitySlots[] = {{FacilityLayout::kTownKinds, K::FlagVector}};
+inline constexpr ContainerSlotDesc kTroopTypeSlots[] = {{TroopTypeLayout::kTactics, K::IndexList}};
+inline constexpr ContainerSlotDesc kTacticSlots[] = {
+    {TacticLayout::kTroopTypes, K::IndexVector},
+    {TacticLayout::kTroopList2, K::IndexVector},
+};
 inline constexpr ContainerSlotDesc kTechnologySlots[] = {
-    {184, K::FlagVector}, {204, K::IndexList}, {216, K::ValueList32},
+    {TechnologyLayout::kTroopTypes, K::FlagVector},
+    {TechnologyLayout::kLpCC, K::IndexList},
+    {TechnologyLayout::kCrests, K::ValueList32},
 };
-inline constexpr ContainerSlotDesc kOtherForceSlots[] = {{152, K::IndexList}, {164, K::IndexList}};
-inline constexpr ContainerSlotDesc kCultureSlots[] = {{96, K::IndexList}};
+inline constexpr ContainerSlotDesc kOtherForceSlots[] = {
+    {OtherForceLayout::kFirstList, K::IndexList},
+    {OtherForceLayout::kSecondList, K::IndexList},
+};
+inline constexpr ContainerSlotDesc kCultureSlots[] = {{CultureLayout::kRequired, K::IndexList}};
 inline constexpr ContainerSlotDesc kBlock24Slots[] = {{24, K::ValueList32}};
 inline constexpr ContainerSlotDesc kBlock28Slots[] = {{32, K::IndexList}, {44, K::ValueVector32}};
 inline constexpr ContainerSlotDesc kBlock30Slots[] = {{32, K::IndexList}, {44, K::IndexList}, {148, K::IndexList}};
@@ -73,24 +126,24 @@ struct ContainerBlockDesc {
 };
 
 inline constexpr ContainerBlockDesc kContainerBlocks[] = {
-    {DbMember::Forces, 66, 400, kForceSlots},
-    {DbMember::Corps, 100, 152, kCorpsSlots},
-    {DbMember::Bases, 264, 352, kBaseSlots},
-    {DbMember::Districts, 568, 132, kDistrictSlots},
-    {DbMember::Generals, 2600, 504, kGeneralSlots},
-    {DbMember::Offices, 60, 64, kOfficeSlots},
-    {DbMember::Provinces, 66, 124, kProvinceSlots},
-    {DbMember::Facilities, 59, 152, kFacilitySlots},
-    {DbMember::TroopTypes, 31, 132, kTroopTypeSlots},
-    {DbMember::Tactics, 72, 144, kTacticSlots},
-    {DbMember::Technologies, 85, 228, kTechnologySlots},
-    {DbMember::OtherForces, 20, 180, kOtherForceSlots},
+    {DbMember::Forces, kTables[kForce].expansionCount, ForceLayout::kSize, kForceSlots},
+    {DbMember::Corps, kTables[kCorps].expansionCount, CorpsLayout::kSize, kCorpsSlots},
+    {DbMember::Bases, kTables[kBase].expansionCount, BaseLayout::kSize, kBaseSlots},
+    {DbMember::Districts, kTables[kDistrict].expansionCount, DistrictLayout::kSize, kDistrictSlots},
+    {DbMember::Generals, kTables[kGeneral].expansionCount, GeneralLayout::kSize, kGeneralSlots},
+    {DbMember::Offices, kTables[kOffice].expansionCount, OfficeLayout::kSize, kOfficeSlots},
+    {DbMember::Provinces, kTables[kProvince].expansionCount, ProvinceLayout::kSize, kProvinceSlots},
+    {DbMember::Facilities, kTables[kFacility].expansionCount, FacilityLayout::kSize, kFacilitySlots},
+    {DbMember::TroopTypes, kTables[kTroopType].expansionCount, TroopTypeLayout::kSize, kTroopTypeSlots},
+    {DbMember::Tactics, kTables[kTactic].expansionCount, TacticLayout::kSize, kTacticSlots},
+    {DbMember::Technologies, kTables[kTechnology].expansionCount, TechnologyLayout::kSize, kTechnologySlots},
+    {DbMember::OtherForces, kTables[kOtherForce].expansionCount, OtherForceLayout::kSize, kOtherForceSlots},
     {DbMember::ScenarioBlock24, 1500, 40, kBlock24Slots},
     {DbMember::ScenarioBlock28, 6, 64, kBlock28Slots},
     {DbMember::ScenarioBlock30, 364, 160, kBlock30Slots},
-    {DbMember::Cultures, 32, 108, kCultureSlots},
+    {DbMember::Cultures, kTables[kCulture].expansionCount, CultureLayout::kSize, kCultureSlots},
     {DbMember::TileListPool, 1, 12, kTileListPoolSlots},
-    {DbMember::GlobalInfo, 1, 920, kGlobalInfoSlots},
+    {DbMember::GlobalInfo, kTables[kGlobalInfo].expansionCount, GlobalInfoLayout::kSize, kGlobalInfoSlots},
     {DbMember::Slot36, 1, 12, kSlot36Slots},
     {DbMember::ScenarioBlock38, 1, 80, kBlock38Slots},
 };

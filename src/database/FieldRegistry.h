@@ -29,13 +29,4 @@ extern const TableFields kTechnologyTable;
 extern const TableFields kOtherForceTable;
 extern const TableFields kCultureTable;
 
-// Owner lists that records are moved between.
-inline constexpr uint16_t kForceCorpsList = 68;
-inline constexpr uint16_t kForceItemList = 152;
-inline constexpr uint16_t kForceOfficeList = 164;
-inline constexpr uint16_t kForceCourtRankList = 176;
-inline constexpr uint16_t kCorpsBaseList = 128;
-inline constexpr uint16_t kGeneralItemList = 288;
-inline constexpr uint16_t kDistrictBuildingList = 60;
-
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 
 #include "database/FieldValue.h"
 #include "database/TextPool.h"
+#include "database/layouts/LabelSlot.h"
 
 namespace tavrin {
 
@@ -103,7 +104,7 @@ constexpr FieldRead ReadBy(ReadHook hook) { return {ReadKind::Hook, 0, 0, 0, hoo
 
 constexpr FieldShow Blank() { return {}; }
 constexpr FieldShow Number() { return {ShowKind::Number}; }
-constexpr FieldShow Label(uint8_t slot) { return {ShowKind::Label, slot}; }
+constexpr FieldShow Label(LabelSlot slot) { return {ShowKind::Label, SlotIndex(slot)}; }
 constexpr FieldShow Pool(TextSegment segment) { return {ShowKind::Pool, 0, segment}; }
 constexpr FieldShow Corps() { return {ShowKind::Corps}; }
 constexpr FieldShow ShowBy(ShowHook hook) { return {ShowKind::Hook, 0, TextSegment::Count, hook}; }

@@ -6,6 +6,7 @@
 #include "database/FieldAccess.h"
 #include "database/NumberTextCache.h"
 #include "database/RecordValidity.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -106,11 +107,12 @@ void CGameDataMgr::NumberTextOrBlank(uint32_t value, const char16_t*& text) {
 
 void CGameDataMgr::CorpsLabel(uint32_t corps, const char16_t*& text) {
     text = kEmptyText;
-    if (corps > 99) return;
+    if (corps >= kTables[kCorps].expansionCount) return;
     const uint8_t* record = GetRecord(kCorps, corps);
     if (record == nullptr) return;
-    const StrArrayInfoBase* names = GetLabelProvider(2);
-    const char16_t* name = names != nullptr ? names->Label(LoadU32(record + 4), nullptr) : nullptr;
+    const StrArrayInfoBase* names = GetLabelProvider(LabelSlot::GeneralName);
+    const uint32_t commander = LoadU32(record + CorpsLayout::kCommander);
+    const char16_t* name = names != nullptr ? names->Label(commander, nullptr) : nullptr;
     if (name != nullptr) text = name;
 }
 
@@ -123,7 +125,7 @@ const char16_t* CGameDataMgr::IndexLabel(uint32_t general) {
     if (negative) buffer[pos++] = u'-';
     for (uint32_t i = 0; i < n; ++i) buffer[pos++] = digits[i];
     buffer[pos++] = u':';
-    const StrArrayInfoBase* names = GetLabelProvider(2);
+    const StrArrayInfoBase* names = GetLabelProvider(LabelSlot::GeneralName);
     const char16_t* name = names != nullptr ? names->Label(general, nullptr) : nullptr;
     for (uint32_t i = 0; name != nullptr && name[i] != 0 && pos + 1 < std::size(buffer); ++i) buffer[pos++] = name[i];
     buffer[pos] = 0;

@@ -62,7 +62,9 @@ public:
     void SetFieldSetObserver(FieldSetObserver* observer) { observer_ = observer; }
 
     StrArrayInfoBase* GetLabelProvider(uint32_t slot);
+    StrArrayInfoBase* GetLabelProvider(LabelSlot slot) { return GetLabelProvider(SlotIndex(slot)); }
     void LabelText(const char16_t*& text, uint32_t value, uint32_t slot);
+    void LabelText(const char16_t*& text, uint32_t value, LabelSlot slot) { LabelText(text, value, SlotIndex(slot)); }
 
     // Leaves a non-null text as it is; otherwise the decimal digits of value.
     void NumberText(uint32_t value, const char16_t*& text);

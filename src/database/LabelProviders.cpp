@@ -67,32 +67,87 @@ constexpr const char16_t* kImportCategory[] = {u"地方信息", u"国信息",   
                                                u"物品信息", u"改名信息", u"文化信息"};
 
 enum class Functor : uint8_t { CharName, MForceName, Digit };
-struct Empty {};
 
-using SlotSource = std::variant<Empty, std::span<const char16_t* const>, TextSegment, Functor>;
+using SlotSource = std::variant< std::span<const char16_t* const>, TextSegment, Functor>;
 
 using TS = TextSegment;
 
-// What each of the 69 label slots holds.
-const SlotSource kSlots[kLabelSlotCount] = {
-    kYesNo,              Functor::CharName,      TS::GeneralFullName,      kSex,
-    kGeneralStatus,      kHealth,                kBirthClass,              kReligion,
-    kCompatibility,      kVoice,                 TS::RenameFullName,       TS::ForceName,
-    Functor::MForceName, kPolicy,                kFocus,                   TS::BaseName,
-    kMorale,             TS::RegionName,         kWeather,                 TS::ProvinceName,
-    TS::DistrictName,    TS::ItemName,           TS::ItemDescription,      kItemKind,
-    kAppearance,         kOrigin,                kItemGrade,               TS::CourtRankName,
-    kRankLevel,          TS::OfficeName,         TS::FacilityName,         TS::FacilityDescription,
-    kFacilityKind,       kResource,              kTownKind,                kQuarter,
-    TS::CastleTypeName,  TS::CastleTypeDescription, kCastlePart,           kKeep,
-    kGate,               kWall,                  TS::TroopTypeName,        TS::TroopTypeDescription,
-    TS::TacticName,      TS::TacticDescription,  kTacticKind,              TS::TechnologyName,
-    TS::TechnologyDescription, kTechField,       kAptitude,                TS::OtherForceName,
-    TS::OtherForceDescription, kOtherForceKind,  TS::CultureName,          TS::CultureDescription,
-    kBaseKind,           kForceGrade,            kGradeCToS,          kEvent,
-    kTacticClass,        kCultureFamily,         kAddRemove,               kPeopleList,
-    kServiceState,       Functor::Digit,         kImportCategory,          Empty{},
-    Empty{},
+struct SlotRow {
+    LabelSlot slot;
+    SlotSource source;
+};
+
+using L = LabelSlot;
+
+// What each label slot holds.
+const SlotRow kSlots[] = {
+    {L::YesNo, kYesNo},
+    {L::GeneralIndexName, Functor::CharName},
+    {L::GeneralName, TS::GeneralFullName},
+    {L::Sex, kSex},
+    {L::GeneralStatus, kGeneralStatus},
+    {L::Health, kHealth},
+    {L::BirthClass, kBirthClass},
+    {L::Religion, kReligion},
+    {L::Compatibility, kCompatibility},
+    {L::Voice, kVoice},
+    {L::RenameName, TS::RenameFullName},
+    {L::ForceName, TS::ForceName},
+    {L::CorpsName, Functor::MForceName},
+    {L::Policy, kPolicy},
+    {L::Focus, kFocus},
+    {L::BaseName, TS::BaseName},
+    {L::Morale, kMorale},
+    {L::RegionName, TS::RegionName},
+    {L::Weather, kWeather},
+    {L::ProvinceName, TS::ProvinceName},
+    {L::DistrictName, TS::DistrictName},
+    {L::ItemName, TS::ItemName},
+    {L::ItemDescription, TS::ItemDescription},
+    {L::ItemKind, kItemKind},
+    {L::Appearance, kAppearance},
+    {L::Origin, kOrigin},
+    {L::ItemGrade, kItemGrade},
+    {L::CourtRankName, TS::CourtRankName},
+    {L::RankLevel, kRankLevel},
+    {L::OfficeName, TS::OfficeName},
+    {L::FacilityName, TS::FacilityName},
+    {L::FacilityDescription, TS::FacilityDescription},
+    {L::FacilityKind, kFacilityKind},
+    {L::Resource, kResource},
+    {L::TownKind, kTownKind},
+    {L::Quarter, kQuarter},
+    {L::CastleTypeName, TS::CastleTypeName},
+    {L::CastleTypeDescription, TS::CastleTypeDescription},
+    {L::CastlePart, kCastlePart},
+    {L::Keep, kKeep},
+    {L::Gate, kGate},
+    {L::Wall, kWall},
+    {L::TroopTypeName, TS::TroopTypeName},
+    {L::TroopTypeDescription, TS::TroopTypeDescription},
+    {L::TacticName, TS::TacticName},
+    {L::TacticDescription, TS::TacticDescription},
+    {L::TacticKind, kTacticKind},
+    {L::TechnologyName, TS::TechnologyName},
+    {L::TechnologyDescription, TS::TechnologyDescription},
+    {L::TechField, kTechField},
+    {L::Aptitude, kAptitude},
+    {L::OtherForceName, TS::OtherForceName},
+    {L::OtherForceDescription, TS::OtherForceDescription},
+    {L::OtherForceKind, kOtherForceKind},
+    {L::CultureName, TS::CultureName},
+    {L::CultureDescription, TS::CultureDescription},
+    {L::BaseKind, kBaseKind},
+    {L::ForceGrade, kForceGrade},
+    {L::GradeCToS, kGradeCToS},
+    {L::Event, kEvent},
+    {L::TacticClass, kTacticClass},
+    {L::CultureFamily, kCultureFamily},
+    {L::AddRemove, kAddRemove},
+    {L::PeopleList, kPeopleList},
+    {L::ServiceState, kServiceState},
+    {L::Digit, Functor::Digit},
+    {L::ImportCategory, kImportCategory},
 };
 
 template <uint32_t N>
@@ -132,7 +187,6 @@ std::unique_ptr<StrArrayInfoBase> MakeFunctorProvider(CGameDataMgr& mgr, Functor
 struct ProviderFactory {
     CGameDataMgr& mgr;
 
-    std::unique_ptr<StrArrayInfoBase> operator()(Empty) const { return nullptr; }
     std::unique_ptr<StrArrayInfoBase> operator()(std::span<const char16_t* const> labels) const {
         return std::make_unique<StrArrayInfo_Ptr>(labels);
     }
@@ -178,8 +232,8 @@ const char16_t* GameStrFunctor_Digit::operator()(CGameDataMgr& mgr, uint32_t val
 
 void CGameDataMgr::BuildLabelProviders() {
     providersBuilt_ = true;
-    for (uint32_t slot = 0; slot < kLabelSlotCount; ++slot) {
-        providers_[slot] = std::visit(ProviderFactory{*this}, kSlots[slot]);
+    for (const SlotRow& row : kSlots) {
+        providers_[SlotIndex(row.slot)] = std::visit(ProviderFactory{*this}, row.source);
     }
 }
 

@@ -4,12 +4,11 @@
 #include <span>
 
 #include "database/TextPool.h"
+#include "database/layouts/LabelSlot.h"
 
 namespace tavrin {
 
 class CGameDataMgr;
-
-inline constexpr uint32_t kLabelSlotCount = 69;
 
 // Answers the label of a value, or null when the value has none.
 class StrArrayInfoBase {

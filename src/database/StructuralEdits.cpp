@@ -13,6 +13,10 @@
 #include "database/Containers.h"
 #include "database/FieldRegistry.h"
 #include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -27,61 +31,37 @@ struct WordValue {
     uint32_t value;
 };
 
-// GlobalInfo
-constexpr uint16_t kCurrentDate = 528;
-constexpr std::array<uint16_t, 2> kGlobalCorpsWords = {544, 760};
-constexpr uint16_t kGlobalCorpsList = 732;
+using GI = GlobalInfoLayout;
+using F = ForceLayout;
+using C = CorpsLayout;
 
-// Force
-constexpr uint16_t kForceCorpsVector = 52;
-constexpr std::array<uint16_t, 4> kForcePeopleLists = {80, 92, 104, 116};
+constexpr std::array<uint16_t, 2> kGlobalCorpsWords = {GI::kLp204, GI::kSecondCorps};
+constexpr std::array<uint16_t, 4> kForcePeopleLists = {F::kYouths, F::kCharList2, F::kCharList3, F::kPrincesses};
 constexpr size_t kMostCorpsOfAForceTakingAnother = 8;
 
-// Corps
-constexpr uint16_t kCorpsCommander = 4;
-constexpr uint16_t kCorpsForce = 8;
-constexpr uint16_t kCorpsPolicyFlags = 32;
-constexpr uint16_t kCorpsCharList = 140;
-constexpr uint32_t kEditableCorps = 80;  // corps 80 to 99 are never created or disbanded here
-
 constexpr WordValue kCorpsResetWords[] = {
-    {kCorpsCommander, kNone16}, {kCorpsForce, kNone16}, {16, kNone32}, {20, kNone32},
-    {24, kNone16},              {28, kNone16},          {72, 0},       {76, 0},
+    {C::kCommander, kNone16},       {C::kForce, kNone16},        {C::kAttackPolicy, kNone32},
+    {C::kTransportPolicy, kNone32}, {C::kAttackTarget, kNone16}, {C::kTransportTarget, kNone16},
+    {C::kMoney, 0},                 {C::kFood, 0},
 };
 
 // A corps date is year, month and day, followed by a word of its own.
-constexpr size_t kDateBytes = 12;
-constexpr std::array<uint16_t, 3> kCorpsDates = {112, 96, 80};
+constexpr std::array<uint16_t, 3> kCorpsDates = {C::kLp70, C::kLp60, C::kLp50};
 constexpr std::array<uint32_t, 4> kResetDate = {0, 1, 1, 0};
 
-// Base
-constexpr uint16_t kBaseCorps = 264;
-constexpr uint16_t kBaseLord = 268;
-constexpr uint16_t kBaseBuilding = 272;
-constexpr std::array<uint16_t, 4> kBasePeopleLists = {212, 224, 236, 248};
+using B = BaseLayout;
+using Bu = BuildingLayout;
+using T = MapTileLayout;
 
-// General
-constexpr uint16_t kGeneralCorps = 324;
+constexpr std::array<uint16_t, 4> kBasePeopleLists = {B::kGenerals, B::kPrisoners, B::kRonin, B::kUndiscovered};
 
-// MapTile
-constexpr uint16_t kTileBuilding = 8;
-constexpr uint16_t kTileDistrict = 12;
-
-// Facility
-constexpr uint16_t kFacilityDurability = 112;
-constexpr uint16_t kFacilitySizeX = 132;
-constexpr uint16_t kFacilitySizeY = 136;
+// Facilities are square, 1 to 3 tiles across.
 constexpr uint32_t kLargestFacility = 3;
 
-// Building
-constexpr uint16_t kBuildingKind = 4;
-constexpr uint16_t kBuildingPosition = 8;
-constexpr uint16_t kBuildingDurability = 12;
-
-constexpr WordValue kPlacedBuildingWords[] = {{16, 0}, {20, 0}, {24, 2}, {28, 0}};
+constexpr WordValue kPlacedBuildingWords[] = {{Bu::kLp10, 0}, {Bu::kLp14, 0}, {Bu::kLp18, 2}, {Bu::kOwnerKind, 0}};
 constexpr WordValue kRemovedBuildingWords[] = {
-    {kBuildingKind, kNone16}, {kBuildingPosition, kNone32}, {kBuildingDurability, 0}, {16, 0}, {20, 0},
-    {24, kNone32},            {28, 0},
+    {Bu::kFacility, kNone16}, {Bu::kTile, kNone32}, {Bu::kDurability, 0}, {Bu::kLp10, 0},
+    {Bu::kLp14, 0},           {Bu::kLp18, kNone32}, {Bu::kOwnerKind, 0},
 };
 
 // The four people lists of a force or a base, by list kind.
@@ -134,50 +114,50 @@ void ResetCorps(CGameDataMgr& mgr, uint32_t corps) {
     GameDatabase& db = mgr.Database();
     uint8_t* record = mgr.GetRecord(kCorps, corps);
     StoreWords(record, kCorpsResetWords);
-    ClearList(db, record + kCorpsBaseList);
-    ClearList(db, record + kCorpsCharList);
-    if (FlagVector* flags = db.SlotAs<FlagVector>(record + kCorpsPolicyFlags)) {
+    ClearList(db, record + C::kBases);
+    ClearList(db, record + C::kCharList);
+    if (FlagVector* flags = db.SlotAs<FlagVector>(record + C::kPolicies)) {
         std::fill(flags->Values().begin(), flags->Values().end(), uint8_t{0});
     }
     for (uint16_t date : kCorpsDates) StoreResetDate(record + date);
 }
 
 void StampCorpsDates(CGameDataMgr& mgr, uint32_t corps) {
-    const uint8_t* today = mgr.GetRecord(kGlobalInfo, 0) + kCurrentDate;
+    const uint8_t* today = mgr.GetRecord(kGlobalInfo, 0) + GI::kCurrentDate;
     uint8_t* record = mgr.GetRecord(kCorps, corps);
-    for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, kDateBytes);
+    for (uint16_t date : kCorpsDates) std::memcpy(record + date, today, DateLayout::kBytes);
 }
 
 bool CommandsACorps(const CGameDataMgr& mgr, uint32_t general) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        if (mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommander) == general) return true;
+        if (mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + C::kCommander) == general) return true;
     }
     return false;
 }
 
 void TakeBaseFromEveryCorps(CGameDataMgr& mgr, uint32_t base) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + kCorpsBaseList, base);
+        RemoveFromList(mgr.Database(), mgr.GetRecord(kCorps, c) + C::kBases, base);
     }
 }
 
 void FoundCorps(CGameDataMgr& mgr, uint32_t corps, uint32_t force, uint32_t general, uint32_t base) {
     uint8_t* record = mgr.GetRecord(kCorps, corps);
-    StoreU32(record + kCorpsForce, force);
-    StoreU32(record + kCorpsCommander, general);
-    InsertIntoList(mgr.Database(), record + kCorpsBaseList, base);
+    StoreU32(record + C::kForce, force);
+    StoreU32(record + C::kCommander, general);
+    InsertIntoList(mgr.Database(), record + C::kBases, base);
 
     uint8_t* baseRecord = mgr.GetRecord(kBase, base);
-    StoreU32(baseRecord + kBaseCorps, corps);
-    StoreU32(baseRecord + kBaseLord, general);
+    StoreU32(baseRecord + B::kCorps, corps);
+    StoreU32(baseRecord + B::kLord, general);
 
-    StoreU32(mgr.GetRecord(kGeneral, general) + kGeneralCorps, corps);
+    StoreU32(mgr.GetRecord(kGeneral, general) + GeneralLayout::kCorps, corps);
 }
 
 void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
     uint8_t* record = mgr.GetRecord(kForce, force);
-    InsertIntoList(mgr.Database(), record + kForceCorpsList, corps);
-    if (IndexVector* places = mgr.Database().SlotAs<IndexVector>(record + kForceCorpsVector)) {
+    InsertIntoList(mgr.Database(), record + F::kCorpsList, corps);
+    if (IndexVector* places = mgr.Database().SlotAs<IndexVector>(record + F::kCorpsPlaces)) {
         auto free = std::find(places->Values().begin(), places->Values().end(), kNone16);
         if (free != places->Values().end()) *free = corps;
     }
@@ -186,21 +166,21 @@ void JoinForce(CGameDataMgr& mgr, uint32_t force, uint32_t corps) {
 void ForgetCorpsInGlobalInfo(CGameDataMgr& mgr, uint32_t corps) {
     uint8_t* global = mgr.GetRecord(kGlobalInfo, 0);
     for (uint16_t word : kGlobalCorpsWords) ClearWordIfItHolds(global + word, corps);
-    RemoveFromList(mgr.Database(), global + kGlobalCorpsList, corps);
+    RemoveFromList(mgr.Database(), global + GI::kCorpsList, corps);
 }
 
 void ReleaseBasesOfCorps(CGameDataMgr& mgr, uint32_t corps) {
     for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
         uint8_t* base = mgr.GetRecord(kBase, b);
-        if (LoadU32(base + kBaseCorps) != corps) continue;
-        StoreU32(base + kBaseCorps, kNone16);
-        StoreU32(base + kBaseLord, kNone16);
+        if (LoadU32(base + B::kCorps) != corps) continue;
+        StoreU32(base + B::kCorps, kNone16);
+        StoreU32(base + B::kLord, kNone16);
     }
 }
 
 void ReleaseGeneralsOfCorps(CGameDataMgr& mgr, uint32_t corps) {
     for (uint32_t g = 0; g < mgr.RecordCount(kGeneral); ++g) {
-        ClearWordIfItHolds(mgr.GetRecord(kGeneral, g) + kGeneralCorps, corps);
+        ClearWordIfItHolds(mgr.GetRecord(kGeneral, g) + GeneralLayout::kCorps, corps);
     }
 }
 
@@ -215,8 +195,8 @@ void RemoveCorpsFromForces(CGameDataMgr& mgr, uint32_t corps) {
     GameDatabase& db = mgr.Database();
     for (uint32_t f = 0; f < mgr.RecordCount(kForce); ++f) {
         uint8_t* force = mgr.GetRecord(kForce, f);
-        RemoveFromList(db, force + kForceCorpsList, corps);
-        if (IndexVector* places = db.SlotAs<IndexVector>(force + kForceCorpsVector)) {
+        RemoveFromList(db, force + F::kCorpsList, corps);
+        if (IndexVector* places = db.SlotAs<IndexVector>(force + F::kCorpsPlaces)) {
             CompactCorpsPlaces(places->Values(), corps);
         }
     }
@@ -267,8 +247,8 @@ bool AllTiles(CGameDataMgr& mgr, const TileRect& r, Visit visit) {
 
 // The tiles a facility covers across and down, when both are equal and 1 to 3.
 std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
-    const uint32_t across = LoadU32(facility + kFacilitySizeX);
-    const uint32_t down = LoadU32(facility + kFacilitySizeY);
+    const uint32_t across = LoadU32(facility + FacilityLayout::kSizeX);
+    const uint32_t down = LoadU32(facility + FacilityLayout::kSizeY);
     if (across != down || across < 1 || across > kLargestFacility) return std::nullopt;
     return across;
 }
@@ -277,9 +257,9 @@ std::optional<uint32_t> FacilitySize(const uint8_t* facility) {
 std::optional<AddBuildingResult> FootprintRefusal(CGameDataMgr& mgr, const TileRect& footprint, uint32_t district) {
     std::optional<AddBuildingResult> refusal;
     AllTiles(mgr, footprint, [&](const uint8_t* tile) {
-        if (mgr.IsRecordValid(kBuilding, LoadU32(tile + kTileBuilding))) {
+        if (mgr.IsRecordValid(kBuilding, LoadU32(tile + T::kBuilding))) {
             refusal = AddBuildingResult::TileHoldsBuilding;
-        } else if (LoadU32(tile + kTileDistrict) != district) {
+        } else if (LoadU32(tile + T::kDistrict) != district) {
             refusal = AddBuildingResult::TileOfOtherDistrict;
         }
         return !refusal;
@@ -289,22 +269,22 @@ std::optional<AddBuildingResult> FootprintRefusal(CGameDataMgr& mgr, const TileR
 
 void PlaceBuilding(CGameDataMgr& mgr, uint32_t building, uint32_t facility, uint32_t position) {
     uint8_t* record = mgr.GetRecord(kBuilding, building);
-    StoreU32(record + kBuildingKind, facility);
-    StoreU32(record + kBuildingPosition, position);
-    StoreU32(record + kBuildingDurability, LoadU32(mgr.GetRecord(kFacility, facility) + kFacilityDurability));
+    StoreU32(record + Bu::kFacility, facility);
+    StoreU32(record + Bu::kTile, position);
+    StoreU32(record + Bu::kDurability, LoadU32(mgr.GetRecord(kFacility, facility) + FacilityLayout::kMaxDurability));
     StoreWords(record, kPlacedBuildingWords);
 }
 
 void CoverFootprint(CGameDataMgr& mgr, const TileRect& footprint, uint32_t building) {
     AllTiles(mgr, footprint, [building](uint8_t* tile) {
-        StoreU32(tile + kTileBuilding, building);
+        StoreU32(tile + T::kBuilding, building);
         return true;
     });
 }
 
 void DetachBuildingFromBases(CGameDataMgr& mgr, uint32_t building) {
     for (uint32_t b = 0; b < mgr.RecordCount(kBase); ++b) {
-        ClearWordIfItHolds(mgr.GetRecord(kBase, b) + kBaseBuilding, building);
+        ClearWordIfItHolds(mgr.GetRecord(kBase, b) + B::kBuilding, building);
     }
 }
 
@@ -313,15 +293,15 @@ void DetachBuildingFromBases(CGameDataMgr& mgr, uint32_t building) {
 void UncoverFootprint(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
     const TileRect around = FootprintAround(position % kMapWidth, position / kMapWidth, kLargestFacility);
     AllTiles(mgr, ClippedToMap(around), [building](uint8_t* tile) {
-        ClearWordIfItHolds(tile + kTileBuilding, building);
+        ClearWordIfItHolds(tile + T::kBuilding, building);
         return true;
     });
 }
 
 void RemoveFromDistrictOfTile(CGameDataMgr& mgr, uint32_t building, uint32_t position) {
-    const uint32_t district = LoadU32(mgr.GetRecord(kMapTile, position) + kTileDistrict);
+    const uint32_t district = LoadU32(mgr.GetRecord(kMapTile, position) + T::kDistrict);
     if (!mgr.IsRecordValid(kDistrict, district)) return;
-    RemoveFromList(mgr.Database(), mgr.GetRecord(kDistrict, district) + kDistrictBuildingList, building);
+    RemoveFromList(mgr.Database(), mgr.GetRecord(kDistrict, district) + DistrictLayout::kBuildings, building);
 }
 
 // --- people lists ---
@@ -347,7 +327,7 @@ AddCorpsResult CGameDataMgr::AddCorps(uint32_t force, uint32_t general, uint32_t
     if (!IsRecordValid(kBase, base)) return AddCorpsResult::BaseNotInUse;
     const std::optional<uint32_t> corps = FirstFreeRecord(*this, kCorps, kEditableCorps);
     if (!corps) return AddCorpsResult::NoFreeCorps;
-    if (ListSize(Database(), GetRecord(kForce, force) + kForceCorpsList) > kMostCorpsOfAForceTakingAnother) {
+    if (ListSize(Database(), GetRecord(kForce, force) + F::kCorpsList) > kMostCorpsOfAForceTakingAnother) {
         return AddCorpsResult::ForceHasMostCorps;
     }
     // A second corps would leave the first one naming a commander who no longer leads it.
@@ -376,7 +356,7 @@ AddBuildingResult CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint3
     if (!size) return AddBuildingResult::FacilitySizeUnusable;
     const TileRect footprint = FootprintAround(x, y, *size);
     if (!LiesOnMap(footprint)) return AddBuildingResult::FootprintOffMap;
-    const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + kTileDistrict);
+    const uint32_t district = LoadU32(GetRecord(kMapTile, TileIndex(x, y)) + T::kDistrict);
     if (!IsRecordValid(kDistrict, district)) return AddBuildingResult::TileInNoDistrict;
     if (const std::optional<AddBuildingResult> refusal = FootprintRefusal(*this, footprint, district)) return *refusal;
     const std::optional<uint32_t> building = FirstFreeRecord(*this, kBuilding, RecordCount(kBuilding));
@@ -384,15 +364,15 @@ AddBuildingResult CGameDataMgr::AddBuilding(uint32_t facility, uint32_t x, uint3
 
     PlaceBuilding(*this, *building, facility, TileIndex(x, y));
     CoverFootprint(*this, footprint, *building);
-    InsertIntoList(Database(), GetRecord(kDistrict, district) + kDistrictBuildingList, *building);
-    if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + kBaseBuilding, *building);
+    InsertIntoList(Database(), GetRecord(kDistrict, district) + DistrictLayout::kBuildings, *building);
+    if (IsRecordValid(kBase, base)) StoreU32(GetRecord(kBase, base) + B::kBuilding, *building);
     return AddBuildingResult::Added;
 }
 
 void CGameDataMgr::DeleteBuilding(uint32_t building) {
     if (!IsRecordValid(kBuilding, building)) return;
     uint8_t* record = GetRecord(kBuilding, building);
-    const uint32_t position = LoadU32(record + kBuildingPosition);
+    const uint32_t position = LoadU32(record + Bu::kTile);
     DetachBuildingFromBases(*this, building);
     StoreWords(record, kRemovedBuildingWords);
     if (position >= RecordCount(kMapTile)) return;

@@ -10,7 +10,12 @@
 
 #include "database/ContainerLayouts.h"
 #include "database/GameDatabase.h"
+#include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin::scenario {
 
@@ -94,6 +99,10 @@ struct FieldItem {
 
 constexpr FieldItem I32(uint16_t offset, uint16_t repeat = 1) { return {Enc::I32, offset, repeat}; }
 constexpr FieldItem U16(uint16_t offset, uint16_t repeat = 1) { return {Enc::U16, offset, repeat}; }
+// The words first, first + 4, ..., last.
+constexpr uint16_t WordsThrough(uint16_t first, uint16_t last) { return static_cast<uint16_t>((last - first) / 4 + 1); }
+constexpr FieldItem I32Run(uint16_t first, uint16_t last) { return I32(first, WordsThrough(first, last)); }
+constexpr FieldItem U16Run(uint16_t first, uint16_t last) { return U16(first, WordsThrough(first, last)); }
 constexpr FieldItem I16(uint16_t offset) { return {Enc::I16, offset}; }
 constexpr FieldItem U8(uint16_t offset) { return {Enc::U8, offset}; }
 constexpr FieldItem Byte(uint16_t offset) { return {Enc::Byte, offset}; }
@@ -144,32 +153,51 @@ using TS = TextSegment;
 inline constexpr FieldItem kBlock23Fields[] = {
     Raw(0, 4304), Constant(0), Constant(0), Constant(0x00CA1420),
 };
+using TT = TroopTypeLayout;
 inline constexpr FieldItem kTroopTypeFields[] = {
-    Text(4, 11, TS::TroopTypeName), Raw(15, 19), Text(34, 37, TS::TroopTypeDescription), L16(72), I32(84, 12),
+    Text(TT::kName, TT::kNameBytes, TS::TroopTypeName), Raw(TT::kReading, TT::kReadingBytes),
+    Text(TT::kDescription, TT::kDescriptionBytes, TS::TroopTypeDescription), L16(TT::kTactics),
+    I32(TT::kMobility, TT::kStatCount),
 };
+using Ta = TacticLayout;
 inline constexpr FieldItem kTacticFields[] = {
-    Text(4, 11, TS::TacticName), Raw(15, 21), Text(36, 43, TS::TacticDescription), V16(80), V16(96),
-    Raw(112, 16), Raw(128, 8), I32(136), I16(140),
+    Text(Ta::kName, Ta::kNameBytes, TS::TacticName), Raw(Ta::kReading, Ta::kReadingBytes),
+    Text(Ta::kDescription, Ta::kDescriptionBytes, TS::TacticDescription), V16(Ta::kTroopTypes), V16(Ta::kTroopList2),
+    Raw(Ta::kKind, Ta::Flag(1) - Ta::kKind), Raw(Ta::Flag(1), Ta::Flag(9) - Ta::Flag(1)), I32(Ta::Flag(9)),
+    I16(Ta::kFlagsTail),
 };
+using Te = TechnologyLayout;
 inline constexpr FieldItem kTechnologyFields[] = {
-    Text(4, 11, TS::TechnologyName), Raw(15, 21), Text(36, 41, TS::TechnologyDescription),
-    I32(80), I32(88), U16(84), I32(92), I32(96), L32(216), Raw(100, 40), I32(140), I16(144),
-    Expansion(Byte(146), 0), Raw(148, 36), B(184), L16(204),
+    Text(Te::kName, Te::kNameBytes, TS::TechnologyName), Raw(Te::kReading, Te::kReadingBytes),
+    Text(Te::kDescription, Te::kDescriptionBytes, TS::TechnologyDescription),
+    I32(Te::kField), I32(Te::kLevel), U16(Te::kRequired), I32(Te::kDifficulty), I32(Te::kCost), L32(Te::kCrests),
+    Raw(Te::kAttack, Te::kHalvedDamage - Te::kAttack), I32(Te::kHalvedDamage), I16(Te::kPreventsHalt),
+    Expansion(Byte(Te::kWord92), 0), Raw(Te::kMarketIncome, Te::kTroopTypes - Te::kMarketIncome), B(Te::kTroopTypes),
+    L16(Te::kLpCC),
 };
+using CT = CastleTypeLayout;
 inline constexpr FieldItem kCastleTypeFields[] = {
-    Text(4, 11, TS::CastleTypeName), Raw(15, 21), Text(36, 49, TS::CastleTypeDescription),
-    I32(88), I32(92), I32(96), U16(100),
+    Text(CT::kName, CT::kNameBytes, TS::CastleTypeName), Raw(CT::kReading, CT::kReadingBytes),
+    Text(CT::kDescription, CT::kDescriptionBytes, TS::CastleTypeDescription),
+    I32(CT::kPart), I32(CT::kDifficulty), I32(CT::kCost), U16(CT::kTechnology),
 };
+using Rn = RenameLayout;
 inline constexpr FieldItem kRenameFields[] = {
-    Text(4, 11, TS::RenameFamilyName), Text(15, 11, TS::RenameGivenName), Raw(26, 19), Raw(45, 19),
-    I32(64), U16(72), U16(68), U16(76), U16(80), U16(84), I32(88), I32(92), I32(96), Byte(100), Byte(101),
+    Text(Rn::kFamilyName, Rn::kNameBytes, TS::RenameFamilyName),
+    Text(Rn::kGivenName, Rn::kNameBytes, TS::RenameGivenName),
+    Raw(Rn::kFamilyNameReading, Rn::kReadingBytes), Raw(Rn::kGivenNameReading, Rn::kReadingBytes), I32(Rn::kYear),
+    U16(Rn::kGeneral), U16(Rn::kBase), U16(Rn::kOtherGeneral), U16(Rn::kRename), U16(Rn::kOtherRename),
+    I32(Rn::kLp58), I32(Rn::kLp5C), I32(Rn::kLp60), Byte(Rn::kLp64), Byte(Rn::kLp65),
 };
 inline constexpr FieldItem kBlock21Fields[] = {Raw(0, 10)};
 inline constexpr FieldItem kBaseNameFields[] = {
-    Text(0, 13, TS::BaseName), InMember(Raw(0, 29), DbMember::BaseNameTexts, 29),
+    Text(0, kBaseNameWidth, TS::BaseName),
+    InMember(Raw(0, kBaseReadingWidth), DbMember::BaseNameTexts, kBaseReadingWidth),
 };
+using Di = DistrictLayout;
 inline constexpr FieldItem kDistrictFields[] = {
-    Text(4, 11, TS::DistrictName), Raw(15, 21), L16(60), VP(36), U16(52), U16(56),
+    Text(Di::kName, Di::kNameBytes, TS::DistrictName), Raw(Di::kReading, Di::kReadingBytes), L16(Di::kBuildings),
+    VP(Di::kPairs), U16(Di::kProvince), U16(Di::kBuilding),
 };
 inline constexpr FieldItem kBlock28Fields[] = {
     Text(4, 9, TS::Block28Name), Raw(13, 19), L16(32), V32(44), U16(60),
@@ -179,56 +207,91 @@ inline constexpr FieldItem kBlock30Fields[] = {
     U16(4), U16(8), U16(12), U8(16),
 };
 inline constexpr FieldItem kBlock22Fields[] = {Raw(0, 9)};
+using Fa = FacilityLayout;
 inline constexpr FieldItem kFacilityFields[] = {
-    Text(4, 15, TS::FacilityName), Raw(19, 27), Text(46, 39, TS::FacilityDescription),
-    I32(112), I32(108), I32(116, 6), B(88), U16(140), ExpansionResetOnSave(U16(144), 0xFFFF),
-    Byte(148), Byte(149),
+    Text(Fa::kName, Fa::kNameBytes, TS::FacilityName), Raw(Fa::kReading, Fa::kReadingBytes),
+    Text(Fa::kDescription, Fa::kDescriptionBytes, TS::FacilityDescription),
+    I32(Fa::kMaxDurability), I32(Fa::kKind), I32Run(Fa::kCostKind, Fa::kSizeY), B(Fa::kTownKinds),
+    U16(Fa::kTechnology), ExpansionResetOnSave(U16(Fa::kCulture), 0xFFFF), Byte(Fa::kRemovable), Byte(Fa::kLp91),
 };
+using It = ItemLayout;
 inline constexpr FieldItem kItemFields[] = {
-    Text(4, 15, TS::ItemName), Raw(19, 33), Expansion(Text(52, 153, TS::ItemDescription)),
-    U16(208), U16(212), I32(216), I32(220), I32(224), Byte(228),
+    Text(It::kName, It::kNameBytes, TS::ItemName), Raw(It::kReading, It::kReadingBytes),
+    Expansion(Text(It::kDescription, It::kDescriptionBytes, TS::ItemDescription)), U16(It::kForce), U16(It::kGeneral),
+    I32(It::kPicture), I32(It::kGrade), I32(It::kKind), Byte(It::kStateAndOrigin),
 };
+using CR = CourtRankLayout;
 inline constexpr FieldItem kCourtRankFields[] = {
-    Text(4, 15, TS::CourtRankName), Raw(19, 27), U16(48), U16(52), I32(56),
+    Text(CR::kName, CR::kNameBytes, TS::CourtRankName), Raw(CR::kReading, CR::kReadingBytes), U16(CR::kForce),
+    U16(CR::kGeneral), I32(CR::kRankLevel),
 };
+using P = ProvinceLayout;
 inline constexpr FieldItem kProvinceFields[] = {
-    L16(8), VP(20), B(48), L16(36), U16(4), Byte(69), Byte(68), I32(100),
-    Text(70, 11, TS::ProvinceName), Raw(81, 19),
+    L16(P::kDistricts), VP(P::kPairs), B(P::kEvents), L16(P::kBases), U16(P::kRegion), Byte(P::kLp45), Byte(P::kLp44),
+    I32(P::kLp64), Text(P::kName, P::kNameBytes, TS::ProvinceName), Raw(P::kReading, P::kReadingBytes),
 };
+using R = RegionLayout;
 inline constexpr FieldItem kRegionFields[] = {
-    Text(4, 7, TS::RegionName), Raw(11, 19), I32(32), I32(36), I32(40),
+    Text(R::kName, R::kNameBytes, TS::RegionName), Raw(R::kReading, R::kReadingBytes), I32(R::kWeather), I32(R::kLp24),
+    I32(R::kLp28),
 };
+using O = OfficeLayout;
 inline constexpr FieldItem kOfficeFields[] = {
-    Text(4, 13, TS::OfficeName), Raw(17, 23), U16(40), U16(44), I32(48), L16(52),
+    Text(O::kName, O::kNameBytes, TS::OfficeName), Raw(O::kReading, O::kReadingBytes), U16(O::kForce), U16(O::kGeneral),
+    I32(O::kRankLevel), L16(O::kProvinces),
 };
+using Bu = BuildingLayout;
 inline constexpr FieldItem kBuildingFields[] = {
-    U16(4), I32(8), U16(12), U16(16), U8Widened(20), I32(24), I32(28), U16(32),
+    U16(Bu::kFacility), I32(Bu::kTile), U16(Bu::kDurability), U16(Bu::kLp10), U8Widened(Bu::kLp14), I32(Bu::kLp18),
+    I32(Bu::kOwnerKind), U16(Bu::kOwner),
 };
+using G = GeneralLayout;
 inline constexpr FieldItem kGeneralFields[] = {
-    Text(4, 11, TS::GeneralFamilyName), Text(15, 11, TS::GeneralGivenName), Raw(26, 19), Raw(45, 19),
-    Text(64, 153, TS::GeneralBiography), V16(220), V16(236), L16(276), L16(288), U16(300, 9),
-    I32(356, 5), K(376, 384), I32(388, 13), I32(440, 7), I32(468),
-    Expansion(I32(472)), Expansion(I32(476)), Byte(480),
+    Text(G::kFamilyName, G::kNameBytes, TS::GeneralFamilyName),
+    Text(G::kGivenName, G::kNameBytes, TS::GeneralGivenName),
+    Raw(G::kFamilyNameReading, G::kReadingBytes), Raw(G::kGivenNameReading, G::kReadingBytes),
+    Text(G::kBiography, G::kBiographyBytes, TS::GeneralBiography), V16(G::kFavoured), V16(G::kDisliked),
+    L16(G::kTactics), L16(G::kItems), U16Run(G::kFather, G::kStayingForce),
+    I32(G::kAptitudes, G::kAptitudeCount), K(G::kLocationBase, G::kLocationMode), I32Run(G::kClan, G::kMerit),
+    I32Run(G::kLeadership, G::kLoyalty), I32(G::kStipend),
+    Expansion(I32(G::kTeaching)), Expansion(I32(G::kGrowth)), Byte(G::kFlags),
 };
+using D = DateLayout;
+using F = ForceLayout;
 inline constexpr FieldItem kForceFields[] = {
-    Text(4, 13, TS::ForceName), Raw(17, 22), L16(40), V16(52), L16(68), L16(80), L16(104), L16(92),
-    L16(116), M(128), M(140), L16(152), L16(164), L16(176), U16(188), I32(192, 6),
-    Expansion(Raw(216, 16)), U16(232, 4), I32(248), U16(252), U8(256), U8(260), U8(264), U16(268),
-    U8(272), U8(276), U8(280), U16(284), Byte(348), U16(288), U16(292), L16(296),
-    Expansion(L16(308)), Expansion(L16(320)), Expansion(U16(332), 0xFFFF), Expansion(Raw(336, 8)),
-    Expansion(I32(344)),
+    Text(F::kName, F::kNameBytes, TS::ForceName), Raw(F::kReading, F::kReadingBytes), L16(F::kTechnologies),
+    V16(F::kCorpsPlaces), L16(F::kCorpsList), L16(F::kYouths), L16(F::kCharList3), L16(F::kCharList2),
+    L16(F::kPrincesses), M(F::kAlliances), M(F::kTruces), L16(F::kItems), L16(F::kOffices), L16(F::kCourtRanks),
+    U16(F::kDaimyo), I32Run(F::kGrade, F::kLpD4), Expansion(Raw(F::kLpD8, F::kLpD8Force - F::kLpD8)),
+    U16Run(F::kLpD8Force, F::kReinforcementDefenceTarget), I32(F::kRequestPeriod),
+    U16(F::kLpEC + D::kYear), U8(F::kLpEC + D::kMonth), U8(F::kLpEC + D::kDay), U8(F::kLpEC + D::kWord),
+    U16(F::kLpFC + D::kYear), U8(F::kLpFC + D::kMonth), U8(F::kLpFC + D::kDay), U8(F::kLpFC + D::kWord),
+    U16(F::kHomeBase), Byte(F::kLp124), U16(F::kLp110), U16(F::kLp114), L16(F::kSpareList),
+    Expansion(L16(F::kBuildings)), Expansion(L16(F::kCultures)), Expansion(U16(F::kCulture), 0xFFFF),
+    Expansion(Raw(F::kContribution, F::kLp158 - F::kContribution)), Expansion(I32(F::kLp158)),
 };
+using C = CorpsLayout;
 inline constexpr FieldItem kCorpsFields[] = {
-    U16(4), U16(8), L16(128), I32(16), I32(20), U16(24), U16(28), B(32), B(52), L16(140), I32(72),
-    I32(76), U16(80), U8(84), U8(88), U8(92), U16(96), U8(100), U8(104), U8(108), U16(112), U8(116),
-    U8(120), U8(124), U16(12),
+    U16(C::kCommander), U16(C::kForce), L16(C::kBases), I32(C::kAttackPolicy), I32(C::kTransportPolicy),
+    U16(C::kAttackTarget), U16(C::kTransportTarget), B(C::kPolicies), B(C::kSecondFlags), L16(C::kCharList),
+    I32(C::kMoney), I32(C::kFood),
+    U16(C::kLp50 + D::kYear), U8(C::kLp50 + D::kMonth), U8(C::kLp50 + D::kDay), U8(C::kLp50 + D::kWord),
+    U16(C::kLp60 + D::kYear), U8(C::kLp60 + D::kMonth), U8(C::kLp60 + D::kDay), U8(C::kLp60 + D::kWord),
+    U16(C::kLp70 + D::kYear), U8(C::kLp70 + D::kMonth), U8(C::kLp70 + D::kDay), U8(C::kLp70 + D::kWord),
+    U16(C::kLpC),
 };
-// The word at 292 comes twice: the reader keeps the second, the writer writes it into both.
+// The word kWord124 comes twice: the reader keeps the second, the writer writes it into both.
+using Ba = BaseLayout;
 inline constexpr FieldItem kBaseFields[] = {
-    K(4, 12), K(16, 24), L32(28), I32(40), I32(44), Raw(52, 16), I32(68), Raw(72, 16), I32(88),
-    U16(92), U8(96), U8(100), U8(104), L16(116), L16(128), L16(140), L16(152), L16(164), L16(176),
-    L32(188), L16(200), L16(212), L16(224), L16(236), L16(248), U16(260, 5), I32(280, 4), Byte(329),
-    I32(292), U16(296), U8(300), U8(304), U8(308), U16(312), U16(316), U16(320), I32(324), Byte(328),
+    K(Ba::kFirstRef, Ba::kFirstRefKind), K(Ba::kSecondRef, Ba::kSecondRefKind), L32(Ba::kFirstValues),
+    I32(Ba::kTroops), I32(Ba::kWounded), Raw(Ba::kHorses, Ba::kCannons - Ba::kHorses), I32(Ba::kCannons),
+    Raw(Ba::kMorale, Ba::kWord58 - Ba::kMorale), I32(Ba::kWord58), U16(Ba::kWord5C), U8(Ba::kWord60),
+    U8(Ba::kWord64), U8(Ba::kWord68), L16(Ba::List(0)), L16(Ba::List(1)), L16(Ba::List(2)), L16(Ba::List(3)),
+    L16(Ba::List(4)), L16(Ba::List(5)), L32(Ba::kSecondValues), L16(Ba::kTactics), L16(Ba::kGenerals),
+    L16(Ba::kPrisoners), L16(Ba::kRonin), L16(Ba::kUndiscovered), U16Run(Ba::kName, Ba::kDistrict),
+    I32Run(Ba::kKeep, Ba::kWord124), Byte(Ba::kSecondBailey), I32(Ba::kWord124), U16(Ba::kWord128),
+    U8(Ba::kWord12C), U8(Ba::kWord130), U8(Ba::kWord134), U16(Ba::Post(0)), U16(Ba::Post(1)), U16(Ba::Post(2)),
+    I32(Ba::kWord144), Byte(Ba::kWord148),
 };
 inline constexpr FieldItem kBlock25Fields[] = {
     I32(4), U16(8), U8(12), U8(16), U8(20), U16(24), I32(28), U16(32), I32(36), I32(40),
@@ -239,33 +302,58 @@ inline constexpr FieldItem kBlock20ExpansionFields[] = {Raw(0, 225)};
 inline constexpr FieldItem kBlock34BaseFields[] = {Raw(0, 112)};
 inline constexpr FieldItem kBlock34ExpansionFields[] = {Raw(0, 76)};
 inline constexpr FieldItem kBlock34TailFields[] = {Raw(0, 58246)};
+using Cu = CultureLayout;
 inline constexpr FieldItem kCultureFields[] = {
-    Text(4, 9, TS::CultureName), Raw(13, 19), Text(32, 41, TS::CultureDescription), I32(76, 4),
-    Byte(92), Byte(93), L16(96),
+    Text(Cu::kName, Cu::kNameBytes, TS::CultureName), Raw(Cu::kReading, Cu::kReadingBytes),
+    Text(Cu::kDescription, Cu::kDescriptionBytes, TS::CultureDescription), I32Run(Cu::kFamily, Cu::kFacilityCount),
+    Byte(Cu::kLp5C), Byte(Cu::kLp5D), L16(Cu::kRequired),
 };
 inline constexpr FieldItem kMapTileFields[] = {
-    U16(4), U16(8), U16(12), Byte(16), Flags7(17), TileList(),
+    U16(MapTileLayout::kBase), U16(MapTileLayout::kBuilding), U16(MapTileLayout::kDistrict),
+    Byte(MapTileLayout::kTerrain), Flags7(MapTileLayout::kFlags), TileList(),
 };
+using GI = GlobalInfoLayout;
 inline constexpr FieldItem kGlobalInfoFields[] = {
-    Text(4, 23, TS::ScenarioName), Text(27, 425, TS::ScenarioDescription), B(452), B(472), B(492),
-    U16(512), U8(516), U8(520), U8(524), U16(528), U8(532), U8(536), U8(540), U16(544), U16(548),
-    U16(552), Byte(556), I32(560, 6), InMember(I32(4), DbMember::ScenarioBlock39, 0), I32(584),
-    Expansion(I32(588), 0), Expansion(U16(592), 0xFFFF), Expansion(U16(596), 0), Expansion(U8(600), 1),
-    Expansion(U8(604), 1), Expansion(U8(608), 0), Expansion(U16(612), 0), Expansion(U8(616), 1),
-    Expansion(U8(620), 1), Expansion(U8(624), 0),
-    U16(628), U8(632), U8(636), U8(640), L16(644), U16(656), U8(660), U8(664), U8(668), U16(672),
-    U16(676), U8(680), U8(684), U8(688), L16(692), U16(704), U8(708), U8(712), U8(716), L16(720),
-    InMember(I32(8), DbMember::ScenarioBlock39, 0), L16(732), I32(744, 4), U16(760), Raw(764, 112),
-    I32(876), U16(880), U8(884), U8(888), U8(892), L16(896),
+    Text(GI::kName, GI::kNameBytes, TS::ScenarioName),
+    Text(GI::kDescription, GI::kDescriptionBytes, TS::ScenarioDescription),
+    B(GI::kLp1C4), B(GI::kSecondForceFlags), B(GI::kRegionFlags),
+    U16(GI::kStartDate + D::kYear), U8(GI::kStartDate + D::kMonth), U8(GI::kStartDate + D::kDay),
+    U8(GI::kStartDate + D::kWord),
+    U16(GI::kCurrentDate + D::kYear), U8(GI::kCurrentDate + D::kMonth), U8(GI::kCurrentDate + D::kDay),
+    U8(GI::kCurrentDate + D::kWord),
+    U16(GI::kLp204), U16(GI::kEncirclementTarget), U16(GI::kLp20C), Byte(GI::kLp210),
+    I32Run(GI::kLp214, GI::kEncirclementPeriod),
+    InMember(I32(Block39Layout::kSecondWord), DbMember::ScenarioBlock39, 0), I32(GI::kLp22C),
+    Expansion(I32(GI::ExpansionWord(0)), 0), Expansion(U16(GI::ExpansionWord(1)), 0xFFFF),
+    Expansion(U16(GI::ExpansionWord(2)), 0), Expansion(U8(GI::ExpansionWord(3)), 1),
+    Expansion(U8(GI::ExpansionWord(4)), 1), Expansion(U8(GI::ExpansionWord(5)), 0),
+    Expansion(U16(GI::ExpansionWord(6)), 0), Expansion(U8(GI::ExpansionWord(7)), 1),
+    Expansion(U8(GI::ExpansionWord(8)), 1), Expansion(U8(GI::ExpansionWord(9)), 0),
+    U16(GI::kLp25C + D::kYear), U8(GI::kLp25C + D::kMonth), U8(GI::kLp25C + D::kDay), U8(GI::kLp25C + D::kWord),
+    L16(GI::kLp26C),
+    U16(GI::kLp278 + D::kYear), U8(GI::kLp278 + D::kMonth), U8(GI::kLp278 + D::kDay), U8(GI::kLp278 + D::kWord),
+    U16(GI::kLp288),
+    U16(GI::kLp28C + D::kYear), U8(GI::kLp28C + D::kMonth), U8(GI::kLp28C + D::kDay), U8(GI::kLp28C + D::kWord),
+    L16(GI::kLp29C),
+    U16(GI::kLp2A8 + D::kYear), U8(GI::kLp2A8 + D::kMonth), U8(GI::kLp2A8 + D::kDay), U8(GI::kLp2A8 + D::kWord),
+    L16(GI::kLp2B8), InMember(I32(Block39Layout::kThirdWord), DbMember::ScenarioBlock39, 0), L16(GI::kCorpsList),
+    I32(GI::kLateWords, GI::kLateWordCount), U16(GI::kSecondCorps), Raw(GI::kLateBytes, GI::kLateByteCount),
+    I32(GI::kLastWord),
+    U16(GI::kLastDate + D::kYear), U8(GI::kLastDate + D::kMonth), U8(GI::kLastDate + D::kDay),
+    U8(GI::kLastDate + D::kWord),
+    L16(GI::kLastList),
 };
 // Member 37: eight reserved bytes, three words at 8, 12 and 16, a byte at 20.
 inline constexpr FieldItem kBlock37Fields[] = {
     I32(8), I32(12), Byte(20), Constant(0), Constant(0xDADA1144), I32(16),
 };
 inline constexpr FieldItem kBlock39Fields[] = {I32(0)};
+using OF = OtherForceLayout;
 inline constexpr FieldItem kOtherForceFields[] = {
-    Text(28, 11, TS::OtherForceName), Raw(39, 27), Text(66, 41, TS::OtherForceDescription), I32(108),
-    I32(112), K(116, 124), U16(128, 5), I32(148), L16(152), L16(164), U16(4, 3), Byte(16),
+    Text(OF::kName, OF::kNameBytes, TS::OtherForceName), Raw(OF::kReading, OF::kReadingBytes),
+    Text(OF::kDescription, OF::kDescriptionBytes, TS::OtherForceDescription), I32(OF::kStrength), I32(OF::kLp70),
+    K(OF::kRef, OF::kRefKind), U16Run(OF::kLp80, OF::kLp90), I32(OF::kKind), L16(OF::kFirstList),
+    L16(OF::kSecondList), U16Run(OF::kBuilding, OF::kLpC), Byte(OF::kLp10),
 };
 inline constexpr FieldItem kBlock29Fields[] = {Text(0, 9, TS::Block29Name), I32(12)};
 inline constexpr FieldItem kBlock24Fields[] = {Raw(4, 16), I32(20), L32(24), U16(36)};
@@ -279,7 +367,7 @@ enum class Edition : uint8_t { Both, BaseOnly, ExpansionOnly };
 enum class BlockStep : uint8_t {
     None,
     RenameFullName,   // after each record: the rename's full-name slot
-    GeneralFullName,  // after each record: the full-name slot, and the words 356..372 copied to 336..352
+    GeneralFullName,  // after each record: the full-name slot, and the aptitudes copied to the shown ones
     TileListStart,    // before the first tile: the tile list pool emptied, index entry 0 set to 0
 };
 
@@ -312,42 +400,42 @@ inline constexpr uint32_t kTileCount = kMapWidth * kMapHeight;
 
 inline constexpr BlockDesc kBlocks[] = {
     Single(1, Edition::Both, DbMember::ScenarioBlock23, 0, 4304, kBlock23Fields),
-    Counted(2, 27, 31, DbMember::TroopTypes, 132, kTroopTypeFields),
-    Counted(3, 72, 72, DbMember::Tactics, 144, kTacticFields),
-    Counted(4, 85, 85, DbMember::Technologies, 228, kTechnologyFields),
-    Counted(5, 11, 11, DbMember::CastleTypes, 104, kCastleTypeFields),
-    Counted(6, 128, 142, DbMember::Renames, 104, kRenameFields, BlockStep::RenameFullName),
+    Counted(2, 27, 31, DbMember::TroopTypes, TT::kSize, kTroopTypeFields),
+    Counted(3, 72, 72, DbMember::Tactics, Ta::kSize, kTacticFields),
+    Counted(4, 85, 85, DbMember::Technologies, Te::kSize, kTechnologyFields),
+    Counted(5, 11, 11, DbMember::CastleTypes, CT::kSize, kCastleTypeFields),
+    Counted(6, 128, 142, DbMember::Renames, Rn::kSize, kRenameFields, BlockStep::RenameFullName),
     Counted(7, 54, 54, DbMember::ScenarioBlock21, 10, kBlock21Fields),
-    Counted(8, 264, 264, DbMember::BaseNames, 13, kBaseNameFields),
-    Counted(9, 568, 568, DbMember::Districts, 132, kDistrictFields),
+    Counted(8, 264, 264, DbMember::BaseNames, kBaseNameWidth, kBaseNameFields),
+    Counted(9, 568, 568, DbMember::Districts, Di::kSize, kDistrictFields),
     Counted(10, 6, 6, DbMember::ScenarioBlock28, 64, kBlock28Fields),
     Counted(11, 364, 364, DbMember::ScenarioBlock30, 160, kBlock30Fields),
     Counted(12, 122, 122, DbMember::ScenarioBlock22, 9, kBlock22Fields),
-    Counted(13, 51, 59, DbMember::Facilities, 152, kFacilityFields),
-    Counted(14, 353, 453, DbMember::Items, 232, kItemFields),
-    Counted(15, 250, 250, DbMember::CourtRanks, 60, kCourtRankFields),
-    Counted(16, 66, 66, DbMember::Provinces, 124, kProvinceFields),
-    Counted(17, 12, 12, DbMember::Regions, 44, kRegionFields),
-    Counted(18, 60, 60, DbMember::Offices, 64, kOfficeFields),
-    Counted(19, 8192, 8192, DbMember::Buildings, 36, kBuildingFields),
-    Counted(20, 2370, 2600, DbMember::Generals, 504, kGeneralFields, BlockStep::GeneralFullName),
-    Counted(21, 66, 66, DbMember::Forces, 400, kForceFields),
-    Counted(22, 100, 100, DbMember::Corps, 152, kCorpsFields),
-    Counted(23, 264, 264, DbMember::Bases, 352, kBaseFields),
+    Counted(13, 51, 59, DbMember::Facilities, Fa::kSize, kFacilityFields),
+    Counted(14, 353, 453, DbMember::Items, It::kSize, kItemFields),
+    Counted(15, 250, 250, DbMember::CourtRanks, CR::kSize, kCourtRankFields),
+    Counted(16, 66, 66, DbMember::Provinces, P::kSize, kProvinceFields),
+    Counted(17, 12, 12, DbMember::Regions, R::kSize, kRegionFields),
+    Counted(18, 60, 60, DbMember::Offices, O::kSize, kOfficeFields),
+    Counted(19, 8192, 8192, DbMember::Buildings, Bu::kSize, kBuildingFields),
+    Counted(20, 2370, 2600, DbMember::Generals, G::kSize, kGeneralFields, BlockStep::GeneralFullName),
+    Counted(21, 66, 66, DbMember::Forces, F::kSize, kForceFields),
+    Counted(22, 100, 100, DbMember::Corps, C::kSize, kCorpsFields),
+    Counted(23, 264, 264, DbMember::Bases, Ba::kSize, kBaseFields),
     Counted(24, 120, 120, DbMember::ScenarioBlock25, 84, kBlock25Fields),
     {25, Edition::BaseOnly, true, 700, 700, DbMember::ScenarioBlock20, 0, 224, kBlock20BaseFields},
     {25, Edition::ExpansionOnly, true, 700, 700, DbMember::ScenarioBlock20, 700 * 224, 225, kBlock20ExpansionFields},
     Single(26, Edition::BaseOnly, DbMember::ScenarioBlock34, 0, 112, kBlock34BaseFields),
     Single(26, Edition::ExpansionOnly, DbMember::ScenarioBlock34, 112, 76, kBlock34ExpansionFields),
-    {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, 108, kCultureFields},
+    {27, Edition::ExpansionOnly, true, 32, 32, DbMember::Cultures, 0, Cu::kSize, kCultureFields},
     TagOnly(37, Edition::ExpansionOnly),
     TagOnly(27, Edition::BaseOnly),
-    {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, 36, kMapTileFields,
+    {0, Edition::Both, false, kTileCount, kTileCount, DbMember::MapTiles, 0, MapTileLayout::kSize, kMapTileFields,
      BlockStep::TileListStart},
-    Single(28, Edition::Both, DbMember::GlobalInfo, 0, 920, kGlobalInfoFields),
+    Single(28, Edition::Both, DbMember::GlobalInfo, 0, GI::kSize, kGlobalInfoFields),
     Single(29, Edition::Both, DbMember::ScenarioBlock37, 0, 21, kBlock37Fields),
     Single(30, Edition::Both, DbMember::ScenarioBlock39, 0, 12, kBlock39Fields),
-    Counted(31, 20, 20, DbMember::OtherForces, 180, kOtherForceFields),
+    Counted(31, 20, 20, DbMember::OtherForces, OF::kSize, kOtherForceFields),
     {32, Edition::Both, true, 4, 4, DbMember::ScenarioBlock29, 4, 20, kBlock29Fields},
     Counted(33, 1500, 1500, DbMember::ScenarioBlock24, 40, kBlock24Fields),
     Single(34, Edition::Both, DbMember::ScenarioBlock38, 0, 80, kBlock38Fields),
@@ -455,8 +543,58 @@ constexpr bool TagsCountUp() {
     return true;
 }
 
+// The record array of each table that a block of the stream carries.
+struct TableMember {
+    uint32_t table;
+    DbMember member;
+};
+inline constexpr TableMember kTableMembers[] = {
+    {kGlobalInfo, DbMember::GlobalInfo}, {kForce, DbMember::Forces},           {kCorps, DbMember::Corps},
+    {kBase, DbMember::Bases},            {kDistrict, DbMember::Districts},     {kGeneral, DbMember::Generals},
+    {kRename, DbMember::Renames},        {kItem, DbMember::Items},             {kRegion, DbMember::Regions},
+    {kCastleType, DbMember::CastleTypes}, {kOffice, DbMember::Offices},        {kProvince, DbMember::Provinces},
+    {kCourtRank, DbMember::CourtRanks},  {kFacility, DbMember::Facilities},    {kTroopType, DbMember::TroopTypes},
+    {kTactic, DbMember::Tactics},        {kTechnology, DbMember::Technologies}, {kBuilding, DbMember::Buildings},
+    {kOtherForce, DbMember::OtherForces}, {kMapTile, DbMember::MapTiles},      {kBaseName, DbMember::BaseNames},
+    {kCulture, DbMember::Cultures},
+};
+
+// A table's block carries the table's record counts at the image's record size (base names have no
+// record of their own: their block walks the name texts).
+constexpr bool BlockMatchesTable(const BlockDesc& b, const TableInfo& t) {
+    if (b.edition != Edition::ExpansionOnly && b.baseRecords != t.baseCount) return false;
+    if (b.edition != Edition::BaseOnly && b.expansionRecords != t.expansionCount) return false;
+    return t.imageRecordSize == 0 || (b.offset == 0 && b.stride == t.imageRecordSize);
+}
+
+constexpr bool BlocksMatchTheTables() {
+    for (const TableMember& tm : kTableMembers) {
+        uint32_t blocks = 0;
+        for (const BlockDesc& b : kBlocks) {
+            if (b.member != tm.member) continue;
+            if (!BlockMatchesTable(b, kTables[tm.table])) return false;
+            ++blocks;
+        }
+        if (blocks != 1) return false;
+    }
+    return true;
+}
+
+// Each run of container records that the stream carries has the stream block's record count and stride.
+constexpr bool ContainerBlocksMatchTheStream() {
+    for (const ContainerBlockDesc& c : kContainerBlocks) {
+        for (const BlockDesc& b : kBlocks) {
+            if (b.member != c.member) continue;
+            if (b.offset != 0 || b.stride != c.recordSize || b.expansionRecords != c.records) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace detail
 
+static_assert(detail::BlocksMatchTheTables(), "a table's block disagrees with the table registry");
+static_assert(detail::ContainerBlocksMatchTheStream(), "a container block disagrees with the stream's block");
 static_assert(detail::BlocksFitTheImage(), "a record encoding does not fit the database image");
 static_assert(detail::TagsCountUp(), "block tags must count 1 to 35 in each edition");
 

@@ -62,7 +62,8 @@ void AfterRecord(ReadContext& ctx, BlockStep step, uint32_t index, uint8_t* reco
     if (step == BlockStep::RenameFullName) RebuildFullName(ctx.mgr, FullName::Rename, index);
     if (step == BlockStep::GeneralFullName) {
         RebuildFullName(ctx.mgr, FullName::General, index);
-        std::memmove(record + 336, record + 356, 5 * 4);
+        std::memmove(record + GeneralLayout::kShownAptitudes, record + GeneralLayout::kAptitudes,
+                     GeneralLayout::kAptitudeCount * 4);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioFormat.h"
 
 namespace tavrin {
 
@@ -13,7 +14,7 @@ FileSource::FileSource(ScenarioFiles& files, std::filesystem::path file, uint32_
 SourceResult FileSource::Load(CGameDataMgr& mgr) {
     auto scratch = std::make_unique<CGameDataMgr>();
     const ScenarioLoad load = files_.LoadScenario(*scratch, file_, gameLanguage_);
-    if (load.result == 4 || load.result == 5) return {SourceStatus::SaveFile, load.problem};
+    if (load.result == scenario::kBaseSaveFile || load.result == scenario::kExpansionSaveFile) return {SourceStatus::SaveFile, load.problem};
     if (load.result != kSourceScenario && load.result != kSourceExpansionScenario) {
         return {SourceStatus::Unreadable, load.problem};
     }

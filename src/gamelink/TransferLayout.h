@@ -7,6 +7,10 @@
 #include "database/FieldTable.h"
 #include "database/TableId.h"
 #include "database/TextPool.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin {
 
@@ -119,8 +123,8 @@ inline constexpr uint8_t kTaggedTarget = kBase;
 
 // The 16 bytes of the global record (the current date and the word after it) that show whether
 // the game has moved on since the tables were read.
-inline constexpr uint32_t kChangeStampOffset = 528;
-inline constexpr uint32_t kChangeStampBytes = 16;
+inline constexpr uint32_t kChangeStampOffset = GlobalInfoLayout::kCurrentDate;
+inline constexpr uint32_t kChangeStampBytes = DateLayout::kWithWordBytes;
 
 namespace transfer_tables {
 
@@ -128,113 +132,220 @@ using C = GameContainer;
 using L = TableLookup;
 using S = TextSegment;
 
-inline constexpr RawRange kGlobalInfoRanges[] = {{0, 452}, {512, 132}, {656, 36}, {704, 16}};
-inline constexpr PointerField kGlobalInfoPointers[] = {{544, kCorps}, {548, kForce}, {552, kBase}, {592, kForce}, {672, kGeneral}};
-inline constexpr ContainerField kGlobalInfoContainers[] = {
-    {452, C::BitVector}, {644, C::RecordList, kForce}, {692, C::RecordList, kBase}, {720, C::RecordList, kBase},
+using GI = GlobalInfoLayout;
+inline constexpr RawRange kGlobalInfoRanges[] = {
+    {0, GI::kLp1C4},
+    {GI::kStartDate, GI::kLp26C - GI::kStartDate},
+    {GI::kLp278, GI::kLp29C - GI::kLp278},
+    {GI::kLp2A8, GI::kLp2B8 - GI::kLp2A8},
 };
-inline constexpr StringField kGlobalInfoStrings[] = {{4, 23, S::ScenarioName}, {27, 425, S::ScenarioDescription}};
+inline constexpr PointerField kGlobalInfoPointers[] = {
+    {GI::kLp204, kCorps}, {GI::kEncirclementTarget, kForce}, {GI::kLp20C, kBase},
+    {GI::ExpansionWord(1), kForce}, {GI::kLp288, kGeneral},
+};
+inline constexpr ContainerField kGlobalInfoContainers[] = {
+    {GI::kLp1C4, C::BitVector},
+    {GI::kLp26C, C::RecordList, kForce},
+    {GI::kLp29C, C::RecordList, kBase},
+    {GI::kLp2B8, C::RecordList, kBase},
+};
+inline constexpr StringField kGlobalInfoStrings[] = {
+    {GI::kName, GI::kNameBytes, S::ScenarioName},
+    {GI::kDescription, GI::kDescriptionBytes, S::ScenarioDescription},
+};
 
-inline constexpr RawRange kForceRanges[] = {{0, 40}, {188, 108}, {332, 17}};
+using F = ForceLayout;
+inline constexpr RawRange kForceRanges[] = {
+    {0, F::kTechnologies},
+    {F::kDaimyo, F::kSpareList - F::kDaimyo},
+    {F::kCulture, F::kLp124 + 1 - F::kCulture},
+};
 inline constexpr PointerField kForcePointers[] = {
-    {188, kGeneral}, {232, kForce}, {236, kForce}, {240, kBase}, {244, kBase}, {284, kBase}, {332, kCulture},
+    {F::kDaimyo, kGeneral}, {F::kLpD8Force, kForce}, {F::kRequestingForce, kForce},
+    {F::kReinforcementAttackTarget, kBase}, {F::kReinforcementDefenceTarget, kBase}, {F::kHomeBase, kBase},
+    {F::kCulture, kCulture},
 };
 inline constexpr ContainerField kForceContainers[] = {
-    {40, C::RecordList, kTechnology}, {52, C::RecordVector, kCorps}, {68, C::RecordList, kCorps},
-    {80, C::RecordList, kGeneral},    {92, C::RecordList, kGeneral}, {104, C::RecordList, kGeneral},
-    {116, C::RecordList, kGeneral},   {308, C::RecordList, kBuilding}, {320, C::RecordList, kCulture},
+    {F::kTechnologies, C::RecordList, kTechnology},
+    {F::kCorpsPlaces, C::RecordVector, kCorps},
+    {F::kCorpsList, C::RecordList, kCorps},
+    {F::kYouths, C::RecordList, kGeneral},
+    {F::kCharList2, C::RecordList, kGeneral},
+    {F::kCharList3, C::RecordList, kGeneral},
+    {F::kPrincesses, C::RecordList, kGeneral},
+    {F::kBuildings, C::RecordList, kBuilding},
+    {F::kCultures, C::RecordList, kCulture},
 };
-inline constexpr StringField kForceStrings[] = {{4, 13, S::ForceName}};
+inline constexpr StringField kForceStrings[] = {{F::kName, F::kNameBytes, S::ForceName}};
 
-inline constexpr RawRange kCorpsRanges[] = {{0, 32}, {72, 56}};
-inline constexpr PointerField kCorpsPointers[] = {{4, kGeneral}, {8, kForce}, {24, kBase}, {28, kBase}};
+using Co = CorpsLayout;
+inline constexpr RawRange kCorpsRanges[] = {
+    {0, Co::kPolicies},
+    {Co::kMoney, Co::kBases - Co::kMoney},
+};
+inline constexpr PointerField kCorpsPointers[] = {
+    {Co::kCommander, kGeneral}, {Co::kForce, kForce}, {Co::kAttackTarget, kBase}, {Co::kTransportTarget, kBase},
+};
 inline constexpr ContainerField kCorpsContainers[] = {
-    {32, C::BitVector}, {52, C::BitVector}, {128, C::RecordList, kBase}, {140, C::RecordList, kGeneral},
+    {Co::kPolicies, C::BitVector},
+    {Co::kSecondFlags, C::BitVector},
+    {Co::kBases, C::RecordList, kBase},
+    {Co::kCharList, C::RecordList, kGeneral},
 };
 
-inline constexpr RawRange kBaseRanges[] = {{0, 4}, {40, 68}, {108, 8}, {260, 92}};
+using B = BaseLayout;
+inline constexpr RawRange kBaseRanges[] = {
+    {0, B::kFirstRef},
+    {B::kTroops, B::kWord6C - B::kTroops},
+    {B::kWord6C, B::kLists - B::kWord6C},
+    {B::kName, B::kSize - B::kName},
+};
 inline constexpr PointerField kBasePointers[] = {
-    {260, kBaseName}, {264, kCorps}, {268, kGeneral}, {272, kBuilding},
-    {276, kDistrict}, {312, kGeneral}, {316, kGeneral}, {320, kGeneral},
+    {B::kName, kBaseName}, {B::kCorps, kCorps},       {B::kLord, kGeneral},    {B::kBuilding, kBuilding},
+    {B::kDistrict, kDistrict}, {B::Post(0), kGeneral}, {B::Post(1), kGeneral}, {B::Post(2), kGeneral},
 };
 inline constexpr ContainerField kBaseContainers[] = {
-    {4, C::TaggedRef},   {16, C::TaggedRef}, {212, C::RecordList, kGeneral}, {224, C::RecordList, kGeneral},
-    {236, C::RecordList, kGeneral}, {248, C::RecordList, kGeneral},
+    {B::kFirstRef, C::TaggedRef},
+    {B::kSecondRef, C::TaggedRef},
+    {B::kGenerals, C::RecordList, kGeneral},
+    {B::kPrisoners, C::RecordList, kGeneral},
+    {B::kRonin, C::RecordList, kGeneral},
+    {B::kUndiscovered, C::RecordList, kGeneral},
 };
 
-inline constexpr RawRange kDistrictRanges[] = {{0, 36}, {52, 8}};
-inline constexpr PointerField kDistrictPointers[] = {{52, kProvince}, {56, kBuilding}};
-inline constexpr StringField kDistrictStrings[] = {{4, 11, S::DistrictName}};
+using D = DistrictLayout;
+inline constexpr RawRange kDistrictRanges[] = {{0, D::kPairs}, {D::kProvince, D::kBuildings - D::kProvince}};
+inline constexpr PointerField kDistrictPointers[] = {{D::kProvince, kProvince}, {D::kBuilding, kBuilding}};
+inline constexpr StringField kDistrictStrings[] = {{D::kName, D::kNameBytes, S::DistrictName}};
 
-inline constexpr RawRange kGeneralRanges[] = {{0, 220}, {252, 24}, {300, 76}, {388, 116}};
+using G = GeneralLayout;
+inline constexpr RawRange kGeneralRanges[] = {
+    {0, G::kFavoured},
+    {G::kGameWords, G::kTactics - G::kGameWords},
+    {G::kFather, G::kLocationBase - G::kFather},
+    {G::kClan, G::kSize - G::kClan},
+};
 inline constexpr PointerField kGeneralPointers[] = {
-    {300, kGeneral}, {304, kGeneral}, {308, kGeneral}, {312, kProvince}, {316, kCourtRank},
-    {320, kOffice},  {324, kCorps},   {328, kForce},   {332, kForce},
+    {G::kFather, kGeneral}, {G::kAdoptiveFather, kGeneral}, {G::kSpouse, kGeneral},
+    {G::kProvince, kProvince}, {G::kCourtRank, kCourtRank}, {G::kOffice, kOffice},
+    {G::kCorps, kCorps}, {G::kRefusedForce, kForce}, {G::kStayingForce, kForce},
 };
 inline constexpr ContainerField kGeneralContainers[] = {
-    {220, C::RecordVector, kGeneral}, {236, C::RecordVector, kGeneral}, {376, C::TaggedRef},
+    {G::kFavoured, C::RecordVector, kGeneral},
+    {G::kDisliked, C::RecordVector, kGeneral},
+    {G::kLocationBase, C::TaggedRef},
 };
 inline constexpr StringField kGeneralStrings[] = {
-    {4, 11, S::GeneralFamilyName}, {15, 11, S::GeneralGivenName}, {64, 153, S::GeneralBiography},
+    {G::kFamilyName, G::kNameBytes, S::GeneralFamilyName},
+    {G::kGivenName, G::kNameBytes, S::GeneralGivenName},
+    {G::kBiography, G::kBiographyBytes, S::GeneralBiography},
 };
 
-inline constexpr RawRange kRenameRanges[] = {{0, 104}};
-inline constexpr PointerField kRenamePointers[] = {{68, kBase}, {72, kGeneral}, {76, kGeneral}, {80, kRename}, {84, kRename}};
-inline constexpr StringField kRenameStrings[] = {{4, 11, S::RenameFamilyName}, {15, 11, S::RenameGivenName}};
+using Rn = RenameLayout;
+inline constexpr RawRange kRenameRanges[] = {{0, Rn::kSize}};
+inline constexpr PointerField kRenamePointers[] = {
+    {Rn::kBase, kBase},     {Rn::kGeneral, kGeneral},     {Rn::kOtherGeneral, kGeneral},
+    {Rn::kRename, kRename}, {Rn::kOtherRename, kRename},
+};
+inline constexpr StringField kRenameStrings[] = {
+    {Rn::kFamilyName, Rn::kNameBytes, S::RenameFamilyName},
+    {Rn::kGivenName, Rn::kNameBytes, S::RenameGivenName},
+};
 
-inline constexpr RawRange kItemRanges[] = {{0, 232}};
-inline constexpr PointerField kItemPointers[] = {{208, kForce}, {212, kGeneral}};
-inline constexpr StringField kItemStrings[] = {{4, 15, S::ItemName}, {52, 153, S::ItemDescription}};
+using It = ItemLayout;
+inline constexpr RawRange kItemRanges[] = {{0, It::kSize}};
+inline constexpr PointerField kItemPointers[] = {{It::kForce, kForce}, {It::kGeneral, kGeneral}};
+inline constexpr StringField kItemStrings[] = {
+    {It::kName, It::kNameBytes, S::ItemName},
+    {It::kDescription, It::kDescriptionBytes, S::ItemDescription},
+};
 
-inline constexpr RawRange kRegionRanges[] = {{0, 44}};
-inline constexpr StringField kRegionStrings[] = {{4, 7, S::RegionName}};
+inline constexpr RawRange kRegionRanges[] = {{0, RegionLayout::kSize}};
+inline constexpr StringField kRegionStrings[] = {{RegionLayout::kName, RegionLayout::kNameBytes, S::RegionName}};
 
-inline constexpr RawRange kCastleTypeRanges[] = {{0, 104}};
-inline constexpr PointerField kCastleTypePointers[] = {{100, kTechnology}};
-inline constexpr StringField kCastleTypeStrings[] = {{4, 11, S::CastleTypeName}, {36, 49, S::CastleTypeDescription}};
+using CT = CastleTypeLayout;
+inline constexpr RawRange kCastleTypeRanges[] = {{0, CT::kSize}};
+inline constexpr PointerField kCastleTypePointers[] = {{CT::kTechnology, kTechnology}};
+inline constexpr StringField kCastleTypeStrings[] = {
+    {CT::kName, CT::kNameBytes, S::CastleTypeName},
+    {CT::kDescription, CT::kDescriptionBytes, S::CastleTypeDescription},
+};
 
-inline constexpr RawRange kOfficeRanges[] = {{0, 52}};
-inline constexpr PointerField kOfficePointers[] = {{40, kForce}, {44, kGeneral}};
-inline constexpr ContainerField kOfficeContainers[] = {{52, C::RecordList, kProvince}};
-inline constexpr StringField kOfficeStrings[] = {{4, 13, S::OfficeName}};
+using O = OfficeLayout;
+inline constexpr RawRange kOfficeRanges[] = {{0, O::kProvinces}};
+inline constexpr PointerField kOfficePointers[] = {{O::kForce, kForce}, {O::kGeneral, kGeneral}};
+inline constexpr ContainerField kOfficeContainers[] = {{O::kProvinces, C::RecordList, kProvince}};
+inline constexpr StringField kOfficeStrings[] = {{O::kName, O::kNameBytes, S::OfficeName}};
 
-inline constexpr RawRange kProvinceRanges[] = {{4, 4}, {68, 36}};
-inline constexpr PointerField kProvincePointers[] = {{4, kRegion}};
-inline constexpr ContainerField kProvinceContainers[] = {{36, C::RecordList, kBase}, {48, C::BitVector}};
-inline constexpr StringField kProvinceStrings[] = {{70, 11, S::ProvinceName}};
+using P = ProvinceLayout;
+inline constexpr RawRange kProvinceRanges[] = {
+    {P::kRegion, P::kDistricts - P::kRegion},
+    {P::kLp44, P::kSpareList - P::kLp44},
+};
+inline constexpr PointerField kProvincePointers[] = {{P::kRegion, kRegion}};
+inline constexpr ContainerField kProvinceContainers[] = {{P::kBases, C::RecordList, kBase}, {P::kEvents, C::BitVector}};
+inline constexpr StringField kProvinceStrings[] = {{P::kName, P::kNameBytes, S::ProvinceName}};
 
-inline constexpr RawRange kCourtRankRanges[] = {{0, 60}};
-inline constexpr PointerField kCourtRankPointers[] = {{48, kForce}, {52, kGeneral}};
-inline constexpr StringField kCourtRankStrings[] = {{4, 15, S::CourtRankName}};
+using CR = CourtRankLayout;
+inline constexpr RawRange kCourtRankRanges[] = {{0, CR::kSize}};
+inline constexpr PointerField kCourtRankPointers[] = {{CR::kForce, kForce}, {CR::kGeneral, kGeneral}};
+inline constexpr StringField kCourtRankStrings[] = {{CR::kName, CR::kNameBytes, S::CourtRankName}};
 
-inline constexpr RawRange kFacilityRanges[] = {{0, 88}, {108, 44}};
-inline constexpr PointerField kFacilityPointers[] = {{140, kTechnology}, {144, kCulture}};
-inline constexpr ContainerField kFacilityContainers[] = {{88, C::BitVector}};
-inline constexpr StringField kFacilityStrings[] = {{4, 15, S::FacilityName}, {46, 39, S::FacilityDescription}};
+using Fa = FacilityLayout;
+inline constexpr RawRange kFacilityRanges[] = {{0, Fa::kTownKinds}, {Fa::kKind, Fa::kSize - Fa::kKind}};
+inline constexpr PointerField kFacilityPointers[] = {{Fa::kTechnology, kTechnology}, {Fa::kCulture, kCulture}};
+inline constexpr ContainerField kFacilityContainers[] = {{Fa::kTownKinds, C::BitVector}};
+inline constexpr StringField kFacilityStrings[] = {
+    {Fa::kName, Fa::kNameBytes, S::FacilityName},
+    {Fa::kDescription, Fa::kDescriptionBytes, S::FacilityDescription},
+};
 
-inline constexpr RawRange kTroopTypeRanges[] = {{0, 72}, {84, 48}};
-inline constexpr ContainerField kTroopTypeContainers[] = {{72, C::RecordList, kTactic}};
-inline constexpr StringField kTroopTypeStrings[] = {{4, 11, S::TroopTypeName}, {34, 37, S::TroopTypeDescription}};
+using TT = TroopTypeLayout;
+inline constexpr RawRange kTroopTypeRanges[] = {{0, TT::kTactics}, {TT::kMobility, TT::kSize - TT::kMobility}};
+inline constexpr ContainerField kTroopTypeContainers[] = {{TT::kTactics, C::RecordList, kTactic}};
+inline constexpr StringField kTroopTypeStrings[] = {
+    {TT::kName, TT::kNameBytes, S::TroopTypeName},
+    {TT::kDescription, TT::kDescriptionBytes, S::TroopTypeDescription},
+};
 
-inline constexpr RawRange kTacticRanges[] = {{0, 80}, {112, 32}};
-inline constexpr ContainerField kTacticContainers[] = {{80, C::RecordVector, kTroopType}, {96, C::RecordVector, kTroopType}};
-inline constexpr StringField kTacticStrings[] = {{4, 11, S::TacticName}, {36, 43, S::TacticDescription}};
+using Ta = TacticLayout;
+inline constexpr RawRange kTacticRanges[] = {{0, Ta::kTroopTypes}, {Ta::kKind, Ta::kSize - Ta::kKind}};
+inline constexpr ContainerField kTacticContainers[] = {
+    {Ta::kTroopTypes, C::RecordVector, kTroopType},
+    {Ta::kTroopList2, C::RecordVector, kTroopType},
+};
+inline constexpr StringField kTacticStrings[] = {
+    {Ta::kName, Ta::kNameBytes, S::TacticName},
+    {Ta::kDescription, Ta::kDescriptionBytes, S::TacticDescription},
+};
 
-inline constexpr RawRange kTechnologyRanges[] = {{0, 184}};
-inline constexpr PointerField kTechnologyPointers[] = {{84, kTechnology}};
-inline constexpr ContainerField kTechnologyContainers[] = {{184, C::BitVector}, {216, C::ValueList}};
-inline constexpr StringField kTechnologyStrings[] = {{4, 11, S::TechnologyName}, {36, 41, S::TechnologyDescription}};
+using Te = TechnologyLayout;
+inline constexpr RawRange kTechnologyRanges[] = {{0, Te::kTroopTypes}};
+inline constexpr PointerField kTechnologyPointers[] = {{Te::kRequired, kTechnology}};
+inline constexpr ContainerField kTechnologyContainers[] = {
+    {Te::kTroopTypes, C::BitVector},
+    {Te::kCrests, C::ValueList},
+};
+inline constexpr StringField kTechnologyStrings[] = {
+    {Te::kName, Te::kNameBytes, S::TechnologyName},
+    {Te::kDescription, Te::kDescriptionBytes, S::TechnologyDescription},
+};
 
-inline constexpr RawRange kBuildingRanges[] = {{0, 36}};
-inline constexpr PointerField kBuildingPointers[] = {{4, kFacility}, {8, kMapTile}};
+inline constexpr RawRange kBuildingRanges[] = {{0, BuildingLayout::kSize}};
+inline constexpr PointerField kBuildingPointers[] = {{BuildingLayout::kFacility, kFacility}, {BuildingLayout::kTile, kMapTile}};
 
-// The image keeps only the 13-byte name at offset 4 of each game record.
-inline constexpr RawRange kBaseNameRanges[] = {{4, 13}};
-inline constexpr StringField kBaseNameStrings[] = {{4, 13, S::BaseName}};
+// The image keeps only the name at offset 4 of each game record.
+inline constexpr uint16_t kGameBaseName = 4;
+inline constexpr RawRange kBaseNameRanges[] = {{kGameBaseName, kBaseNameWidth}};
+inline constexpr StringField kBaseNameStrings[] = {{kGameBaseName, kBaseNameWidth, S::BaseName}};
 
-inline constexpr RawRange kCultureRanges[] = {{0, 96}};
-inline constexpr ContainerField kCultureContainers[] = {{96, C::RecordList, kCulture}};
-inline constexpr StringField kCultureStrings[] = {{4, 9, S::CultureName}, {32, 41, S::CultureDescription}};
+using Cu = CultureLayout;
+inline constexpr RawRange kCultureRanges[] = {{0, Cu::kRequired}};
+inline constexpr ContainerField kCultureContainers[] = {{Cu::kRequired, C::RecordList, kCulture}};
+inline constexpr StringField kCultureStrings[] = {
+    {Cu::kName, Cu::kNameBytes, S::CultureName},
+    {Cu::kDescription, Cu::kDescriptionBytes, S::CultureDescription},
+};
 
 }  // namespace transfer_tables
 
@@ -262,7 +373,7 @@ inline constexpr std::array<TableTransfer, kTableCount> kTableTransfers = [] {
     t[kTechnology] = {L::Indirect, 664, 0, kTechnologyRanges, kTechnologyPointers, kTechnologyContainers,
                       kTechnologyStrings};
     t[kBuilding] = {L::Indirect, 296, 0, kBuildingRanges, kBuildingPointers, {}, {}};
-    t[kBaseName] = {L::Indirect, 392, 4, kBaseNameRanges, {}, {}, kBaseNameStrings};
+    t[kBaseName] = {L::Indirect, 392, kGameBaseName, kBaseNameRanges, {}, {}, kBaseNameStrings};
     t[kCulture] = {L::Indirect, 744, 0, kCultureRanges, {}, kCultureContainers, kCultureStrings};
     return t;
 }();
@@ -332,7 +443,7 @@ static_assert(RangesFitRecords());
 static_assert(FieldsLieInRanges());
 static_assert(ContainersFitRecords());
 static_assert(OrderCoversTransferredTables());
-static_assert(kTableTransfers[kBaseName].imageBias == 4);
+static_assert(kTableTransfers[kBaseName].imageBias == transfer_tables::kGameBaseName);
 
 }  // namespace transfer_checks
 

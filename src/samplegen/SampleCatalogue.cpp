@@ -7,10 +7,14 @@ namespace tavrin::samplegen {
 
 namespace {
 
-constexpr uint32_t kNameField = 1;
-constexpr uint32_t kDescriptionField = 3;
+using CT = CastleTypeLayout;
+using Cu = CultureLayout;
+using Fa = FacilityLayout;
+using Ta = TacticLayout;
+using Te = TechnologyLayout;
+using TT = TroopTypeLayout;
 
-// Technologies: every topic in five levels; the topic gives the technology kind (label 49).
+// Technologies: every topic in five levels; the topic gives the technology kind (labels "TechField").
 struct TechTopic {
     std::u16string_view name;
     uint32_t kind;
@@ -26,7 +30,7 @@ constexpr std::u16string_view kTechAims[] = {u"足兵之強化", u"騎兵之強�
                                              u"兵器之強化", u"農業之振興", u"治世之振興"};
 static_assert(kTechTopicCount * std::size(kTechLevels) == 85, "one technology per topic and level");
 
-// Tactics: name from a prefix and a suffix; the kind (label 46) picks the note.
+// Tactics: name from a prefix and a suffix; the kind (labels "TacticKind") picks the note.
 constexpr std::u16string_view kTacticPrefixes = u"猛疾神天地風火水山林雷雲月星龍虎鷹鶴魚雁剛烈迅閃";
 constexpr std::u16string_view kTacticSuffixes = u"襲射陣";
 constexpr std::u16string_view kTacticNotes[] = {
@@ -46,7 +50,7 @@ constexpr std::u16string_view kCastleTerrains[] = {u"平野", u"山上", u"河�
 constexpr std::u16string_view kCastleQualities[] = {u"守備堅固", u"攻防兼備", u"難攻不落", u"築城容易"};
 constexpr uint32_t kCastleTypesInUse = 9;
 
-// Facility kinds: name, category (label 32) and footprint size.
+// Facility kinds: name, category (labels "FacilityKind") and footprint size.
 struct FacilityKind {
     std::u16string_view name;
     uint32_t category;
@@ -65,7 +69,8 @@ constexpr uint32_t kFacilityKindCount = std::size(kFacilityKinds);
 constexpr std::u16string_view kFacilityPrefixes[] = {u"", u"大", u"新"};
 constexpr std::u16string_view kFacilityNotes[] = {u"城之要", u"町並", u"施設", u"軍事施設", u"資源",
                                                   u"諸勢力之所", u"其他", u"名所", u"文化之所"};
-static_assert(kFacilityKindCount * std::size(kFacilityPrefixes) >= 59, "a kind for every facility");
+static_assert(kFacilityKindCount * std::size(kFacilityPrefixes) >= kTables[kFacility].expansionCount,
+              "a kind for every facility");
 
 constexpr std::u16string_view kCultureFirst = u"茶香詩歌書花能舞";
 constexpr std::u16string_view kCultureSecond = u"道芸術流";
@@ -79,27 +84,31 @@ void BuildTechnologies(SampleWorld& w) {
         const uint32_t level = t / kTechTopicCount;
         std::u16string name(topic.name);
         name += chars::kNumerals[level];
-        SetText(w, kTechnology, t, kNameField, name);
+        SetText(w, kTechnology, t, TechnologyField::Name, name);
         std::u16string note(topic.name);
         note += u"之";
         note += kTechLevels[level];
         note += u"。";
         note += kTechAims[topic.kind];
-        SetText(w, kTechnology, t, kDescriptionField, FitToWidth(note, 41));
+        SetText(w, kTechnology, t, TechnologyField::Description, FitToWidth(note, Te::kDescriptionBytes));
 
         uint8_t* r = w.Record(kTechnology, t);
-        Put(r, 80, topic.kind);
-        Put(r, 84, level > 0 ? t - kTechTopicCount : kNone16);
-        Put(r, 88, level);
-        Put(r, 92, 10 + level * 20 + rng.Below(10));
-        Put(r, 96, 500 + level * 1000 + rng.Below(500));
-        for (uint16_t at = 100; at <= 136; at += 4) Put(r, at, rng.Percent(40) ? rng.Between(1, 20) : 0);
-        for (uint16_t at = 140; at <= 145; ++at) r[at] = rng.Percent(20) ? 1 : 0;
-        if (w.expansion) r[146] = rng.Percent(30) ? 1 : 0;
-        for (uint16_t at = 148; at <= 180; at += 4) Put(r, at, rng.Percent(30) ? rng.Between(1, 50) : 0);
-        FillFlags(FlagsAt(w, r, 184), rng, troopTypes, 30);
+        Put(r, Te::kField, topic.kind);
+        Put(r, Te::kRequired, level > 0 ? t - kTechTopicCount : kNone16);
+        Put(r, Te::kLevel, level);
+        Put(r, Te::kDifficulty, 10 + level * 20 + rng.Below(10));
+        Put(r, Te::kCost, 500 + level * 1000 + rng.Below(500));
+        for (uint16_t at = Te::kAttack; at <= Te::kLinkChance; at += 4) {
+            Put(r, at, rng.Percent(40) ? rng.Between(1, 20) : 0);
+        }
+        for (uint16_t at = Te::kHalvedDamage; at <= Te::kPreventsWaver; ++at) r[at] = rng.Percent(20) ? 1 : 0;
+        if (w.expansion) r[Te::kWord92] = rng.Percent(30) ? 1 : 0;
+        for (uint16_t at = Te::kMarketIncome; at <= Te::kRanchHorses; at += 4) {
+            Put(r, at, rng.Percent(30) ? rng.Between(1, 50) : 0);
+        }
+        FillFlags(FlagsAt(w, r, Te::kTroopTypes), rng, troopTypes, 30);
         if (rng.Percent(10)) {
-            IndexList& crests = ListAt(w, r, 216);
+            IndexList& crests = ListAt(w, r, Te::kCrests);
             for (uint32_t n = rng.Between(1, 2); n > 0; --n) crests.PushBack(rng.Below(400));
         }
     }
@@ -114,19 +123,20 @@ void BuildTactics(SampleWorld& w) {
         std::u16string name;
         name += kTacticPrefixes[t % kTacticPrefixes.size()];
         name += kTacticSuffixes[t / kTacticPrefixes.size() % kTacticSuffixes.size()];
-        SetText(w, kTactic, t, kNameField, name);
-        SetText(w, kTactic, t, kDescriptionField, FitToWidth(name + u"。" + std::u16string(kTacticNotes[kind]), 43));
+        SetText(w, kTactic, t, TacticField::Name, name);
+        SetText(w, kTactic, t, TacticField::Description,
+                FitToWidth(name + u"。" + std::u16string(kTacticNotes[kind]), Ta::kDescriptionBytes));
 
         uint8_t* r = w.Record(kTactic, t);
-        Put(r, 112, kind);
-        Put(r, 116, rng.Between(20, 100));
-        Put(r, 120, rng.Between(10, 200));
-        Put(r, 124, rng.Below(100));
-        for (uint16_t at = 128; at <= 139; ++at) r[at] = rng.Percent(30) ? 1 : 0;
-        r[141] = kind == 8 ? 1 : 0;
-        IndexVector& troops = VectorAt(w, r, 80);
+        Put(r, Ta::kKind, kind);
+        Put(r, Ta::kSpirit, rng.Between(20, 100));
+        Put(r, Ta::kPower, rng.Between(10, 200));
+        Put(r, Ta::kLp7C, rng.Below(100));
+        for (uint16_t at = Ta::Flag(1); at < Ta::kFlagsTail; ++at) r[at] = rng.Percent(30) ? 1 : 0;
+        r[Ta::kAgainstBase] = kind == 8 ? 1 : 0;
+        IndexVector& troops = VectorAt(w, r, Ta::kTroopTypes);
         for (const uint32_t troop : PickIndices(rng, troopTypes, rng.Between(1, 3))) troops.PushBack(troop);
-        if (rng.Percent(30)) VectorAt(w, r, 96).PushBack(rng.Below(troopTypes));
+        if (rng.Percent(30)) VectorAt(w, r, Ta::kTroopList2).PushBack(rng.Below(troopTypes));
         w.MarkInUse(kTactic, t);
     }
 }
@@ -138,32 +148,36 @@ void BuildTroopTypes(SampleWorld& w) {
         std::u16string note = name + u"之兵。";
         name += t % 2 == 0 ? u"兵" : u"隊";
         note += kTroopNotes[rng.Below(static_cast<uint32_t>(std::size(kTroopNotes)))];
-        SetText(w, kTroopType, t, kNameField, name);
-        SetText(w, kTroopType, t, kDescriptionField, FitToWidth(note, 37));
+        SetText(w, kTroopType, t, TroopTypeField::Name, name);
+        SetText(w, kTroopType, t, TroopTypeField::Description, FitToWidth(note, TT::kDescriptionBytes));
 
         uint8_t* r = w.Record(kTroopType, t);
-        IndexList& tactics = ListAt(w, r, 72);
+        IndexList& tactics = ListAt(w, r, TT::kTactics);
         for (const uint32_t tactic : PickSome(rng, w.tactics, 3)) tactics.PushBack(tactic);
-        constexpr uint32_t kStatRanges[12][2] = {{10, 30}, {1, 5},  {20, 100}, {0, 80}, {10, 100}, {20, 100},
-                                                 {0, 50},  {0, 50}, {0, 30},   {0, 30}, {10, 60},  {0, 10}};
-        for (uint16_t i = 0; i < 12; ++i) Put(r, 84 + 4 * i, rng.Between(kStatRanges[i][0], kStatRanges[i][1]));
+        constexpr uint32_t kStatRanges[TT::kStatCount][2] = {
+            {10, 30}, {1, 5},  {20, 100}, {0, 80}, {10, 100}, {20, 100},
+            {0, 50},  {0, 50}, {0, 30},   {0, 30}, {10, 60},  {0, 10},
+        };
+        for (uint16_t i = 0; i < TT::kStatCount; ++i) {
+            Put(r, TT::kMobility + 4 * i, rng.Between(kStatRanges[i][0], kStatRanges[i][1]));
+        }
     }
 }
 
 void BuildCastleTypes(SampleWorld& w) {
     SampleRandom rng = w.Random(104);
     for (const uint32_t c : PickIndices(rng, w.Count(kCastleType), kCastleTypesInUse)) {
-        SetText(w, kCastleType, c, kNameField, kCastleNames[c]);
+        SetText(w, kCastleType, c, CastleTypeField::Name, kCastleNames[c]);
         std::u16string note(kCastleTerrains[c]);
         note += u"之城。";
         note += kCastleQualities[rng.Below(static_cast<uint32_t>(std::size(kCastleQualities)))];
-        SetText(w, kCastleType, c, kDescriptionField, FitToWidth(note, 49));
+        SetText(w, kCastleType, c, CastleTypeField::Description, FitToWidth(note, CT::kDescriptionBytes));
 
         uint8_t* r = w.Record(kCastleType, c);
-        Put(r, 88, rng.Below(4));
-        Put(r, 92, rng.Between(1, 10));
-        Put(r, 96, rng.Between(1000, 5000));
-        Put(r, 100, rng.Percent(50) ? rng.Below(w.Count(kTechnology)) : kNone16);
+        Put(r, CT::kPart, rng.Below(4));
+        Put(r, CT::kDifficulty, rng.Between(1, 10));
+        Put(r, CT::kCost, rng.Between(1000, 5000));
+        Put(r, CT::kTechnology, rng.Percent(50) ? rng.Below(w.Count(kTechnology)) : kNone16);
         w.MarkInUse(kCastleType, c);
     }
 }
@@ -173,24 +187,24 @@ void BuildFacilities(SampleWorld& w) {
     for (uint32_t f = 0; f < w.Count(kFacility); ++f) {
         const FacilityKind& kind = kFacilityKinds[f % kFacilityKindCount];
         const std::u16string name = std::u16string(kFacilityPrefixes[f / kFacilityKindCount]) + std::u16string(kind.name);
-        SetText(w, kFacility, f, kNameField, name);
-        SetText(w, kFacility, f, kDescriptionField,
-                FitToWidth(name + u"。" + std::u16string(kFacilityNotes[kind.category]), 39));
+        SetText(w, kFacility, f, FacilityField::Name, name);
+        SetText(w, kFacility, f, FacilityField::Description,
+                FitToWidth(name + u"。" + std::u16string(kFacilityNotes[kind.category]), Fa::kDescriptionBytes));
 
         uint8_t* r = w.Record(kFacility, f);
-        Put(r, 108, kind.category);
-        Put(r, 112, kind.size * kind.size * 300 + rng.Below(500));
-        Put(r, 116, rng.Below(4));
-        Put(r, 120, rng.Between(100, 3000));
-        Put(r, 124, rng.Below(500));
-        Put(r, 128, rng.Below(10));
-        Put(r, 132, kind.size);
-        Put(r, 136, kind.size);
-        Put(r, 140, rng.Percent(40) ? rng.Below(w.Count(kTechnology)) : kNone16);
-        Put(r, 144, w.expansion && rng.Percent(30) ? rng.Below(w.Count(kCulture)) : kNone16);
-        r[148] = rng.Percent(50) ? 1 : 0;
-        r[149] = rng.Percent(20) ? 1 : 0;
-        FillFlags(FlagsAt(w, r, 88), rng, 8, 25);
+        Put(r, Fa::kKind, kind.category);
+        Put(r, Fa::kMaxDurability, kind.size * kind.size * 300 + rng.Below(500));
+        Put(r, Fa::kCostKind, rng.Below(4));
+        Put(r, Fa::kCost, rng.Between(100, 3000));
+        Put(r, Fa::kProduction, rng.Below(500));
+        Put(r, Fa::kLp80, rng.Below(10));
+        Put(r, Fa::kSizeX, kind.size);
+        Put(r, Fa::kSizeY, kind.size);
+        Put(r, Fa::kTechnology, rng.Percent(40) ? rng.Below(w.Count(kTechnology)) : kNone16);
+        Put(r, Fa::kCulture, w.expansion && rng.Percent(30) ? rng.Below(w.Count(kCulture)) : kNone16);
+        r[Fa::kRemovable] = rng.Percent(50) ? 1 : 0;
+        r[Fa::kLp91] = rng.Percent(20) ? 1 : 0;
+        FillFlags(FlagsAt(w, r, Fa::kTownKinds), rng, 8, 25);
 
         if (kind.category == kStronghold) w.castleFacilities.push_back(f);
         else if (kind.category == kOtherForcePlace) w.hideoutFacilities.push_back(f);
@@ -205,18 +219,18 @@ void BuildCultures(SampleWorld& w) {
         name += kCultureFirst[c % kCultureFirst.size()];
         name += kCultureSecond[c / kCultureFirst.size() % kCultureSecond.size()];
         const uint32_t family = rng.Below(4);
-        SetText(w, kCulture, c, kNameField, name);
-        SetText(w, kCulture, c, kDescriptionField,
-                FitToWidth(name + u"之文化。" + std::u16string(kCultureNotes[family]), 41));
+        SetText(w, kCulture, c, CultureField::Name, name);
+        SetText(w, kCulture, c, CultureField::Description,
+                FitToWidth(name + u"之文化。" + std::u16string(kCultureNotes[family]), Cu::kDescriptionBytes));
 
         uint8_t* r = w.Record(kCulture, c);
-        Put(r, 76, family);
-        Put(r, 80, rng.Below(100));
-        Put(r, 84, rng.Between(100, 2000));
-        Put(r, 88, rng.Between(1, 5));
-        r[92] = rng.Percent(50) ? 1 : 0;
-        r[93] = rng.Percent(20) ? 1 : 0;
-        IndexList& required = ListAt(w, r, 96);
+        Put(r, Cu::kFamily, family);
+        Put(r, Cu::kLp50, rng.Below(100));
+        Put(r, Cu::kCost, rng.Between(100, 2000));
+        Put(r, Cu::kFacilityCount, rng.Between(1, 5));
+        r[Cu::kLp5C] = rng.Percent(50) ? 1 : 0;
+        r[Cu::kLp5D] = rng.Percent(20) ? 1 : 0;
+        IndexList& required = ListAt(w, r, Cu::kRequired);
         if (c > 0) {
             for (const uint32_t earlier : PickIndices(rng, c, rng.Below(3))) required.PushBack(earlier);
         }

@@ -8,11 +8,13 @@ namespace {
 constexpr uint32_t kItemsInUsePercent = 45;
 constexpr uint32_t kRenamesInUse = 30;
 
-constexpr uint32_t kShown = 1;  // item state (label 24): 0 not yet shown, 1 shown, 2 not in use
-constexpr uint16_t kForceItems = 152;
-constexpr uint16_t kGeneralItems = 288;
+constexpr uint32_t kShown = 1;  // item state (labels "Appearance"): 0 not yet shown, 1 shown, 2 not in use
 
-// Item kinds (label 23) the sample uses, and what an item of the kind is called.
+using G = GeneralLayout;
+using I = ItemLayout;
+using R = RenameLayout;
+
+// Item kinds (labels "ItemKind") the sample uses, and what an item of the kind is called.
 struct ItemKind {
     uint32_t kind;
     std::u16string_view noun;
@@ -26,10 +28,10 @@ constexpr std::u16string_view kItemNotes[] = {u"由緒正統之名品", u"風流
 
 void HoldItem(SampleWorld& w, uint32_t item, uint32_t force, uint32_t general) {
     uint8_t* r = w.Record(kItem, item);
-    Put(r, 208, force);
-    Put(r, 212, general);
-    if (force != kNone16) ListAt(w, w.Record(kForce, force), kForceItems).SortedInsert(item);
-    if (general != kNone16) ListAt(w, w.Record(kGeneral, general), kGeneralItems).SortedInsert(item);
+    Put(r, I::kForce, force);
+    Put(r, I::kGeneral, general);
+    if (force != kNone16) ListAt(w, w.Record(kForce, force), ForceLayout::kItems).SortedInsert(item);
+    if (general != kNone16) ListAt(w, w.Record(kGeneral, general), G::kItems).SortedInsert(item);
 }
 
 }  // namespace
@@ -42,16 +44,16 @@ void BuildItems(SampleWorld& w) {
     for (uint32_t i = 0; i < w.Count(kItem); ++i) {
         if (!rng.Percent(kItemsInUsePercent)) continue;
         const ItemKind& kind = kItemKinds[rng.Below(static_cast<uint32_t>(std::size(kItemKinds)))];
-        SetText(w, kItem, i, 1, names.Next([&] { return PlaceName(rng) + std::u16string(kind.noun); }));
+        SetText(w, kItem, i, ItemField::Name, names.Next([&] { return PlaceName(rng) + std::u16string(kind.noun); }));
         if (w.expansion) {
             const std::u16string note = PlaceName(rng) + u"伝承。" +
                                         std::u16string(kItemNotes[rng.Below(static_cast<uint32_t>(std::size(kItemNotes)))]);
-            SetText(w, kItem, i, 10, FitToWidth(note, 153));
+            SetText(w, kItem, i, ItemField::Description, FitToWidth(note, I::kDescriptionBytes));
         }
         uint8_t* r = w.Record(kItem, i);
-        Put(r, 216, rng.Below(400));
-        Put(r, 220, rng.Between(1, 10));
-        Put(r, 224, kind.kind);
+        Put(r, I::kPicture, rng.Below(400));
+        Put(r, I::kGrade, rng.Between(1, 10));
+        Put(r, I::kKind, kind.kind);
         const uint32_t roll = rng.Below(100);
         uint32_t state = kShown;
         if (roll < 40 && !serving.empty()) {
@@ -62,7 +64,7 @@ void BuildItems(SampleWorld& w) {
         } else {
             state = 0;
         }
-        r[228] = static_cast<uint8_t>(state | (rng.Below(4) << 2));
+        r[I::kStateAndOrigin] = static_cast<uint8_t>((state << I::kStateShift) | (rng.Below(4) << I::kOriginShift));
         w.MarkInUse(kItem, i);
     }
 }
@@ -72,15 +74,16 @@ void BuildRenames(SampleWorld& w) {
     for (const uint32_t n : PickIndices(rng, w.Count(kRename), kRenamesInUse)) {
         const uint32_t g = rng.Below(w.Count(kGeneral));
         const uint8_t* general = w.Record(kGeneral, g);
-        SetText(w, kRename, n, 3, FamilyName(rng));
-        SetText(w, kRename, n, 4, GivenName(rng, (general[480] & 0x04) != 0));
+        SetText(w, kRename, n, RenameField::FamilyName, FamilyName(rng));
+        SetText(w, kRename, n, RenameField::GivenName, GivenName(rng, ((general[G::kFlags] >> G::kSexBit) & 1u) != 0));
         uint8_t* r = w.Record(kRename, n);
-        Put(r, 64, w.start.year + rng.Between(1, 20));
-        Put(r, 68, Get(general, 384) == 3 ? Get(general, 376) : kNone16);
-        Put(r, 72, g);
-        for (const uint16_t at : {88, 92, 96}) Put(r, at, rng.Below(100));
-        r[100] = static_cast<uint8_t>(rng.Below(4));
-        r[101] = static_cast<uint8_t>(rng.Below(4));
+        Put(r, R::kYear, w.start.year + rng.Between(1, 20));
+        const bool staying = Get(general, G::kLocationMode) == LocationMode::StayingAtBase;
+        Put(r, R::kBase, staying ? Get(general, G::kLocationBase) : kNone16);
+        Put(r, R::kGeneral, g);
+        for (const uint16_t at : {R::kLp58, R::kLp5C, R::kLp60}) Put(r, at, rng.Below(100));
+        r[R::kLp64] = static_cast<uint8_t>(rng.Below(4));
+        r[R::kLp65] = static_cast<uint8_t>(rng.Below(4));
         w.MarkInUse(kRename, n);
     }
 }

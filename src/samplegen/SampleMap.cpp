@@ -12,21 +12,21 @@ constexpr uint32_t kProvinceRows = 6;
 constexpr uint32_t kCellWidth = kMapWidth / kProvinceColumns;
 constexpr uint32_t kCellHeight = kMapHeight / kProvinceRows;
 static_assert(kCellWidth * kProvinceColumns == kMapWidth && kCellHeight * kProvinceRows == kMapHeight);
-static_assert(kProvinceColumns * kProvinceRows == 66, "one cell per province");
+static_assert(kProvinceColumns * kProvinceRows == kTables[kProvince].expansionCount, "one cell per province");
 
 constexpr uint32_t kFewestDistricts = 5;
 constexpr uint32_t kMostDistricts = 8;
-static_assert(66 * kMostDistricts <= 568, "the districts fit their table");
-static_assert(66 * kBasesPerProvince == 264, "every base lies in a province");
+static_assert(kTables[kProvince].expansionCount * kMostDistricts <= kTables[kDistrict].expansionCount,
+              "the districts fit their table");
+static_assert(kTables[kProvince].expansionCount * kBasesPerProvince == kTables[kBase].expansionCount,
+              "every base lies in a province");
 
 // Regions are blocks of province cells: three bands of rows, four of columns.
 constexpr uint32_t kRegionColumnStarts[] = {0, 3, 6, 9};
 
 constexpr std::u16string_view kBaseSuffixes = u"城城城館砦";
 
-constexpr uint16_t kTileBase = 4;
-constexpr uint16_t kTileBuilding = 8;
-constexpr uint16_t kTileDistrict = 12;
+using T = MapTileLayout;
 
 uint32_t RegionOf(uint32_t province) {
     const uint32_t column = province % kProvinceColumns;
@@ -57,11 +57,11 @@ TileRect DistrictStrip(const TileRect& cell, uint32_t k, uint32_t n) {
 
 void BuildRegions(SampleWorld& w, SampleRandom& rng, UniqueNames& names) {
     for (uint32_t r = 0; r < w.Count(kRegion); ++r) {
-        SetText(w, kRegion, r, 1, names.Next([&] { return PlaceName(rng); }));
+        SetText(w, kRegion, r, RegionField::Name, names.Next([&] { return PlaceName(rng); }));
         uint8_t* record = w.Record(kRegion, r);
-        Put(record, 32, rng.Below(4));
-        Put(record, 36, rng.Below(100));
-        Put(record, 40, rng.Below(100));
+        Put(record, RegionLayout::kWeather, rng.Below(4));
+        Put(record, RegionLayout::kLp24, rng.Below(100));
+        Put(record, RegionLayout::kLp28, rng.Below(100));
     }
 }
 
@@ -74,18 +74,18 @@ void BuildProvincesAndDistricts(SampleWorld& w, SampleRandom& rng, UniqueNames& 
     uint32_t next = 0;
     for (uint32_t p = 0; p < provinces; ++p) {
         w.provinceNames[p] = names.Next([&] { return PlaceName(rng); });
-        SetText(w, kProvince, p, 1, w.provinceNames[p]);
+        SetText(w, kProvince, p, ProvinceField::Name, w.provinceNames[p]);
         uint8_t* province = w.Record(kProvince, p);
-        Put(province, 4, RegionOf(p));
-        province[68] = static_cast<uint8_t>(rng.Below(10));
-        province[69] = static_cast<uint8_t>(rng.Below(10));
-        Put(province, 100, rng.Below(100));
+        Put(province, ProvinceLayout::kRegion, RegionOf(p));
+        province[ProvinceLayout::kLp44] = static_cast<uint8_t>(rng.Below(10));
+        province[ProvinceLayout::kLp45] = static_cast<uint8_t>(rng.Below(10));
+        Put(province, ProvinceLayout::kLp64, rng.Below(100));
 
         const uint32_t count = rng.Between(kFewestDistricts, kMostDistricts);
-        IndexList& districtList = ListAt(w, province, 8);
+        IndexList& districtList = ListAt(w, province, ProvinceLayout::kDistricts);
         for (uint32_t k = 0; k < count; ++k, ++next) {
-            SetText(w, kDistrict, next, 1, names.Next([&] { return PlaceName(rng) + u"郡"; }));
-            Put(w.Record(kDistrict, next), 52, p);
+            SetText(w, kDistrict, next, DistrictField::Name, names.Next([&] { return PlaceName(rng) + u"郡"; }));
+            Put(w.Record(kDistrict, next), DistrictLayout::kProvince, p);
             w.districtProvince[next] = p;
             w.districtRects[next] = DistrictStrip(ProvinceCell(p), k, count);
             w.provinceDistricts[p].push_back(next);
@@ -106,7 +106,7 @@ void BuildTiles(SampleWorld& w, SampleRandom& rng) {
         if (w.districtProvince[d] == kNone16) continue;
         const TileRect& rect = w.districtRects[d];
         for (uint32_t y = rect.y0; y < rect.y1; ++y) {
-            for (uint32_t x = rect.x0; x < rect.x1; ++x) Put(w.Record(kMapTile, y * kMapWidth + x), kTileDistrict, d);
+            for (uint32_t x = rect.x0; x < rect.x1; ++x) Put(w.Record(kMapTile, y * kMapWidth + x), T::kDistrict, d);
         }
     }
     uint8_t* index = w.db.Member(DbMember::TileListIndex);
@@ -115,11 +115,11 @@ void BuildTiles(SampleWorld& w, SampleRandom& rng) {
     const uint64_t terrainSeed = rng.Next();
     for (uint32_t t = 0; t < w.Count(kMapTile); ++t) {
         uint8_t* tile = w.Record(kMapTile, t);
-        Put(tile, kTileBase, kNone16);
-        Put(tile, kTileBuilding, kNone16);
-        tile[16] = TerrainAt(terrainSeed, t % kMapWidth, t / kMapWidth);
+        Put(tile, T::kBase, kNone16);
+        Put(tile, T::kBuilding, kNone16);
+        tile[T::kTerrain] = TerrainAt(terrainSeed, t % kMapWidth, t / kMapWidth);
         const uint64_t flags = rng.Next();
-        for (uint16_t k = 0; k < 7; ++k) tile[17 + k] = ((flags >> (8 * k)) & 0x1F) == 0 ? 1 : 0;
+        for (uint16_t k = 0; k < T::kFlagCount; ++k) tile[T::kFlags + k] = ((flags >> (8 * k)) & 0x1F) == 0 ? 1 : 0;
         const uint64_t list = rng.Next();
         if (list % 300 == 0) {
             for (uint32_t n = 1 + (list >> 32) % 3; n > 0; --n) pool.push_back(rng.Below(0x1000));
@@ -147,10 +147,10 @@ void BuildBases(SampleWorld& w, SampleRandom& rng, UniqueNames& names) {
             const uint32_t b = p * kBasesPerProvince + k;
             const uint32_t district = districts[chosen[k]];
             uint8_t* base = w.Record(kBase, b);
-            Put(base, 260, b);
-            Put(base, 272, kNone16);
-            SetText(w, kBase, b, 1, names.Next([&] { return PlaceName(rng) + rng.PickChar(kBaseSuffixes); }));
-            PutReading(rng, readings + 29 * b);
+            Put(base, BaseLayout::kName, b);
+            Put(base, BaseLayout::kBuilding, kNone16);
+            SetText(w, kBase, b, BaseField::Name, names.Next([&] { return PlaceName(rng) + rng.PickChar(kBaseSuffixes); }));
+            PutReading(rng, readings + kBaseReadingWidth * b);
 
             const TileRect& rect = w.districtRects[district];
             const uint32_t facility = w.castleFacilities[rng.Below(static_cast<uint32_t>(w.castleFacilities.size()))];
@@ -159,10 +159,10 @@ void BuildBases(SampleWorld& w, SampleRandom& rng, UniqueNames& names) {
             const std::optional<uint32_t> castle = PlaceBuilding(w, facility, cx, cy);
             if (!castle) continue;
             for (uint32_t y = cy - 1; y <= cy + 1; ++y) {
-                for (uint32_t x = cx - 1; x <= cx + 1; ++x) Put(w.Record(kMapTile, y * kMapWidth + x), kTileBase, b);
+                for (uint32_t x = cx - 1; x <= cx + 1; ++x) Put(w.Record(kMapTile, y * kMapWidth + x), T::kBase, b);
             }
-            Put(base, 272, *castle);
-            Put(base, 276, district);
+            Put(base, BaseLayout::kBuilding, *castle);
+            Put(base, BaseLayout::kDistrict, district);
             w.baseBuildings[b] = *castle;
         }
     }
@@ -191,8 +191,8 @@ std::optional<uint32_t> PlaceBuilding(SampleWorld& w, uint32_t facility, uint32_
     while (building < w.Count(kBuilding) && w.mgr.IsRecordValid(kBuilding, building)) ++building;
     if (w.mgr.AddBuilding(facility, x, y, kNone32) != AddBuildingResult::Added) return std::nullopt;
     uint8_t* record = w.Record(kBuilding, building);
-    Put(record, 28, 0);
-    Put(record, 32, kNone16);
+    Put(record, BuildingLayout::kOwnerKind, 0);
+    Put(record, BuildingLayout::kOwner, kNone16);
     w.MarkInUse(kBuilding, building);
     return building;
 }
@@ -211,7 +211,7 @@ void CountDistrictBuildings(SampleWorld& w) {
     for (uint32_t d = 0; d < w.districtProvince.size(); ++d) {
         if (w.districtProvince[d] == kNone16) continue;
         uint8_t* district = w.Record(kDistrict, d);
-        Put(district, 56, static_cast<uint32_t>(ListAt(w, district, 60).Size()));
+        Put(district, DistrictLayout::kBuilding, static_cast<uint32_t>(ListAt(w, district, DistrictLayout::kBuildings).Size()));
     }
 }
 

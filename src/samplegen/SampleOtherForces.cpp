@@ -5,10 +5,12 @@ namespace tavrin::samplegen {
 
 namespace {
 
+using OF = OtherForceLayout;
+
 constexpr uint32_t kOtherForcesInUse = 12;
 constexpr uint32_t kPlacementTries = 40;
 
-// Per kind (label 53): the word in its name and its note.
+// Per kind (labels "OtherForceKind"): the word in its name and its note.
 constexpr std::u16string_view kKindWords[] = {u"鍛冶", u"忍者", u"海賊"};
 constexpr std::u16string_view kKindNotes[] = {u"鍛冶之名手", u"忍之一族", u"海上之雄"};
 
@@ -30,23 +32,24 @@ void BuildOtherForces(SampleWorld& w) {
     UniqueNames names;
     for (const uint32_t o : PickIndices(rng, w.Count(kOtherForce), kOtherForcesInUse)) {
         const uint32_t kind = rng.Below(static_cast<uint32_t>(std::size(kKindWords)));
-        SetText(w, kOtherForce, o, 1, names.Next([&] { return PlaceName(rng) + std::u16string(kKindWords[kind]); }));
-        SetText(w, kOtherForce, o, 3,
-                FitToWidth(PlaceName(rng) + u"之" + std::u16string(kKindNotes[kind]), 41));
+        SetText(w, kOtherForce, o, OtherForceField::Name,
+                names.Next([&] { return PlaceName(rng) + std::u16string(kKindWords[kind]); }));
+        SetText(w, kOtherForce, o, OtherForceField::Description,
+                FitToWidth(PlaceName(rng) + u"之" + std::u16string(kKindNotes[kind]), OF::kDescriptionBytes));
 
         uint8_t* r = w.Record(kOtherForce, o);
-        Put(r, 108, rng.Between(100, 3000));
-        Put(r, 112, rng.Below(100));
-        PutKindedValue(rng, r, 116, 124);
-        Put(r, 132, w.tactics[rng.Below(static_cast<uint32_t>(w.tactics.size()))]);
-        Put(r, 136, rng.Below(100));
-        Put(r, 140, rng.Below(100));
-        Put(r, 144, rng.Below(100));
-        Put(r, 148, kind);
-        Put(r, 12, rng.Below(10));
-        r[16] = static_cast<uint8_t>(rng.Below(4));
+        Put(r, OF::kStrength, rng.Between(100, 3000));
+        Put(r, OF::kLp70, rng.Below(100));
+        PutKindedValue(rng, r, OF::kRef, OF::kRefKind);
+        Put(r, OF::kTactic, w.tactics[rng.Below(static_cast<uint32_t>(w.tactics.size()))]);
+        Put(r, OF::kLp88, rng.Below(100));
+        Put(r, OF::kLp8C, rng.Below(100));
+        Put(r, OF::kLp90, rng.Below(100));
+        Put(r, OF::kKind, kind);
+        Put(r, OF::kLpC, rng.Below(10));
+        r[OF::kLp10] = static_cast<uint8_t>(rng.Below(4));
         const uint32_t facility = w.hideoutFacilities[rng.Below(static_cast<uint32_t>(w.hideoutFacilities.size()))];
-        if (std::optional<uint32_t> place = PlaceHideout(w, rng, facility)) Put(r, 4, *place);
+        if (std::optional<uint32_t> place = PlaceHideout(w, rng, facility)) Put(r, OF::kBuilding, *place);
         w.MarkInUse(kOtherForce, o);
     }
 }

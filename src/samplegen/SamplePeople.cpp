@@ -8,26 +8,21 @@ namespace tavrin::samplegen {
 
 namespace {
 
-// Appearance states (label 4).
-constexpr uint32_t kUnborn = 0;
-constexpr uint32_t kYouth = 1;
-constexpr uint32_t kUndiscovered = 2;
-constexpr uint32_t kRonin = 3;
-constexpr uint32_t kPrincess = 6;
-constexpr uint32_t kServing = 7;
+using G = GeneralLayout;
+using GF = GeneralField;
 
-constexpr uint32_t kStaysAtBase = 3;  // location mode of the word at 384
+// Appearance states.
+constexpr uint32_t kUnborn = GeneralAppearance::Unborn;
+constexpr uint32_t kYouth = GeneralAppearance::Youth;
+constexpr uint32_t kUndiscovered = GeneralAppearance::Undiscovered;
+constexpr uint32_t kRonin = GeneralAppearance::Ronin;
+constexpr uint32_t kPrincess = GeneralAppearance::Princess;
+constexpr uint32_t kServing = GeneralAppearance::Serving;
 
 constexpr uint32_t kFewestMembers = 3;  // per corps, besides the commander
 constexpr uint32_t kMostMembers = 7;
 constexpr uint32_t kClanPercent = 35;   // retainers who bear their lord's family name
 
-// Base and force lists of people.
-constexpr uint16_t kBaseServing = 212;
-constexpr uint16_t kBaseRonin = 236;
-constexpr uint16_t kBaseUndiscovered = 248;
-constexpr uint16_t kForceYouths = 80;
-constexpr uint16_t kForcePrincesses = 116;
 
 // The most generals the plan hands out (60 corps of a commander and retainers, a princess and two
 // youths for each of 20 forces, ronin and the undiscovered) stays well below the base edition's 2370.
@@ -57,7 +52,7 @@ std::u16string Biography(SampleWorld& w, SampleRandom& rng, const Person& p, uin
     text += std::u16string(kTraits[first]) + u"、" + std::u16string(kTraits[second]) + u"。";
     if (p.daimyo) text += w.clanNames[p.force] + u"家之主。";
     else if (p.state == kServing) text += w.clanNames[p.force] + u"家之臣。";
-    return FitToWidth(text, 153);
+    return FitToWidth(text, G::kBiographyBytes);
 }
 
 uint32_t BirthYear(SampleWorld& w, SampleRandom& rng, const Person& p) {
@@ -67,55 +62,57 @@ uint32_t BirthYear(SampleWorld& w, SampleRandom& rng, const Person& p) {
 void FillGeneral(SampleWorld& w, SampleRandom& rng, uint32_t g, const Person& p) {
     const uint32_t province = p.base != kNone16 ? p.base / kBasesPerProvince : rng.Below(w.Count(kProvince));
     const uint32_t origin = rng.Percent(70) ? 0 : rng.Below(8);
-    SetText(w, kGeneral, g, 3, p.family.empty() ? FamilyName(rng) : p.family);
-    SetText(w, kGeneral, g, 4, GivenName(rng, p.female));
-    SetText(w, kGeneral, g, 2, Biography(w, rng, p, province, origin));
+    SetText(w, kGeneral, g, GF::FamilyName, p.family.empty() ? FamilyName(rng) : p.family);
+    SetText(w, kGeneral, g, GF::GivenName, GivenName(rng, p.female));
+    SetText(w, kGeneral, g, GF::Biography, Biography(w, rng, p, province, origin));
 
     uint8_t* r = w.Record(kGeneral, g);
     const bool serving = p.state == kServing;
-    Put(r, 300, p.father);
-    Put(r, 312, province);
-    Put(r, 324, p.corps);
-    Put(r, 332, p.force);
-    for (uint16_t i = 0; i < 5; ++i) {
+    Put(r, G::kFather, p.father);
+    Put(r, G::kProvince, province);
+    Put(r, G::kCorps, p.corps);
+    Put(r, G::kStayingForce, p.force);
+    for (uint16_t i = 0; i < G::kAptitudeCount; ++i) {
         const uint32_t aptitude = rng.Below(5);
-        Put(r, 356 + 4 * i, aptitude);
-        Put(r, 336 + 4 * i, aptitude);
+        Put(r, G::Aptitude(i), aptitude);
+        Put(r, G::ShownAptitude(i), aptitude);
     }
     if (p.base != kNone16) {
-        Put(r, 376, p.base);
-        Put(r, 384, kStaysAtBase);
+        Put(r, G::kLocationBase, p.base);
+        Put(r, G::kLocationMode, LocationMode::StayingAtBase);
     }
-    Put(r, 388, p.family.empty() ? 0 : p.force + 1);
-    Put(r, 392, p.state);
-    Put(r, 396, p.female ? rng.Between(10, 11) : rng.Below(10));
-    Put(r, 400, rng.Percent(90) ? 0 : rng.Between(1, 2));
-    Put(r, 404, origin);
-    Put(r, 408, rng.Below(4));
-    Put(r, 412, rng.Below(2000));
-    Put(r, 416, rng.Below(150));
+    Put(r, G::kClan, p.family.empty() ? 0 : p.force + 1);
+    Put(r, G::kAppearance, p.state);
+    Put(r, G::kVoice, p.female ? rng.Between(10, 11) : rng.Below(10));
+    Put(r, G::kHealth, rng.Percent(90) ? 0 : rng.Between(1, 2));
+    Put(r, G::kBirthClass, origin);
+    Put(r, G::kReligion, rng.Below(4));
+    Put(r, G::kFace, rng.Below(2000));
+    Put(r, G::kCompatibility, rng.Below(150));
     const uint32_t born = BirthYear(w, rng, p);
-    Put(r, 420, born);
-    Put(r, 424, born + 15);
-    Put(r, 428, born + rng.Between(45, 85));
-    Put(r, 432, serving ? std::min(w.start.year, born + 16 + rng.Below(10)) : 0);
-    Put(r, 436, serving ? rng.Below(5000) : 0);
+    Put(r, G::kBirthYear, born);
+    Put(r, G::kAppearanceYear, born + 15);
+    Put(r, G::kDeathYear, born + rng.Between(45, 85));
+    Put(r, G::kServiceYear, serving ? std::min(w.start.year, born + 16 + rng.Below(10)) : 0);
+    Put(r, G::kMerit, serving ? rng.Below(5000) : 0);
     const uint32_t floor = p.daimyo ? 50 : 20;
-    for (const uint16_t at : {440, 444, 448, 452}) Put(r, at, rng.Between(floor, 100));
-    Put(r, 456, rng.Below(4));
-    Put(r, 460, rng.Between(1, 15));
-    Put(r, 464, p.daimyo ? 100 : serving ? rng.Between(50, 100) : 0);
-    Put(r, 468, serving ? rng.Between(10, 500) : 0);
-    if (w.expansion) {
-        Put(r, 472, rng.Below(5));
-        Put(r, 476, rng.Below(10));
+    for (const uint16_t at : {G::kLeadership, G::kValour, G::kIntellect, G::kPolitics}) {
+        Put(r, at, rng.Between(floor, 100));
     }
-    uint8_t flags = p.female ? 0x04 : 0;
-    if (serving && !p.daimyo && rng.Percent(2)) flags |= 0x01;
-    if (rng.Percent(5)) flags |= 0x08;
-    r[480] = flags;
+    Put(r, G::kGrade, rng.Below(4));
+    Put(r, G::kDuty, rng.Between(1, 15));
+    Put(r, G::kLoyalty, p.daimyo ? 100 : serving ? rng.Between(50, 100) : 0);
+    Put(r, G::kStipend, serving ? rng.Between(10, 500) : 0);
+    if (w.expansion) {
+        Put(r, G::kTeaching, rng.Below(5));
+        Put(r, G::kGrowth, rng.Below(10));
+    }
+    uint8_t flags = p.female ? 1u << G::kSexBit : 0;
+    if (serving && !p.daimyo && rng.Percent(2)) flags |= 1u << G::kRetiredBit;
+    if (rng.Percent(5)) flags |= 1u << G::kDiesOfIllnessBit;
+    r[G::kFlags] = flags;
     if (serving) {
-        IndexList& tactics = ListAt(w, r, 276);
+        IndexList& tactics = ListAt(w, r, G::kTactics);
         for (const uint32_t t : PickSome(rng, w.tactics, 3)) tactics.PushBack(t);
     }
 }
@@ -184,30 +181,32 @@ void ListPeople(SampleWorld& w, const std::vector<Person>& people) {
     for (uint32_t g = 0; g < people.size(); ++g) {
         const Person& p = people[g];
         if (p.base != kNone16) {
-            const uint16_t list = p.state == kServing ? kBaseServing : p.state == kRonin ? kBaseRonin : kBaseUndiscovered;
+            const uint16_t list = p.state == kServing ? BaseLayout::kGenerals
+                                  : p.state == kRonin ? BaseLayout::kRonin
+                                                      : BaseLayout::kUndiscovered;
             ListAt(w, w.Record(kBase, p.base), list).SortedInsert(g);
         }
         if (p.corps != kNone16) {
-            ListAt(w, w.Record(kCorps, p.corps), 140).SortedInsert(g);
+            ListAt(w, w.Record(kCorps, p.corps), CorpsLayout::kCharList).SortedInsert(g);
             w.corpsGenerals[p.corps].push_back(g);
             w.generalCorps[g] = p.corps;
         }
-        if (p.state == kYouth) ListAt(w, w.Record(kForce, p.force), kForceYouths).SortedInsert(g);
-        if (p.state == kPrincess) ListAt(w, w.Record(kForce, p.force), kForcePrincesses).SortedInsert(g);
+        if (p.state == kYouth) ListAt(w, w.Record(kForce, p.force), ForceLayout::kYouths).SortedInsert(g);
+        if (p.state == kPrincess) ListAt(w, w.Record(kForce, p.force), ForceLayout::kPrincesses).SortedInsert(g);
     }
 }
 
 void SetHeads(SampleWorld& w) {
     for (const uint32_t f : w.forces) {
-        Put(w.Record(kForce, f), 188, w.daimyos[f]);
-        for (const uint32_t c : w.forceCorps[f]) Put(w.Record(kCorps, c), 4, w.corpsGenerals[c].front());
+        Put(w.Record(kForce, f), ForceLayout::kDaimyo, w.daimyos[f]);
+        for (const uint32_t c : w.forceCorps[f]) Put(w.Record(kCorps, c), CorpsLayout::kCommander, w.corpsGenerals[c].front());
     }
     for (uint32_t b = 0; b < w.Count(kBase); ++b) {
         uint8_t* base = w.Record(kBase, b);
-        const uint32_t corps = Get(base, 264);
-        for (const uint32_t g : ListAt(w, base, kBaseServing).Values()) {
+        const uint32_t corps = Get(base, BaseLayout::kCorps);
+        for (const uint32_t g : ListAt(w, base, BaseLayout::kGenerals).Values()) {
             if (w.generalCorps[g] == corps) {
-                Put(base, 268, g);
+                Put(base, BaseLayout::kLord, g);
                 break;
             }
         }
@@ -218,8 +217,8 @@ void Marry(SampleWorld& w, const std::vector<uint32_t>& princesses) {
     for (const uint32_t f : w.forces) {
         if (w.forceCorps[f].size() < 2) continue;
         const uint32_t husband = w.corpsGenerals[w.forceCorps[f][1]].front();
-        Put(w.Record(kGeneral, husband), 308, princesses[f]);
-        Put(w.Record(kGeneral, princesses[f]), 308, husband);
+        Put(w.Record(kGeneral, husband), G::kSpouse, princesses[f]);
+        Put(w.Record(kGeneral, princesses[f]), G::kSpouse, husband);
     }
 }
 
@@ -238,12 +237,12 @@ void SetLikings(SampleWorld& w, SampleRandom& rng) {
         uint8_t* r = w.Record(kGeneral, g);
         if (ownForce.size() >= 3 && rng.Percent(10)) {
             for (const uint32_t i : PickIndices(rng, static_cast<uint32_t>(ownForce.size()), 3)) {
-                VectorAt(w, r, 220).PushBack(ownForce[i]);
+                VectorAt(w, r, G::kFavoured).PushBack(ownForce[i]);
             }
         }
         if (others.size() >= 3 && rng.Percent(5)) {
             for (const uint32_t i : PickIndices(rng, static_cast<uint32_t>(others.size()), 3)) {
-                VectorAt(w, r, 236).PushBack(others[i]);
+                VectorAt(w, r, G::kDisliked).PushBack(others[i]);
             }
         }
     }
@@ -255,7 +254,7 @@ void BuildPeople(SampleWorld& w) {
     SampleRandom rng = w.Random(501);
     const uint32_t count = w.Count(kGeneral);
     for (uint32_t g = 0; g < count; ++g) {
-        for (uint16_t at = 300; at <= 332; at += 4) Put(w.Record(kGeneral, g), at, kNone16);
+        for (uint16_t at = G::kFather; at <= G::kStayingForce; at += 4) Put(w.Record(kGeneral, g), at, kNone16);
         w.MarkInUse(kGeneral, g);
     }
     w.daimyos.assign(w.Count(kForce), kNone16);

@@ -7,16 +7,17 @@ namespace tavrin::samplegen {
 
 namespace {
 
+using B = BaseLayout;
+using Bu = BuildingLayout;
+using C = CorpsLayout;
+using F = ForceLayout;
+
 constexpr uint32_t kFewestForces = 10;
 constexpr uint32_t kMostForces = 20;
 constexpr uint32_t kFewestCorps = 30;
 constexpr uint32_t kMostCorps = 60;
 constexpr uint32_t kCorpsPerForceAtLeast = 2;
-constexpr uint32_t kCorpsPerForceAtMost = 8;  // the places of a force's corps vector
-constexpr uint32_t kNewCorpsLimit = 80;       // corps the game creates itself come from 0 to 79
-
-constexpr uint32_t kOwnedByBase = 1;
-constexpr uint32_t kOwnedByForce = 2;
+constexpr uint32_t kCorpsPerForceAtMost = ForceLayout::kCorpsPlaceCount;
 
 // Provinces in a snake over the grid of cells, so a run of them is one piece of land.
 std::vector<uint32_t> SnakeOrder(uint32_t provinces) {
@@ -64,33 +65,33 @@ std::vector<uint32_t> ProvinceCounts(SampleRandom& rng, const std::vector<uint32
 }
 
 void BuildForceRecord(SampleWorld& w, SampleRandom& rng, uint32_t f, uint32_t homeBase) {
-    SetText(w, kForce, f, 1, w.clanNames[f] + u"家");
+    SetText(w, kForce, f, ForceField::Name, w.clanNames[f] + u"家");
     uint8_t* r = w.Record(kForce, f);
-    Put(r, 192, rng.Below(3));
-    Put(r, 196, rng.Below(400));
-    Put(r, 200, rng.Below(40));
-    Put(r, 204, rng.Below(100));
-    Put(r, 208, rng.Between(100, 9999));
-    Put(r, 212, rng.Below(100));
+    Put(r, F::kGrade, rng.Below(3));
+    Put(r, F::kCrest, rng.Below(400));
+    Put(r, F::kFlag, rng.Below(40));
+    Put(r, F::kCredit, rng.Below(100));
+    Put(r, F::kFame, rng.Between(100, 9999));
+    Put(r, F::kLpD4, rng.Below(100));
     if (w.expansion) {
-        for (uint16_t at = 216; at <= 228; at += 4) Put(r, at, rng.Below(100));
-        Put(r, 332, rng.Below(w.Count(kCulture)));
-        Put(r, 336, rng.Below(1000));
-        Put(r, 340, rng.Below(100));
-        Put(r, 344, rng.Below(100));
+        for (const uint16_t at : {F::kLpD8, F::kLpDC, F::kLpE0, F::kLpE4}) Put(r, at, rng.Below(100));
+        Put(r, F::kCulture, rng.Below(w.Count(kCulture)));
+        Put(r, F::kContribution, rng.Below(1000));
+        Put(r, F::kLp154, rng.Below(100));
+        Put(r, F::kLp158, rng.Below(100));
     }
-    PutDate(r, 252, w.start);
-    PutDate(r, 268, w.start);
-    Put(r, 284, homeBase);
-    r[348] = static_cast<uint8_t>(rng.Below(2));
+    PutDate(r, F::kLpEC, w.start);
+    PutDate(r, F::kLpFC, w.start);
+    Put(r, F::kHomeBase, homeBase);
+    r[F::kLp124] = static_cast<uint8_t>(rng.Below(2));
 
     std::vector<uint32_t> technologies(w.Count(kTechnology));
     for (uint32_t t = 0; t < technologies.size(); ++t) technologies[t] = t;
-    IndexList& known = ListAt(w, r, 40);
+    IndexList& known = ListAt(w, r, F::kTechnologies);
     for (const uint32_t t : PickSome(rng, technologies, 6)) known.PushBack(t);
 
-    IndexList& corpsList = ListAt(w, r, 68);
-    IndexVector& corpsVector = VectorAt(w, r, 52);
+    IndexList& corpsList = ListAt(w, r, F::kCorpsList);
+    IndexVector& corpsVector = VectorAt(w, r, F::kCorpsPlaces);
     for (const uint32_t c : w.forceCorps[f]) {
         corpsList.PushBack(c);
         corpsVector.PushBack(c);
@@ -100,51 +101,51 @@ void BuildForceRecord(SampleWorld& w, SampleRandom& rng, uint32_t f, uint32_t ho
 
 void BuildCorpsRecord(SampleWorld& w, SampleRandom& rng, uint32_t c) {
     uint8_t* r = w.Record(kCorps, c);
-    Put(r, 8, w.corpsForce[c]);
-    IndexList& bases = ListAt(w, r, 128);
+    Put(r, C::kForce, w.corpsForce[c]);
+    IndexList& bases = ListAt(w, r, C::kBases);
     for (const uint32_t b : w.corpsBases[c]) bases.PushBack(b);
-    Put(r, 16, rng.Below(3));
-    Put(r, 20, rng.Below(3));
-    Put(r, 72, rng.Between(1000, 20000));
-    Put(r, 76, rng.Between(1000, 30000));
-    for (const uint16_t at : {80, 96, 112}) PutDate(r, at, w.start);
-    FillFlags(FlagsAt(w, r, 32), rng, 8, 30);
-    FillFlags(FlagsAt(w, r, 52), rng, 4, 30);
+    Put(r, C::kAttackPolicy, rng.Below(3));
+    Put(r, C::kTransportPolicy, rng.Below(3));
+    Put(r, C::kMoney, rng.Between(1000, 20000));
+    Put(r, C::kFood, rng.Between(1000, 30000));
+    for (const uint16_t at : {C::kLp50, C::kLp60, C::kLp70}) PutDate(r, at, w.start);
+    FillFlags(FlagsAt(w, r, C::kPolicies), rng, 8, 30);
+    FillFlags(FlagsAt(w, r, C::kSecondFlags), rng, 4, 30);
 }
 
 void BuildBaseRecord(SampleWorld& w, SampleRandom& rng, uint32_t b, uint32_t corps) {
     uint8_t* r = w.Record(kBase, b);
-    Put(r, 264, corps);
-    Put(r, 268, kNone16);
-    PutKindedValue(rng, r, 4, 12);
-    PutKindedValue(rng, r, 16, 24);
-    for (const uint16_t list : {28, 188}) {
+    Put(r, B::kCorps, corps);
+    Put(r, B::kLord, kNone16);
+    PutKindedValue(rng, r, B::kFirstRef, B::kFirstRefKind);
+    PutKindedValue(rng, r, B::kSecondRef, B::kSecondRefKind);
+    for (const uint16_t list : {B::kFirstValues, B::kSecondValues}) {
         IndexList& values = ListAt(w, r, list);
         for (uint32_t n = rng.Below(3); n > 0; --n) values.PushBack(static_cast<uint32_t>(rng.Next()));
     }
-    Put(r, 40, rng.Between(500, 8000));
-    Put(r, 44, rng.Below(500));
-    Put(r, 52, rng.Below(2000));
-    Put(r, 56, rng.Below(1000));
-    Put(r, 60, rng.Below(20));
-    Put(r, 64, rng.Below(20));
-    Put(r, 68, rng.Below(10));
-    Put(r, 72, rng.Between(50, 100));
-    for (const uint16_t at : {76, 80, 84, 88}) Put(r, at, rng.Below(100));
-    Put(r, 92, rng.Below(1000));
-    for (const uint16_t at : {96, 100, 104}) Put(r, at, rng.Below(50));
-    IndexList& tactics = ListAt(w, r, 200);
+    Put(r, B::kTroops, rng.Between(500, 8000));
+    Put(r, B::kWounded, rng.Below(500));
+    Put(r, B::kHorses, rng.Below(2000));
+    Put(r, B::kGuns, rng.Below(1000));
+    Put(r, B::kRams, rng.Below(20));
+    Put(r, B::kSiegeTowers, rng.Below(20));
+    Put(r, B::kCannons, rng.Below(10));
+    Put(r, B::kMorale, rng.Between(50, 100));
+    for (const uint16_t at : {B::kWord4C, B::kWord50, B::kWord54, B::kWord58}) Put(r, at, rng.Below(100));
+    Put(r, B::kWord5C, rng.Below(1000));
+    for (const uint16_t at : {B::kWord60, B::kWord64, B::kWord68}) Put(r, at, rng.Below(50));
+    IndexList& tactics = ListAt(w, r, B::kTactics);
     for (const uint32_t t : PickSome(rng, w.tactics, 2)) tactics.PushBack(t);
-    Put(r, 280, rng.Below(5));
-    Put(r, 284, rng.Below(3));
-    Put(r, 288, rng.Below(2));
-    Put(r, 292, rng.Below(100));
-    Put(r, 296, rng.Below(1000));
-    for (const uint16_t at : {300, 304, 308}) Put(r, at, rng.Below(100));
-    for (const uint16_t at : {312, 316, 320}) Put(r, at, rng.Below(1000));
-    Put(r, 324, rng.Below(1000));
-    r[328] = static_cast<uint8_t>(rng.Below(6));
-    r[329] = static_cast<uint8_t>(rng.Below(2));
+    Put(r, B::kKeep, rng.Below(5));
+    Put(r, B::kGate, rng.Below(3));
+    Put(r, B::kWall, rng.Below(2));
+    Put(r, B::kWord124, rng.Below(100));
+    Put(r, B::kWord128, rng.Below(1000));
+    for (const uint16_t at : {B::kWord12C, B::kWord130, B::kWord134}) Put(r, at, rng.Below(100));
+    for (uint16_t n = 0; n < B::kPostCount; ++n) Put(r, B::Post(n), rng.Below(1000));
+    Put(r, B::kWord144, rng.Below(1000));
+    r[B::kWord148] = static_cast<uint8_t>(rng.Below(6));
+    r[B::kSecondBailey] = static_cast<uint8_t>(rng.Below(2));
     w.MarkInUse(kBase, b);
 }
 
@@ -154,7 +155,7 @@ void BuildRelations(SampleWorld& w, SampleRandom& rng) {
             const uint32_t roll = rng.Below(100);
             if (roll >= 25) continue;
             const bool alliance = roll < 15;
-            const uint16_t map = alliance ? 128 : 140;
+            const uint16_t map = alliance ? F::kAlliances : F::kTruces;
             const uint32_t period = alliance ? rng.Between(6, 36) : rng.Between(1, 12);
             const uint32_t a = w.forces[i];
             const uint32_t b = w.forces[j];
@@ -168,15 +169,15 @@ void SetBuildingOwners(SampleWorld& w) {
     for (uint32_t b = 0; b < w.baseBuildings.size(); ++b) {
         if (w.baseBuildings[b] == kNone16) continue;
         uint8_t* building = w.Record(kBuilding, w.baseBuildings[b]);
-        Put(building, 28, kOwnedByBase);
-        Put(building, 32, b);
+        Put(building, Bu::kOwnerKind, BuildingOwner::Base);
+        Put(building, Bu::kOwner, b);
     }
     for (const uint32_t t : w.townBuildings) {
         uint8_t* building = w.Record(kBuilding, t);
-        const uint32_t tile = Get(building, 8);
-        const uint32_t district = Get(w.Record(kMapTile, tile), 12);
-        Put(building, 28, kOwnedByForce);
-        Put(building, 32, w.provinceForce[w.districtProvince[district]]);
+        const uint32_t tile = Get(building, Bu::kTile);
+        const uint32_t district = Get(w.Record(kMapTile, tile), MapTileLayout::kDistrict);
+        Put(building, Bu::kOwnerKind, BuildingOwner::Force);
+        Put(building, Bu::kOwner, w.provinceForce[w.districtProvince[district]]);
     }
 }
 
@@ -195,7 +196,7 @@ void BuildPolitics(SampleWorld& w) {
     const std::vector<uint32_t> corpsCounts = CorpsCounts(rng, static_cast<uint32_t>(w.forces.size()));
     uint32_t totalCorps = 0;
     for (const uint32_t c : corpsCounts) totalCorps += c;
-    const std::vector<uint32_t> corpsIndices = PickIndices(rng, kNewCorpsLimit, totalCorps);
+    const std::vector<uint32_t> corpsIndices = PickIndices(rng, kEditableCorps, totalCorps);
     const std::vector<uint32_t> provinceCounts = ProvinceCounts(rng, corpsCounts, provinces);
     const std::vector<uint32_t> snake = SnakeOrder(provinces);
 
@@ -227,8 +228,8 @@ void BuildPolitics(SampleWorld& w) {
             BuildCorpsRecord(w, rng, c);
             w.MarkInUse(kCorps, c);
         } else {
-            FillFlags(FlagsAt(w, w.Record(kCorps, c), 32), rng, 8, 0);
-            FillFlags(FlagsAt(w, w.Record(kCorps, c), 52), rng, 4, 0);
+            FillFlags(FlagsAt(w, w.Record(kCorps, c), C::kPolicies), rng, 8, 0);
+            FillFlags(FlagsAt(w, w.Record(kCorps, c), C::kSecondFlags), rng, 4, 0);
         }
         for (const uint32_t b : w.corpsBases[c]) BuildBaseRecord(w, rng, b, c);
     }

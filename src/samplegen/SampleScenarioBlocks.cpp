@@ -13,12 +13,8 @@ constexpr std::string_view kScenarioMagic = "TAVRINSCENARIOVERSION00";
 constexpr uint32_t kBaseFileKind = 32;
 constexpr uint32_t kExpansionFileKind = 50;
 
-// GlobalInfo field identifiers whose setters keep the header's copies in step.
-constexpr uint32_t kScenarioNameField = 1;
-constexpr uint32_t kScenarioDescriptionField = 2;
-constexpr uint32_t kScenarioNumberField = 8;
-constexpr uint32_t kStartDateField = 29;
-constexpr uint32_t kCurrentDateField = 30;
+using GI = GlobalInfoLayout;
+using GIF = GlobalInfoField;
 
 // Expansion-only GlobalInfo words; a base-edition file gives them these values.
 struct EditionWord {
@@ -27,9 +23,12 @@ struct EditionWord {
     uint32_t most;  // the expansion sample's values are below this
 };
 constexpr EditionWord kExpansionWords[] = {
-    {588, 0, 100}, {592, 0xFFFF, 1000}, {596, 0, 1000}, {600, 1, 10}, {604, 1, 10},
-    {608, 0, 10},  {612, 0, 1000},      {616, 1, 10},   {620, 1, 10}, {624, 0, 10},
+    {GI::ExpansionWord(0), 0, 100}, {GI::ExpansionWord(1), 0xFFFF, 1000}, {GI::ExpansionWord(2), 0, 1000},
+    {GI::ExpansionWord(3), 1, 10},  {GI::ExpansionWord(4), 1, 10},        {GI::ExpansionWord(5), 0, 10},
+    {GI::ExpansionWord(6), 0, 1000}, {GI::ExpansionWord(7), 1, 10},       {GI::ExpansionWord(8), 1, 10},
+    {GI::ExpansionWord(9), 0, 10},
 };
+static_assert(std::size(kExpansionWords) == GI::kExpansionWordCount);
 
 std::u16string Decimal(uint32_t value) {
     std::u16string digits;
@@ -41,7 +40,7 @@ std::u16string Decimal(uint32_t value) {
 }
 
 std::u16string ScenarioName(SampleWorld& w, SampleRandom& rng) {
-    return FitToWidth(Decimal(w.start.year) + u"年" + PlaceName(rng) + u"風雲", 23);
+    return FitToWidth(Decimal(w.start.year) + u"年" + PlaceName(rng) + u"風雲", GI::kNameBytes);
 }
 
 std::u16string ScenarioDescription(SampleWorld& w) {
@@ -49,43 +48,47 @@ std::u16string ScenarioDescription(SampleWorld& w) {
     for (size_t k = 0; k < w.forces.size() && k < 8; ++k) text += (k > 0 ? u"、" : u"") + w.clanNames[w.forces[k]] + u"家";
     text += u"等" + Decimal(static_cast<uint32_t>(w.forces.size())) + u"家之大名、" +
             Decimal(static_cast<uint32_t>(w.Count(kBase))) + u"城之主。";
-    return FitToWidth(text, 425);
+    return FitToWidth(text, GI::kDescriptionBytes);
 }
 
 void BuildGlobalInfo(SampleWorld& w, SampleRandom& rng) {
     std::memcpy(w.db.Member(DbMember::ScenarioHeader), kScenarioMagic.data(), kScenarioMagic.size());
-    SetText(w, kGlobalInfo, 0, kScenarioNameField, ScenarioName(w, rng));
-    SetText(w, kGlobalInfo, 0, kScenarioDescriptionField, ScenarioDescription(w));
-    w.mgr.SetFieldValue(kGlobalInfo, 0, kStartDateField, DateBytes(w.start));
-    w.mgr.SetFieldValue(kGlobalInfo, 0, kCurrentDateField, DateBytes(w.start));
-    w.mgr.SetFieldValue(kGlobalInfo, 0, kScenarioNumberField, static_cast<int32_t>(rng.Between(1, 99)));
+    SetText(w, kGlobalInfo, 0, GIF::Name, ScenarioName(w, rng));
+    SetText(w, kGlobalInfo, 0, GIF::Description, ScenarioDescription(w));
+    w.mgr.SetFieldValue(kGlobalInfo, 0, GIF::StartDate, DateBytes(w.start));
+    w.mgr.SetFieldValue(kGlobalInfo, 0, GIF::CurrentDate, DateBytes(w.start));
+    w.mgr.SetFieldValue(kGlobalInfo, 0, GIF::ScenarioNumber, static_cast<int32_t>(rng.Between(1, 99)));
 
     uint8_t* r = w.Record(kGlobalInfo, 0);
-    FillFlags(FlagsAt(w, r, 452), rng, w.Count(kForce), 30);
-    FillFlags(FlagsAt(w, r, 472), rng, w.Count(kForce), 10);
-    FillFlags(FlagsAt(w, r, 492), rng, w.Count(kRegion), 50);
-    Put(r, 544, kNone16);
+    FillFlags(FlagsAt(w, r, GI::kLp1C4), rng, w.Count(kForce), 30);
+    FillFlags(FlagsAt(w, r, GI::kSecondForceFlags), rng, w.Count(kForce), 10);
+    FillFlags(FlagsAt(w, r, GI::kRegionFlags), rng, w.Count(kRegion), 50);
+    Put(r, GI::kLp204, kNone16);
     const uint32_t target = w.forces[rng.Below(static_cast<uint32_t>(w.forces.size()))];
-    Put(r, 548, target);
-    Put(r, 552, kNone16);
-    Put(r, 560, rng.Below(100));
-    for (const uint16_t at : {568, 572, 576}) Put(r, at, rng.Below(100));
-    Put(r, 580, rng.Below(37));
-    Put(r, 584, rng.Below(100));
+    Put(r, GI::kEncirclementTarget, target);
+    Put(r, GI::kLp20C, kNone16);
+    Put(r, GI::kLp214, rng.Below(100));
+    for (const uint16_t at : {GI::kLp21C, GI::kLp220, GI::kLp224}) Put(r, at, rng.Below(100));
+    Put(r, GI::kEncirclementPeriod, rng.Below(37));
+    Put(r, GI::kLp22C, rng.Below(100));
     for (const EditionWord& word : kExpansionWords) Put(r, word.offset, w.expansion ? rng.Below(word.most) : word.baseValue);
-    for (const uint16_t at : {628, 656, 676, 704}) PutDate(r, at, w.start);
-    Put(r, 672, w.daimyos[target]);
-    IndexList& corps = ListAt(w, r, 732);
+    for (const uint16_t at : {GI::kLp25C, GI::kLp278, GI::kLp28C, GI::kLp2A8}) PutDate(r, at, w.start);
+    Put(r, GI::kLp288, w.daimyos[target]);
+    IndexList& corps = ListAt(w, r, GI::kCorpsList);
     for (const uint32_t f : PickSome(rng, w.forces, 3)) corps.PushBack(w.forceCorps[f].front());
-    for (const uint16_t at : {744, 748, 752, 756}) Put(r, at, rng.Below(1000));
-    Put(r, 760, kNone16);
-    FillBytes(rng, r + 764, 112);
-    Put(r, 876, rng.Below(1000));
-    Put(r, 880, rng.Below(1000));
-    for (const uint16_t at : {884, 888, 892}) Put(r, at, rng.Below(100));
+    for (uint16_t n = 0; n < GI::kLateWordCount; ++n) Put(r, GI::kLateWords + 4 * n, rng.Below(1000));
+    Put(r, GI::kSecondCorps, kNone16);
+    FillBytes(rng, r + GI::kLateBytes, GI::kLateByteCount);
+    Put(r, GI::kLastWord, rng.Below(1000));
+    Put(r, GI::kLastDate + DateLayout::kYear, rng.Below(1000));
+    for (const uint16_t at : {DateLayout::kMonth, DateLayout::kDay, DateLayout::kWord}) {
+        Put(r, GI::kLastDate + at, rng.Below(100));
+    }
 
     uint8_t* words = w.db.Member(DbMember::ScenarioBlock39);
-    for (const uint16_t at : {0, 4, 8}) Put(words, at, static_cast<uint32_t>(rng.Next()));
+    for (const uint16_t at : {Block39Layout::kFirstWord, Block39Layout::kSecondWord, Block39Layout::kThirdWord}) {
+        Put(words, at, static_cast<uint32_t>(rng.Next()));
+    }
 }
 
 // Fills the words and lists of a block's records with values of the widths the file carries them in.

@@ -25,8 +25,10 @@ struct TitleTable {
     uint16_t forceList;
     uint16_t generalWord;
 };
-constexpr TitleTable kOffices{kOffice, 40, 44, 164, 320};
-constexpr TitleTable kCourtRanks{kCourtRank, 48, 52, 176, 316};
+constexpr TitleTable kOffices{kOffice, OfficeLayout::kForce, OfficeLayout::kGeneral, ForceLayout::kOffices,
+                              GeneralLayout::kOffice};
+constexpr TitleTable kCourtRanks{kCourtRank, CourtRankLayout::kForce, CourtRankLayout::kGeneral,
+                                 ForceLayout::kCourtRanks, GeneralLayout::kCourtRank};
 
 // The n-th court rank name: first "<province>守", then the court's own titles.
 std::u16string CourtRankName(const SampleWorld& w, uint32_t n) {
@@ -79,14 +81,14 @@ void BuildOffices(SampleWorld& w, SampleRandom& rng) {
     UniqueNames names;
     const std::vector<uint32_t> offices = PickIndices(rng, w.Count(kOffice), kOfficesInUse);
     for (const uint32_t o : offices) {
-        SetText(w, kOffice, o, 1, names.Next([&] {
+        SetText(w, kOffice, o, OfficeField::Name, names.Next([&] {
             return PlaceName(rng) + std::u16string(kOfficeTitles[rng.Below(static_cast<uint32_t>(std::size(kOfficeTitles)))]);
         }));
         uint8_t* r = w.Record(kOffice, o);
-        Put(r, 48, rng.Between(2, kMostRankLevel));
+        Put(r, OfficeLayout::kRankLevel, rng.Between(2, kMostRankLevel));
         std::vector<uint32_t> provinces(w.Count(kProvince));
         for (uint32_t p = 0; p < provinces.size(); ++p) provinces[p] = p;
-        IndexList& required = ListAt(w, r, 52);
+        IndexList& required = ListAt(w, r, OfficeLayout::kProvinces);
         for (const uint32_t p : PickSome(rng, provinces, 2)) required.PushBack(p);
         w.MarkInUse(kOffice, o);
     }
@@ -96,8 +98,8 @@ void BuildOffices(SampleWorld& w, SampleRandom& rng) {
 void BuildCourtRanks(SampleWorld& w, SampleRandom& rng) {
     const std::vector<uint32_t> ranks = PickIndices(rng, w.Count(kCourtRank), kCourtRanksInUse);
     for (uint32_t n = 0; n < ranks.size(); ++n) {
-        SetText(w, kCourtRank, ranks[n], 1, CourtRankName(w, n));
-        Put(w.Record(kCourtRank, ranks[n]), 56, rng.Between(2, kMostRankLevel));
+        SetText(w, kCourtRank, ranks[n], CourtRankField::Name, CourtRankName(w, n));
+        Put(w.Record(kCourtRank, ranks[n]), CourtRankLayout::kRankLevel, rng.Between(2, kMostRankLevel));
         w.MarkInUse(kCourtRank, ranks[n]);
     }
     GrantTitles(w, rng, kCourtRanks, Shuffled(rng, ranks), 4);

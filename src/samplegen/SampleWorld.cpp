@@ -10,6 +10,10 @@ namespace tavrin::samplegen {
 
 namespace {
 
+using C = CorpsLayout;
+using D = DateLayout;
+using F = ForceLayout;
+
 // Words of a record that is not in use: its table's sentinels and "no record" in its references.
 struct UnusedField {
     uint32_t table;
@@ -19,24 +23,53 @@ struct UnusedField {
 };
 
 constexpr UnusedField kUnusedFields[] = {
-    {kForce, 188, 4, kNone16},      {kForce, 232, 4, kNone16},      {kForce, 236, 4, kNone16},
-    {kForce, 240, 4, kNone16},      {kForce, 244, 4, kNone16},      {kForce, 284, 4, kNone16},
-    {kForce, 288, 4, kNone16},      {kForce, 332, 4, kNone16},
-    {kCorps, 4, 4, kNone16},        {kCorps, 8, 4, kNone16},        {kCorps, 16, 4, kNone32},
-    {kCorps, 20, 4, kNone32},       {kCorps, 24, 4, kNone16},       {kCorps, 28, 4, kNone16},
-    {kCorps, 84, 4, 1},             {kCorps, 88, 4, 1},             {kCorps, 100, 4, 1},
-    {kCorps, 104, 4, 1},            {kCorps, 116, 4, 1},            {kCorps, 120, 4, 1},
-    {kRename, 68, 4, kNone16},      {kRename, 72, 4, kNone16},      {kRename, 76, 4, kNone16},
-    {kRename, 80, 4, kNone16},      {kRename, 84, 4, kNone16},
-    {kItem, 208, 4, kNone16},       {kItem, 212, 4, kNone16},       {kItem, 228, 1, 2},
-    {kCastleType, 88, 4, kNone32},  {kCastleType, 100, 4, kNone16},
-    {kOffice, 40, 4, kNone16},      {kOffice, 44, 4, kNone16},      {kOffice, 48, 4, kNone32},
-    {kCourtRank, 48, 4, kNone16},   {kCourtRank, 52, 4, kNone16},   {kCourtRank, 56, 4, kNone32},
-    {kTactic, 112, 4, kNone32},
-    {kBuilding, 4, 4, kNone16},     {kBuilding, 8, 4, kNone32},     {kBuilding, 20, 4, kNone32},
-    {kBuilding, 24, 4, kNone32},    {kBuilding, 32, 4, kNone16},
-    {kOtherForce, 4, 4, kNone16},   {kOtherForce, 8, 4, kNone16},   {kOtherForce, 128, 4, kNone16},
-    {kOtherForce, 132, 4, kNone16}, {kOtherForce, 148, 4, kNone32},
+    {kForce, F::kDaimyo, 4, kNone16},
+    {kForce, F::kLpD8Force, 4, kNone16},
+    {kForce, F::kRequestingForce, 4, kNone16},
+    {kForce, F::kReinforcementAttackTarget, 4, kNone16},
+    {kForce, F::kReinforcementDefenceTarget, 4, kNone16},
+    {kForce, F::kHomeBase, 4, kNone16},
+    {kForce, F::kLp110, 4, kNone16},
+    {kForce, F::kCulture, 4, kNone16},
+    {kCorps, C::kCommander, 4, kNone16},
+    {kCorps, C::kForce, 4, kNone16},
+    {kCorps, C::kAttackPolicy, 4, kNone32},
+    {kCorps, C::kTransportPolicy, 4, kNone32},
+    {kCorps, C::kAttackTarget, 4, kNone16},
+    {kCorps, C::kTransportTarget, 4, kNone16},
+    {kCorps, C::kLp50 + D::kMonth, 4, 1},
+    {kCorps, C::kLp50 + D::kDay, 4, 1},
+    {kCorps, C::kLp60 + D::kMonth, 4, 1},
+    {kCorps, C::kLp60 + D::kDay, 4, 1},
+    {kCorps, C::kLp70 + D::kMonth, 4, 1},
+    {kCorps, C::kLp70 + D::kDay, 4, 1},
+    {kRename, RenameLayout::kBase, 4, kNone16},
+    {kRename, RenameLayout::kGeneral, 4, kNone16},
+    {kRename, RenameLayout::kOtherGeneral, 4, kNone16},
+    {kRename, RenameLayout::kRename, 4, kNone16},
+    {kRename, RenameLayout::kOtherRename, 4, kNone16},
+    {kItem, ItemLayout::kForce, 4, kNone16},
+    {kItem, ItemLayout::kGeneral, 4, kNone16},
+    {kItem, ItemLayout::kStateAndOrigin, 1, 2},
+    {kCastleType, CastleTypeLayout::kPart, 4, kNone32},
+    {kCastleType, CastleTypeLayout::kTechnology, 4, kNone16},
+    {kOffice, OfficeLayout::kForce, 4, kNone16},
+    {kOffice, OfficeLayout::kGeneral, 4, kNone16},
+    {kOffice, OfficeLayout::kRankLevel, 4, kNone32},
+    {kCourtRank, CourtRankLayout::kForce, 4, kNone16},
+    {kCourtRank, CourtRankLayout::kGeneral, 4, kNone16},
+    {kCourtRank, CourtRankLayout::kRankLevel, 4, kNone32},
+    {kTactic, TacticLayout::kKind, 4, kNone32},
+    {kBuilding, BuildingLayout::kFacility, 4, kNone16},
+    {kBuilding, BuildingLayout::kTile, 4, kNone32},
+    {kBuilding, BuildingLayout::kLp14, 4, kNone32},
+    {kBuilding, BuildingLayout::kLp18, 4, kNone32},
+    {kBuilding, BuildingLayout::kOwner, 4, kNone16},
+    {kOtherForce, OtherForceLayout::kBuilding, 4, kNone16},
+    {kOtherForce, OtherForceLayout::kForce, 4, kNone16},
+    {kOtherForce, OtherForceLayout::kLp80, 4, kNone16},
+    {kOtherForce, OtherForceLayout::kTactic, 4, kNone16},
+    {kOtherForce, OtherForceLayout::kKind, 4, kNone32},
 };
 
 // Zeroes the whole image but keeps the container handles in their slots.

@@ -9,6 +9,10 @@
 
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "samplegen/SampleNames.h"
 #include "samplegen/SampleRandom.h"
 #include "samplegen/SampleScenario.h"

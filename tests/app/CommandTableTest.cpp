@@ -5,9 +5,12 @@
 
 #include "ViewFakes.h"
 #include "app/view/MenuTables.h"
+#include "datafiles/ScenarioFormat.h"
 
 namespace apptest {
 namespace {
+
+using namespace tavrin::scenario;
 
 // The states the enablement rules tell apart, in the order of the expectation strings below.
 enum class State {
@@ -86,18 +89,18 @@ protected:
                 Attach(7);
                 list.selected = 3;
                 break;
-            case State::Scenario: Open(2); break;
+            case State::Scenario: Open(kBaseScenario); break;
             case State::ScenarioChanged:
-                Open(2);
+                Open(kBaseScenario);
                 view->MarkDataChanged();
                 break;
             case State::ExpansionJapanese:
                 view->Execute(kCmdLanguageJapanese);
-                Open(3);
+                Open(kExpansionScenario);
                 break;
             case State::ExpansionWithGame:
                 Attach(9);
-                Open(3);
+                Open(kExpansionScenario);
                 break;
         }
     }

@@ -11,6 +11,9 @@
 #include "app/view/MenuTables.h"
 #include "database/GameDataMgr.h"
 #include "database/GameDatabase.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "samplegen/SampleScenario.h"
 #include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
@@ -22,6 +25,7 @@ namespace {
 using namespace tavrin;
 using M = MessageId;
 using Messages = std::vector<MessageId>;
+using GF = GeneralField;
 
 // A view with a generated expansion scenario open (Chinese: version 8).
 class SampleViewTest : public ViewTest {
@@ -151,8 +155,12 @@ TEST_F(SampleViewTest, MaximiseAbilitiesSetsNineFieldsInEverySelectedGeneral) {
     list.Select(generals);
     ASSERT_TRUE(view->Execute(kCmdMaximiseAbilities));
     for (uint32_t general : generals) {
-        for (uint32_t field : {43u, 44u, 45u, 46u}) EXPECT_EQ(Mgr().GetFieldValue(kGeneral, general, field), 120);
-        for (uint32_t field : {21u, 22u, 23u, 24u, 25u}) EXPECT_EQ(Mgr().GetFieldValue(kGeneral, general, field), 4);
+        for (uint32_t field : {GF::Leadership, GF::Valour, GF::Intellect, GF::Politics}) {
+            EXPECT_EQ(Mgr().GetFieldValue(kGeneral, general, field), 120);
+        }
+        for (uint32_t field : {GF::Infantry, GF::Cavalry, GF::Archery, GF::Gunnery, GF::Siege}) {
+            EXPECT_EQ(Mgr().GetFieldValue(kGeneral, general, field), 4);
+        }
     }
     EXPECT_EQ(list.refreshed, (std::vector<uint32_t>{0, 1, 2}));
     EXPECT_EQ(list.redraws, 1);
@@ -175,8 +183,8 @@ TEST_F(SampleViewTest, AffiliationAssignsEverySelectedGeneral) {
     EXPECT_EQ(dialogs.edits[0].mode, kEditPicker);
     EXPECT_TRUE(dialogs.edits[0].records.empty());
     for (uint32_t general : generals) {
-        EXPECT_TRUE(Listed(kForce, force, 92, general));
-        EXPECT_TRUE(Listed(kBase, base, 236, general));
+        EXPECT_TRUE(Listed(kForce, force, ForceLayout::kCharList2, general));
+        EXPECT_TRUE(Listed(kBase, base, BaseLayout::kRonin, general));
     }
     EXPECT_TRUE(view->DataChanged());
     EXPECT_TRUE(list.refreshed.empty());
@@ -191,7 +199,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     list.Select({general});
     dialogs.editAnswers = {{true, 0, {.forceSetting = 1, .force = force, .citySetting = std::nullopt, .base = 3}}};
     view->Execute(kCmdAffiliation);
-    EXPECT_FALSE(Listed(kForce, force, 92, general));
+    EXPECT_FALSE(Listed(kForce, force, ForceLayout::kCharList2, general));
     EXPECT_TRUE(view->DataChanged());
 
     // No selection: the flag stays as it was.
@@ -206,7 +214,7 @@ TEST_F(SampleViewTest, AffiliationWithoutChoicesOrSelectionChangesNothing) {
     list.Select({general});
     dialogs.editAnswers = {{false, 0}};
     view->Execute(kCmdAffiliation);
-    EXPECT_FALSE(Listed(kForce, force, 92, general));
+    EXPECT_FALSE(Listed(kForce, force, ForceLayout::kCharList2, general));
     EXPECT_FALSE(view->DataChanged());
 }
 
@@ -310,11 +318,10 @@ TEST_F(ViewTest, ImportStopsOnCancelAndReportsFailure) {
 // ---- Corps and buildings ----
 
 // The commander of the first corps in use, and the first general in use who commands none.
-constexpr uint32_t kCorpsCommanderWord = 4;
 
 uint32_t CommanderOfACorps(CGameDataMgr& mgr) {
     for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-        if (mgr.IsRecordValid(kCorps, c)) return LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord);
+        if (mgr.IsRecordValid(kCorps, c)) return LoadU32(mgr.GetRecord(kCorps, c) + CorpsLayout::kCommander);
     }
     ADD_FAILURE() << "no corps in use";
     return 0;
@@ -325,7 +332,8 @@ uint32_t GeneralWithoutCorps(CGameDataMgr& mgr) {
         if (!mgr.IsRecordValid(kGeneral, g)) continue;
         bool commands = false;
         for (uint32_t c = 0; c < mgr.RecordCount(kCorps); ++c) {
-            commands |= mgr.IsRecordValid(kCorps, c) && LoadU32(mgr.GetRecord(kCorps, c) + kCorpsCommanderWord) == g;
+            commands |= mgr.IsRecordValid(kCorps, c) &&
+                        LoadU32(mgr.GetRecord(kCorps, c) + CorpsLayout::kCommander) == g;
         }
         if (!commands) return g;
     }
@@ -364,8 +372,8 @@ TEST_F(SampleViewTest, AddCorpsAndBuildingReportFailuresWithTheirReason) {
     const auto commander = static_cast<int32_t>(CommanderOfACorps(Mgr()));
     // A building in use and the facility it is: a second one on the same tile is refused.
     const uint32_t building = RecordsInUse(kBuilding, 1)[0];
-    const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + 4);
-    const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + 8);
+    const uint32_t facility = LoadU32(Mgr().GetRecord(kBuilding, building) + BuildingLayout::kFacility);
+    const uint32_t tile = LoadU32(Mgr().GetRecord(kBuilding, building) + BuildingLayout::kTile);
     const Case cases[] = {
         {kCmdAddCorps, {.force = force, .base = base}, M::AddCorpsFailed, "请选择势力、军团长和主城。"},
         {kCmdAddCorps, {.force = 9999, .base = base, .commander = commander}, M::AddCorpsFailed, "选定的势力不存在。"},

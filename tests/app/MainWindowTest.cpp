@@ -35,6 +35,7 @@
 #include "app/qt/QtTexts.h"
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
+#include "database/layouts/PeopleLayout.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "gamesim/SimulatorProcess.h"
@@ -341,7 +342,7 @@ void MainWindowTest::englishInterface() {
 }
 
 void MainWindowTest::multiItemEditAddsToTwoGenerals() {
-    constexpr uint32_t kValourField = 44;
+    constexpr uint32_t kValourField = GeneralField::Valour;
     std::unique_ptr<MainWindow> window = OpenWindow();
     window->OpenScenario(scenario_.toStdU16String());
     window->Action(kCmdPageGeneral)->trigger();
@@ -410,7 +411,7 @@ void MainWindowTest::dialogsTakeTheListsTranslation() {
 
 // The save command follows an edit made in the list itself, with no menu opened in between.
 void MainWindowTest::editByDoubleClickThenCtrlSSaves() {
-    constexpr uint32_t kValourField = 44;
+    constexpr uint32_t kValourField = GeneralField::Valour;
     const QString file = folder_.filePath(QStringLiteral("edited.tvd"));
     QFile::remove(file);
     QVERIFY(QFile::copy(scenario_, file));

@@ -1,6 +1,7 @@
 #include "ViewFakes.h"
 
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioFormat.h"
 
 namespace apptest {
 
@@ -85,8 +86,8 @@ tavrin::ScenarioLoad FakeFiles::LoadScenario(tavrin::CGameDataMgr&, const std::f
                                              uint32_t language) {
     loads.push_back({file, 0, language});
     const auto it = loadResults.find(file);
-    const int result = it == loadResults.end() ? 6 : it->second;
-    return {result, result == 6 ? loadProblem : tavrin::FileProblem{}};
+    const int result = it == loadResults.end() ? tavrin::scenario::kNotAScenario : it->second;
+    return {result, result == tavrin::scenario::kNotAScenario ? loadProblem : tavrin::FileProblem{}};
 }
 
 tavrin::FileProblem FakeFiles::SaveScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file, uint32_t kind,

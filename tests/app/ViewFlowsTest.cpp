@@ -9,10 +9,13 @@
 #include "ViewFakes.h"
 #include "app/view/DialogTexts.h"
 #include "app/view/MenuTables.h"
+#include "datafiles/ScenarioFormat.h"
 #include "database/GameDataMgr.h"
 
 namespace apptest {
 namespace {
+
+using namespace tavrin::scenario;
 
 using M = MessageId;
 using Messages = std::vector<MessageId>;
@@ -76,7 +79,7 @@ TEST_F(ViewTest, StartsWithNothingLoaded) {
 }
 
 TEST_F(ViewTest, AttachSwitchesToMemoryMode) {
-    Open(3, "old.tvd");
+    Open(kExpansionScenario, "old.tvd");
     view->MarkDataChanged();
     Stamp(*view)[0] = 0x5A;
     prompts.answers = {MessageAnswer::No};
@@ -163,13 +166,13 @@ TEST_F(ViewTest, DetachReturnsToNothingLoaded) {
 }
 
 TEST_F(ViewTest, DetachWithoutAGameLeavesFileMode) {
-    Open(2, "a.tvd");
+    Open(kBaseScenario, "a.tvd");
     ASSERT_TRUE(view->Execute(kCmdDetach));
     EXPECT_EQ(prompts.shown, Messages({M::NotAttached}));
     EXPECT_EQ(view->SourceKind(), kSourceScenario);
 
     Attach(7);
-    Open(2, "a.tvd");
+    Open(kBaseScenario, "a.tvd");
     ASSERT_TRUE(view->Execute(kCmdDetach));  // the game stayed attached in file mode
     EXPECT_EQ(view->SourceKind(), kSourceNone);
     EXPECT_TRUE(view->CurrentFilePath().empty());
@@ -188,7 +191,7 @@ TEST_F(ViewTest, ReattachAsksOnceWhenTheDetachDropsTheChanges) {
 }
 
 TEST_F(ViewTest, ReattachWithoutAGameIsAnAttach) {
-    Open(2);
+    Open(kBaseScenario);
     view->MarkDataChanged();
     prompts.answers = {MessageAnswer::No, MessageAnswer::No};
     ASSERT_TRUE(view->Execute(kCmdReattach));
@@ -198,7 +201,7 @@ TEST_F(ViewTest, ReattachWithoutAGameIsAnAttach) {
 
 TEST_F(ViewTest, ReturnToMemoryMode) {
     Attach(9);
-    Open(3, "b.tvd");
+    Open(kExpansionScenario, "b.tvd");
     Stamp(*view)[0] = 0x5A;
     game.reads = 0;
     ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
@@ -213,7 +216,7 @@ TEST_F(ViewTest, ReturnToMemoryMode) {
 
 TEST_F(ViewTest, ReturnToMemoryModeRefusals) {
     Attach(9);
-    Open(3, "b.tvd");
+    Open(kExpansionScenario, "b.tvd");
     game.version = 10;
     const int closes = game.closes;
     ASSERT_TRUE(view->Execute(kCmdReturnToMemory));
@@ -235,7 +238,7 @@ TEST_F(ViewTest, ReturnToMemoryModeRefusals) {
 
 TEST_F(ViewTest, PageCommandsShowTheirPages) {
     view->Execute(kCmdLanguageJapanese);
-    Open(3);
+    Open(kExpansionScenario);
     for (uint32_t page = 0; page < tavrin::kTableCount; ++page) {
         const uint32_t command = tavrin::Page(page).command;
         if (command == 0) continue;
@@ -281,7 +284,7 @@ TEST_F(ViewTest, RefreshAndReload) {
 }
 
 TEST_F(ViewTest, ReloadOfAFile) {
-    Open(2, "a.tvd");
+    Open(kBaseScenario, "a.tvd");
     view->Execute(kCmdPageBase);
     ASSERT_TRUE(view->Execute(kCmdReload));
     EXPECT_EQ(files.loads.back().file, "a.tvd");
@@ -289,7 +292,7 @@ TEST_F(ViewTest, ReloadOfAFile) {
     EXPECT_TRUE(prompts.shown.empty());
 
     const size_t shown = list.pagesShown.size();
-    files.loadResults["a.tvd"] = 6;
+    files.loadResults["a.tvd"] = kNotAScenario;
     files.loadProblem = {tavrin::FileProblemKind::kTruncated, {}};
     ASSERT_TRUE(view->Execute(kCmdReload));
     EXPECT_EQ(prompts.shown, Messages({M::CannotOpenFile}));
@@ -315,7 +318,7 @@ TEST_F(ViewTest, LeavingUnsavedChangesAsksToSaveDiscardOrCancel) {
     for (const Case& c : cases) {
         for (const bool reload : {true, false}) {
             ViewRig rig;
-            rig.files.loadResults["a.tvd"] = 2;
+            rig.files.loadResults["a.tvd"] = kBaseScenario;
             rig.view->OpenScenario("a.tvd");
             rig.view->MarkDataChanged();
             rig.prompts.answers = {c.answer};
@@ -333,7 +336,7 @@ TEST_F(ViewTest, LeavingUnsavedChangesAsksToSaveDiscardOrCancel) {
     }
 
     // Nothing to lose: no question.
-    Open(2, "b.tvd");
+    Open(kBaseScenario, "b.tvd");
     EXPECT_TRUE(view->CanClose());
     ASSERT_TRUE(view->Execute(kCmdExit));
     EXPECT_EQ(frame.closes, 1);
@@ -341,7 +344,7 @@ TEST_F(ViewTest, LeavingUnsavedChangesAsksToSaveDiscardOrCancel) {
 }
 
 TEST_F(ViewTest, StatusPanesAndSelection) {
-    Open(3, "dir/sceda02.tvd");
+    Open(kExpansionScenario, "dir/sceda02.tvd");
     EXPECT_EQ(frame.panes[kPaneSource], FileKindText(3));
     EXPECT_EQ(frame.panes[kPanePath], LiteralText(u"dir/sceda02.tvd"));
     EXPECT_TRUE(frame.panes[kPaneSelection].IsBlank());
@@ -361,7 +364,7 @@ TEST_F(ViewTest, StatusPanesAndSelection) {
 TEST_F(ViewTest, ContextMenusFollowThePage) {
     uint32_t menu = 0;
     EXPECT_FALSE(view->ContextMenuFor(menu));
-    Open(2);
+    Open(kBaseScenario);
     const std::pair<uint32_t, uint32_t> cases[] = {
         {kCmdPageForce, kContextMenuForce}, {kCmdPageGeneral, kContextMenuGeneral},
         {kCmdPageGlobalInfo, kContextMenuEdit}, {kCmdPageBase, kContextMenuEdit},
@@ -377,7 +380,7 @@ TEST_F(ViewTest, ContextMenusFollowThePage) {
 // ---- Open ----
 
 TEST_F(ViewTest, OpenDialogAndFilterIndex) {
-    files.loadResults["x.tvd"] = 2;
+    files.loadResults["x.tvd"] = kBaseScenario;
     prompts.openChoices = {ChosenFile{"x.tvd", 2}, std::nullopt};
     ASSERT_TRUE(view->Execute(kCmdOpen));
     ASSERT_EQ(prompts.openDialogs.size(), 1u);
@@ -407,7 +410,8 @@ TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
         uint32_t language;
     };
     const Case cases[] = {
-        {1, 2, 4, 1}, {1, 3, 8, 1}, {2, 2, 1, 2}, {2, 3, 5, 2}, {3, 3, 8, 1}, {3, 2, 4, 1},
+        {1, kBaseScenario, 4, 1},      {1, kExpansionScenario, 8, 1}, {2, kBaseScenario, 1, 2},
+        {2, kExpansionScenario, 5, 2}, {3, kExpansionScenario, 8, 1}, {3, kBaseScenario, 4, 1},
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-open-test";
     std::filesystem::create_directories(folder);
@@ -429,7 +433,7 @@ TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
 }
 
 TEST_F(ViewTest, OpenAndSaveAsDialogsStartInTheOpenFilesFolder) {
-    Open(2, "games/tavrin/sceda01.tvd");
+    Open(kBaseScenario, "games/tavrin/sceda01.tvd");
     view->Execute(kCmdOpen);
     prompts.saveChoices = {std::nullopt};
     view->Execute(kCmdSaveAs);
@@ -441,7 +445,7 @@ TEST_F(ViewTest, OpenAndSaveAsDialogsStartInTheOpenFilesFolder) {
 // whichever way it came.
 TEST_F(ViewTest, TitleAndStateNotices) {
     EXPECT_TRUE(view->DocumentName().IsBlank());
-    Open(3, "dir/sceda02.tvd");
+    Open(kExpansionScenario, "dir/sceda02.tvd");
     EXPECT_EQ(view->DocumentName(), LiteralText(u"sceda02.tvd"));
     Attach(8);
     EXPECT_EQ(view->DocumentName(), VersionNameText(8));
@@ -460,11 +464,14 @@ TEST_F(ViewTest, TitleAndStateNotices) {
 }
 
 TEST_F(ViewTest, RefusedFilesLeaveTheViewAsItWas) {
-    Open(2, "good.tvd");
+    Open(kBaseScenario, "good.tvd");
     view->Execute(kCmdPageItem);
     view->MarkDataChanged();
     const std::pair<int, MessageId> cases[] = {
-        {4, M::SaveFileNotSupported}, {5, M::SaveFileNotSupported}, {6, M::CannotOpenFile}};
+        {kBaseSaveFile, M::SaveFileNotSupported},
+        {kExpansionSaveFile, M::SaveFileNotSupported},
+        {kNotAScenario, M::CannotOpenFile},
+    };
     for (const auto& [result, message] : cases) {
         prompts.shown.clear();
         prompts.answers = {MessageAnswer::No};
@@ -566,7 +573,7 @@ TEST_F(ViewTest, GameThatEndsUnderASave) {
 
 TEST_F(ViewTest, SaveToTheFile) {
     view->Execute(kCmdLanguageJapanese);
-    Open(3, "c.tvd");
+    Open(kExpansionScenario, "c.tvd");
     view->MarkDataChanged();
     files.saveProblem = {tavrin::FileProblemKind::kCannotWrite, std::make_error_code(std::errc::no_space_on_device)};
     ASSERT_TRUE(view->Execute(kCmdSave));

@@ -6,12 +6,34 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
 
 using namespace tavrin;
 
 namespace {
+
+using CTF = CastleTypeField;
+using CT = CastleTypeLayout;
+using OF = OfficeField;
+using O = OfficeLayout;
+using CRF = CourtRankField;
+using CR = CourtRankLayout;
+using FaF = FacilityField;
+using Fa = FacilityLayout;
+using TTF = TroopTypeField;
+using TT = TroopTypeLayout;
+using TaF = TacticField;
+using Ta = TacticLayout;
+using TeF = TechnologyField;
+using Te = TechnologyLayout;
+using OFoF = OtherForceField;
+using OFo = OtherForceLayout;
+using CuF = CultureField;
+using Cu = CultureLayout;
 
 constexpr uint32_t kJapaneseExpansion = 7;
 constexpr uint32_t kChineseExpansion = 8;
@@ -59,37 +81,62 @@ TEST_F(CatalogueFieldsTest, StoredFieldsLandAtTheirOffsetOnly) {
         uint8_t width;  // 4: int32, 1: the low byte
     };
     const Case cases[] = {
-        {kCastleType, 5, 92, 4},  {kCastleType, 6, 96, 4},
+        {kCastleType, CTF::Difficulty, CT::kDifficulty, 4}, {kCastleType, CTF::Cost, CT::kCost, 4},
 
-        {kFacility, 4, 108, 4},   {kFacility, 5, 112, 4},   {kFacility, 6, 116, 4},   {kFacility, 7, 120, 4},
-        {kFacility, 8, 124, 4},   {kFacility, 9, 132, 4},   {kFacility, 10, 136, 4},  {kFacility, 12, 128, 4},
-        {kFacility, 13, 148, 1},  {kFacility, 14, 149, 1},
+        {kFacility, FaF::Kind, Fa::kKind, 4}, {kFacility, FaF::MaxDurability, Fa::kMaxDurability, 4},
+        {kFacility, FaF::CostKind, Fa::kCostKind, 4}, {kFacility, FaF::Cost, Fa::kCost, 4},
+        {kFacility, FaF::Production, Fa::kProduction, 4}, {kFacility, FaF::SizeX, Fa::kSizeX, 4},
+        {kFacility, FaF::SizeY, Fa::kSizeY, 4}, {kFacility, FaF::Lp80, Fa::kLp80, 4},
+        {kFacility, FaF::Removable, Fa::kRemovable, 1}, {kFacility, FaF::Lp91, Fa::kLp91, 1},
 
-        {kTroopType, 4, 92, 4},   {kTroopType, 5, 96, 4},   {kTroopType, 6, 100, 4},  {kTroopType, 7, 104, 4},
-        {kTroopType, 8, 88, 4},   {kTroopType, 9, 84, 4},   {kTroopType, 10, 108, 4}, {kTroopType, 11, 112, 4},
-        {kTroopType, 12, 116, 4}, {kTroopType, 13, 120, 4}, {kTroopType, 14, 124, 4}, {kTroopType, 15, 128, 4},
+        {kTroopType, TTF::DirectAttack, TT::kDirectAttack, 4},
+        {kTroopType, TTF::IndirectAttack, TT::kIndirectAttack, 4}, {kTroopType, TTF::Destruction, TT::kDestruction, 4},
+        {kTroopType, TTF::Defence, TT::kDefence, 4},
+        {kTroopType, TTF::Range, TT::kRange, 4}, {kTroopType, TTF::Mobility, TT::kMobility, 4},
+        {kTroopType, TTF::TacticLink, TT::kTacticLink, 4}, {kTroopType, TTF::TacticDefence, TT::kTacticDefence, 4},
+        {kTroopType, TTF::BeforeAttack, TT::kBeforeAttack, 4}, {kTroopType, TTF::AfterAttack, TT::kAfterAttack, 4},
+        {kTroopType, TTF::AttackInterval, TT::kAttackInterval, 4}, {kTroopType, TTF::Lp80, TT::kLp80, 4},
 
-        {kTactic, 4, 112, 4},     {kTactic, 5, 116, 4},     {kTactic, 6, 120, 4},     {kTactic, 7, 124, 4},
-        {kTactic, 8, 127, 1},     {kTactic, 9, 128, 1},     {kTactic, 10, 129, 1},    {kTactic, 11, 130, 1},
-        {kTactic, 12, 131, 1},    {kTactic, 13, 132, 1},    {kTactic, 14, 133, 1},    {kTactic, 15, 134, 1},
-        {kTactic, 16, 135, 1},    {kTactic, 17, 136, 1},    {kTactic, 18, 137, 1},    {kTactic, 19, 138, 1},
-        {kTactic, 20, 139, 1},    {kTactic, 21, 141, 1},
+        {kTactic, TaF::Kind, Ta::kKind, 4}, {kTactic, TaF::Spirit, Ta::kSpirit, 4},
+        {kTactic, TaF::Power, Ta::kPower, 4}, {kTactic, TaF::Lp7C, Ta::kLp7C, 4},
+        {kTactic, TaF::FirstFlag, Ta::Flag(0), 1}, {kTactic, TaF::FirstFlag + 1, Ta::Flag(1), 1},
+        {kTactic, TaF::FirstFlag + 2, Ta::Flag(2), 1}, {kTactic, TaF::FirstFlag + 3, Ta::Flag(3), 1},
+        {kTactic, TaF::FirstFlag + 4, Ta::Flag(4), 1}, {kTactic, TaF::FirstFlag + 5, Ta::Flag(5), 1},
+        {kTactic, TaF::FirstFlag + 6, Ta::Flag(6), 1}, {kTactic, TaF::FirstFlag + 7, Ta::Flag(7), 1},
+        {kTactic, TaF::FirstFlag + 8, Ta::Flag(8), 1}, {kTactic, TaF::FirstFlag + 9, Ta::Flag(9), 1},
+        {kTactic, TaF::FirstFlag + 10, Ta::Flag(10), 1}, {kTactic, TaF::FirstFlag + 11, Ta::Flag(11), 1},
+        {kTactic, TaF::LastFlag, Ta::Flag(12), 1}, {kTactic, TaF::AgainstBase, Ta::kAgainstBase, 1},
 
-        {kTechnology, 4, 80, 4},  {kTechnology, 6, 88, 4},  {kTechnology, 7, 92, 4},  {kTechnology, 8, 96, 4},
-        {kTechnology, 9, 100, 4}, {kTechnology, 10, 104, 4}, {kTechnology, 11, 108, 4}, {kTechnology, 12, 112, 4},
-        {kTechnology, 13, 116, 4}, {kTechnology, 14, 120, 4}, {kTechnology, 15, 124, 4}, {kTechnology, 16, 128, 4},
-        {kTechnology, 17, 132, 4}, {kTechnology, 18, 136, 4}, {kTechnology, 19, 140, 1}, {kTechnology, 20, 141, 1},
-        {kTechnology, 21, 142, 1}, {kTechnology, 22, 143, 1}, {kTechnology, 23, 144, 1}, {kTechnology, 24, 145, 1},
-        {kTechnology, 25, 148, 4}, {kTechnology, 26, 152, 4}, {kTechnology, 27, 156, 4}, {kTechnology, 28, 160, 4},
-        {kTechnology, 29, 164, 4}, {kTechnology, 30, 168, 4}, {kTechnology, 31, 172, 4}, {kTechnology, 32, 176, 4},
-        {kTechnology, 33, 180, 4},
+        {kTechnology, TeF::Field, Te::kField, 4}, {kTechnology, TeF::Level, Te::kLevel, 4},
+        {kTechnology, TeF::Difficulty, Te::kDifficulty, 4}, {kTechnology, TeF::Cost, Te::kCost, 4},
+        {kTechnology, TeF::Attack, Te::kAttack, 4}, {kTechnology, TeF::Defence, Te::kDefence, 4},
+        {kTechnology, TeF::Destruction, Te::kDestruction, 4}, {kTechnology, TeF::Range, Te::kRange, 4},
+        {kTechnology, TeF::AttackInterval, Te::kAttackInterval, 4}, {kTechnology, TeF::Mobility, Te::kMobility, 4},
+        {kTechnology, TeF::SpiritGain, Te::kSpiritGain, 4}, {kTechnology, TeF::TacticPower, Te::kTacticPower, 4},
+        {kTechnology, TeF::TacticEffectChance, Te::kTacticEffectChance, 4},
+        {kTechnology, TeF::LinkChance, Te::kLinkChance, 4}, {kTechnology, TeF::FirstHalvedDamage, Te::kHalvedDamage, 1},
+        {kTechnology, TeF::FirstHalvedDamage + 1, Te::kHalvedDamage + 1, 1},
+        {kTechnology, TeF::FirstHalvedDamage + 2, Te::kHalvedDamage + 2, 1},
+        {kTechnology, TeF::LastHalvedDamage, Te::kHalvedDamage + 3, 1},
+        {kTechnology, TeF::PreventsHalt, Te::kPreventsHalt, 1},
+        {kTechnology, TeF::PreventsWaver, Te::kPreventsWaver, 1},
+        {kTechnology, TeF::MarketIncome, Te::kMarketIncome, 4},
+        {kTechnology, TeF::TradeHouseIncome, Te::kTradeHouseIncome, 4},
+        {kTechnology, TeF::FieldIncome, Te::kFieldIncome, 4}, {kTechnology, TeF::FisheryIncome, Te::kFisheryIncome, 4},
+        {kTechnology, TeF::PaddyIncome, Te::kPaddyIncome, 4}, {kTechnology, TeF::LpA8, Te::kLpA8, 4},
+        {kTechnology, TeF::LpAC, Te::kLpAC, 4}, {kTechnology, TeF::SmithyGuns, Te::kSmithyGuns, 4},
+        {kTechnology, TeF::RanchHorses, Te::kRanchHorses, 4},
 
-        {kOtherForce, 4, 4, 4},   {kOtherForce, 5, 8, 4},   {kOtherForce, 6, 12, 4},  {kOtherForce, 7, 16, 1},
-        {kOtherForce, 8, 108, 4}, {kOtherForce, 9, 112, 4}, {kOtherForce, 10, 128, 4}, {kOtherForce, 11, 132, 4},
-        {kOtherForce, 12, 136, 4}, {kOtherForce, 13, 140, 4}, {kOtherForce, 14, 144, 4}, {kOtherForce, 15, 148, 4},
+        {kOtherForce, OFoF::Building, OFo::kBuilding, 4}, {kOtherForce, OFoF::Force, OFo::kForce, 4},
+        {kOtherForce, OFoF::LpC, OFo::kLpC, 4}, {kOtherForce, OFoF::Lp10, OFo::kLp10, 1},
+        {kOtherForce, OFoF::Strength, OFo::kStrength, 4}, {kOtherForce, OFoF::Lp70, OFo::kLp70, 4},
+        {kOtherForce, OFoF::Lp80, OFo::kLp80, 4}, {kOtherForce, OFoF::Tactic, OFo::kTactic, 4},
+        {kOtherForce, OFoF::Lp88, OFo::kLp88, 4}, {kOtherForce, OFoF::Lp8C, OFo::kLp8C, 4},
+        {kOtherForce, OFoF::Lp90, OFo::kLp90, 4}, {kOtherForce, OFoF::Kind, OFo::kKind, 4},
 
-        {kCulture, 4, 76, 4},     {kCulture, 5, 80, 4},     {kCulture, 6, 84, 4},     {kCulture, 7, 88, 4},
-        {kCulture, 8, 92, 1},     {kCulture, 9, 93, 1},
+        {kCulture, CuF::Family, Cu::kFamily, 4}, {kCulture, CuF::Lp50, Cu::kLp50, 4},
+        {kCulture, CuF::Cost, Cu::kCost, 4}, {kCulture, CuF::FacilityCount, Cu::kFacilityCount, 4},
+        {kCulture, CuF::Lp5C, Cu::kLp5C, 1}, {kCulture, CuF::Lp5D, Cu::kLp5D, 1},
     };
     constexpr int32_t kValue = 0x5A6B7C8D;
     for (const Case& c : cases) {
@@ -114,16 +161,21 @@ TEST_F(CatalogueFieldsTest, ReadOnlyFieldsRefuseAndReadTheirSource) {
         uint16_t slot = 0;
     };
     const Case cases[] = {
-        {kCastleType, 0, kIndex}, {kCastleType, 2, kNone},
-        {kOffice, 0, kIndex},     {kOffice, 2, kNone},     {kOffice, 6, kSlot, 52},
-        {kCourtRank, 0, kIndex},  {kCourtRank, 2, kNone},
-        {kFacility, 0, kIndex},   {kFacility, 2, kNone},   {kFacility, 15, kSlot, 88},
-        {kTroopType, 0, kIndex},  {kTroopType, 2, kNone},  {kTroopType, 16, kSlot, 72},
-        {kTactic, 0, kIndex},     {kTactic, 2, kNone},     {kTactic, 22, kSlot, 80},   {kTactic, 23, kSlot, 96},
-        {kTechnology, 0, kIndex}, {kTechnology, 2, kNone}, {kTechnology, 34, kSlot, 216},
-        {kTechnology, 35, kSlot, 184}, {kTechnology, 36, kSlot, 204},
-        {kOtherForce, 0, kIndex}, {kOtherForce, 2, kIndex},
-        {kCulture, 0, kIndex},    {kCulture, 2, kNone},    {kCulture, 10, kSlot, 96},
+        {kCastleType, CTF::Index, kIndex}, {kCastleType, CTF::Reading, kNone},
+        {kOffice, OF::Index, kIndex}, {kOffice, OF::Reading, kNone}, {kOffice, OF::Provinces, kSlot, O::kProvinces},
+        {kCourtRank, CRF::Index, kIndex}, {kCourtRank, CRF::Reading, kNone},
+        {kFacility, FaF::Index, kIndex}, {kFacility, FaF::Reading, kNone},
+        {kFacility, FaF::TownKinds, kSlot, Fa::kTownKinds},
+        {kTroopType, TTF::Index, kIndex}, {kTroopType, TTF::Reading, kNone},
+        {kTroopType, TTF::Tactics, kSlot, TT::kTactics},
+        {kTactic, TaF::Index, kIndex}, {kTactic, TaF::Reading, kNone},
+        {kTactic, TaF::TroopTypes, kSlot, Ta::kTroopTypes}, {kTactic, TaF::TroopList2, kSlot, Ta::kTroopList2},
+        {kTechnology, TeF::Index, kIndex}, {kTechnology, TeF::Reading, kNone},
+        {kTechnology, TeF::Crests, kSlot, Te::kCrests},
+        {kTechnology, TeF::TroopTypes, kSlot, Te::kTroopTypes}, {kTechnology, TeF::LpCC, kSlot, Te::kLpCC},
+        {kOtherForce, OFoF::Index, kIndex}, {kOtherForce, OFoF::Number, kIndex},
+        {kCulture, CuF::Index, kIndex}, {kCulture, CuF::Reading, kNone},
+        {kCulture, CuF::Required, kSlot, Cu::kRequired},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> before = Bytes(c.table, 6);
@@ -159,24 +211,37 @@ TEST_F(CatalogueFieldsTest, RangesAndReferencesAcceptAndRefuse) {
         uint16_t offset;  // where an accepted value lands
     };
     const Case cases[] = {
-        {kJapaneseExpansion, kCastleType, 4, 0, 1, 88},    {kJapaneseExpansion, kCastleType, 4, 3, 1, 88},
-        {kJapaneseExpansion, kCastleType, 4, 4, 0, 88},    {kJapaneseExpansion, kCastleType, 4, -1, 0, 88},
-        {kJapaneseExpansion, kOffice, 5, 0, 1, 48},        {kJapaneseExpansion, kOffice, 5, 25, 1, 48},
-        {kJapaneseExpansion, kOffice, 5, 26, 0, 48},       {kJapaneseExpansion, kOffice, 5, -1, 0, 48},
-        {kJapaneseExpansion, kCourtRank, 5, 25, 1, 56},    {kJapaneseExpansion, kCourtRank, 5, 26, 0, 56},
-        {kJapaneseExpansion, kCourtRank, 5, -1, 0, 56},
+        {kJapaneseExpansion, kCastleType, CTF::Part, 0, 1, CT::kPart},
+        {kJapaneseExpansion, kCastleType, CTF::Part, 3, 1, CT::kPart},
+        {kJapaneseExpansion, kCastleType, CTF::Part, 4, 0, CT::kPart},
+        {kJapaneseExpansion, kCastleType, CTF::Part, -1, 0, CT::kPart},
+        {kJapaneseExpansion, kOffice, OF::RankLevel, 0, 1, O::kRankLevel},
+        {kJapaneseExpansion, kOffice, OF::RankLevel, 25, 1, O::kRankLevel},
+        {kJapaneseExpansion, kOffice, OF::RankLevel, 26, 0, O::kRankLevel},
+        {kJapaneseExpansion, kOffice, OF::RankLevel, -1, 0, O::kRankLevel},
+        {kJapaneseExpansion, kCourtRank, CRF::RankLevel, 25, 1, CR::kRankLevel},
+        {kJapaneseExpansion, kCourtRank, CRF::RankLevel, 26, 0, CR::kRankLevel},
+        {kJapaneseExpansion, kCourtRank, CRF::RankLevel, -1, 0, CR::kRankLevel},
 
-        {kJapaneseExpansion, kCastleType, 7, 84, 1, 100},  {kJapaneseExpansion, kCastleType, 7, -1, 1, 100},
-        {kJapaneseExpansion, kCastleType, 7, 85, 0, 100},  {kJapaneseExpansion, kCastleType, 7, -2, 0, 100},
-        {kJapaneseExpansion, kFacility, 11, 84, 1, 140},   {kJapaneseExpansion, kFacility, 11, 85, 0, 140},
-        {kChineseBase, kFacility, 11, 84, 1, 140},         {kChineseBase, kFacility, 11, 0xFFFF, 0, 140},
-        {kJapaneseExpansion, kTechnology, 5, 84, 1, 84},   {kJapaneseExpansion, kTechnology, 5, -1, 1, 84},
-        {kJapaneseExpansion, kTechnology, 5, 85, 0, 84},
+        {kJapaneseExpansion, kCastleType, CTF::Technology, 84, 1, CT::kTechnology},
+        {kJapaneseExpansion, kCastleType, CTF::Technology, -1, 1, CT::kTechnology},
+        {kJapaneseExpansion, kCastleType, CTF::Technology, 85, 0, CT::kTechnology},
+        {kJapaneseExpansion, kCastleType, CTF::Technology, -2, 0, CT::kTechnology},
+        {kJapaneseExpansion, kFacility, FaF::Technology, 84, 1, Fa::kTechnology},
+        {kJapaneseExpansion, kFacility, FaF::Technology, 85, 0, Fa::kTechnology},
+        {kChineseBase, kFacility, FaF::Technology, 84, 1, Fa::kTechnology},
+        {kChineseBase, kFacility, FaF::Technology, 0xFFFF, 0, Fa::kTechnology},
+        {kJapaneseExpansion, kTechnology, TeF::Required, 84, 1, Te::kRequired},
+        {kJapaneseExpansion, kTechnology, TeF::Required, -1, 1, Te::kRequired},
+        {kJapaneseExpansion, kTechnology, TeF::Required, 85, 0, Te::kRequired},
 
-        {kJapaneseExpansion, kFacility, 16, 31, 1, 144},   {kJapaneseExpansion, kFacility, 16, -1, 1, 144},
-        {kChineseExpansion, kFacility, 16, 0, 1, 144},     {kJapaneseExpansion, kFacility, 16, 32, 0, 144},
-        {kChineseBase, kFacility, 16, -1, 1, 144},         {kChineseBase, kFacility, 16, 0, 0, 144},
-        {kJapaneseBase, kFacility, 16, 0, 0, 144},
+        {kJapaneseExpansion, kFacility, FaF::Culture, 31, 1, Fa::kCulture},
+        {kJapaneseExpansion, kFacility, FaF::Culture, -1, 1, Fa::kCulture},
+        {kChineseExpansion, kFacility, FaF::Culture, 0, 1, Fa::kCulture},
+        {kJapaneseExpansion, kFacility, FaF::Culture, 32, 0, Fa::kCulture},
+        {kChineseBase, kFacility, FaF::Culture, -1, 1, Fa::kCulture},
+        {kChineseBase, kFacility, FaF::Culture, 0, 0, Fa::kCulture},
+        {kJapaneseBase, kFacility, FaF::Culture, 0, 0, Fa::kCulture},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
@@ -198,8 +263,9 @@ TEST_F(CatalogueFieldsTest, UnlistedIdentifiersAnswerTheRecordIndex) {
         uint32_t firstUnlisted;
     };
     const Case cases[] = {
-        {kCastleType, 8}, {kOffice, 7},      {kCourtRank, 6},  {kTroopType, 17},
-        {kTactic, 24},    {kTechnology, 37}, {kOtherForce, 16}, {kCulture, 11},
+        {kCastleType, CTF::Technology + 1}, {kOffice, OF::Provinces + 1}, {kCourtRank, CRF::RankLevel + 1},
+        {kTroopType, TTF::Tactics + 1},     {kTactic, TaF::TroopList2 + 1}, {kTechnology, TeF::LpCC + 1},
+        {kOtherForce, OFoF::Kind + 1},      {kCulture, CuF::Required + 1},
     };
     for (const Case& c : cases) {
         for (uint32_t id : {c.firstUnlisted, 100u, 0xFFFFFFFFu}) {
@@ -214,7 +280,7 @@ TEST_F(CatalogueFieldsTest, UnlistedIdentifiersAnswerTheRecordIndex) {
 }
 
 TEST_F(CatalogueFieldsTest, FacilityUnlistedIdentifiersReadMinusOne) {
-    for (uint32_t id : {17u, 100u, 0xFFFFFFFFu}) {
+    for (uint32_t id : {uint32_t{FaF::Culture + 1}, 100u, 0xFFFFFFFFu}) {
         EXPECT_EQ(Get(kFacility, 5, id), -1) << id;
         EXPECT_EQ(Text(kFacility, 5, id), u"") << id;
         EXPECT_EQ(Set(kFacility, 5, id, 1), 0) << id;
@@ -227,9 +293,9 @@ TEST_F(CatalogueFieldsTest, ListShowsLabelsNamesAndBlanks) {
     mgr.Pool().SetSlot(TextSegment::TechnologyName, 84, u"鉄砲鍛冶");
     mgr.Pool().SetSlot(TextSegment::CultureName, 31, u"茶道");
     mgr.Pool().SetSlot(TextSegment::TacticName, 71, u"車懸");
-    StoreI32(Record(kCorps, 3) + 4, 7);
-    StoreI32(Record(kCorps, 4) + 4, 7);
-    StoreU32(Record(kCorps, 4) + 8, 0xFFFF);  // not in use: still named after its commander
+    StoreI32(Record(kCorps, 3) + CorpsLayout::kCommander, 7);
+    StoreI32(Record(kCorps, 4) + CorpsLayout::kCommander, 7);
+    StoreU32(Record(kCorps, 4) + CorpsLayout::kForce, 0xFFFF);  // not in use: still named after its commander
 
     struct Case {
         uint32_t table;
@@ -240,28 +306,33 @@ TEST_F(CatalogueFieldsTest, ListShowsLabelsNamesAndBlanks) {
         std::u16string text;
     };
     const Case cases[] = {
-        {kCastleType, 4, 88, 4, 2, u"塀"},           {kCastleType, 4, 88, 4, 4, u""},
-        {kCastleType, 7, 100, 4, 84, u"鉄砲鍛冶"},    {kCastleType, 7, 100, 4, 0xFFFFFFFF, u""},
-        {kCastleType, 5, 92, 4, 0xFFFF, u""},         {kCastleType, 5, 92, 4, 0xFFFFFFFF, u""},
-        {kCastleType, 5, 92, 4, 65534, u"65534"},     {kCastleType, 2, 0, 4, 0, u""},
-        {kOffice, 3, 40, 4, 2, u"北条"},              {kOffice, 3, 40, 4, 0xFFFF, u""},
-        {kOffice, 4, 44, 4, 7, u"山田太郎"},          {kOffice, 4, 44, 4, 0xFFFFFFFF, u""},
-        {kOffice, 5, 48, 4, 25, u"正一位"},           {kOffice, 5, 48, 4, 1, u""},
-        {kCourtRank, 3, 48, 4, 2, u"北条"},           {kCourtRank, 4, 52, 4, 7, u"山田太郎"},
-        {kCourtRank, 5, 56, 4, 2, u"従八位"},
-        {kFacility, 4, 108, 4, 8, u"文化"},           {kFacility, 6, 116, 4, 3, u"大筒"},
-        {kFacility, 11, 140, 4, 84, u"鉄砲鍛冶"},     {kFacility, 16, 144, 4, 31, u"茶道"},
-        {kFacility, 16, 144, 4, 0xFFFFFFFF, u""},     {kFacility, 13, 148, 1, 1, u"○"},
-        {kFacility, 14, 149, 1, 0, u"×"},             {kFacility, 14, 149, 1, 2, u""},
-        {kTactic, 4, 112, 4, 9, u"諸勢力"},           {kTactic, 8, 127, 1, 1, u"○"},
-        {kTactic, 21, 141, 1, 0, u"×"},
-        {kTechnology, 4, 80, 4, 6, u"内政"},          {kTechnology, 5, 84, 4, 84, u"鉄砲鍛冶"},
-        {kTechnology, 6, 88, 4, 4, u"Ｓ"},            {kTechnology, 24, 145, 1, 1, u"○"},
-        {kOtherForce, 10, 128, 4, 3, u"山田太郎"},     {kOtherForce, 10, 128, 4, 4, u"山田太郎"},
-        {kOtherForce, 10, 128, 4, 0xFFFFFFFF, u""},
-        {kOtherForce, 11, 132, 4, 71, u"車懸"},        {kOtherForce, 15, 148, 4, 2, u"水军众"},
-        {kOtherForce, 7, 16, 1, 200, u"200"},
-        {kCulture, 4, 76, 4, 3, u"南蛮"},              {kCulture, 9, 93, 1, 1, u"○"},
+        {kCastleType, CTF::Part, CT::kPart, 4, 2, u"塀"}, {kCastleType, CTF::Part, CT::kPart, 4, 4, u""},
+        {kCastleType, CTF::Technology, CT::kTechnology, 4, 84, u"鉄砲鍛冶"},
+        {kCastleType, CTF::Technology, CT::kTechnology, 4, 0xFFFFFFFF, u""},
+        {kCastleType, CTF::Difficulty, CT::kDifficulty, 4, 0xFFFF, u""},
+        {kCastleType, CTF::Difficulty, CT::kDifficulty, 4, 0xFFFFFFFF, u""},
+        {kCastleType, CTF::Difficulty, CT::kDifficulty, 4, 65534, u"65534"}, {kCastleType, CTF::Reading, 0, 4, 0, u""},
+        {kOffice, OF::Force, O::kForce, 4, 2, u"北条"}, {kOffice, OF::Force, O::kForce, 4, 0xFFFF, u""},
+        {kOffice, OF::General, O::kGeneral, 4, 7, u"山田太郎"}, {kOffice, OF::General, O::kGeneral, 4, 0xFFFFFFFF, u""},
+        {kOffice, OF::RankLevel, O::kRankLevel, 4, 25, u"正一位"}, {kOffice, OF::RankLevel, O::kRankLevel, 4, 1, u""},
+        {kCourtRank, CRF::Force, CR::kForce, 4, 2, u"北条"}, {kCourtRank, CRF::General, CR::kGeneral, 4, 7, u"山田太郎"},
+        {kCourtRank, CRF::RankLevel, CR::kRankLevel, 4, 2, u"従八位"},
+        {kFacility, FaF::Kind, Fa::kKind, 4, 8, u"文化"}, {kFacility, FaF::CostKind, Fa::kCostKind, 4, 3, u"大筒"},
+        {kFacility, FaF::Technology, Fa::kTechnology, 4, 84, u"鉄砲鍛冶"},
+        {kFacility, FaF::Culture, Fa::kCulture, 4, 31, u"茶道"},
+        {kFacility, FaF::Culture, Fa::kCulture, 4, 0xFFFFFFFF, u""},
+        {kFacility, FaF::Removable, Fa::kRemovable, 1, 1, u"○"},
+        {kFacility, FaF::Lp91, Fa::kLp91, 1, 0, u"×"}, {kFacility, FaF::Lp91, Fa::kLp91, 1, 2, u""},
+        {kTactic, TaF::Kind, Ta::kKind, 4, 9, u"諸勢力"}, {kTactic, TaF::FirstFlag, Ta::Flag(0), 1, 1, u"○"},
+        {kTactic, TaF::AgainstBase, Ta::kAgainstBase, 1, 0, u"×"},
+        {kTechnology, TeF::Field, Te::kField, 4, 6, u"内政"}, {kTechnology, TeF::Required, Te::kRequired, 4, 84, u"鉄砲鍛冶"},
+        {kTechnology, TeF::Level, Te::kLevel, 4, 4, u"Ｓ"},
+        {kTechnology, TeF::PreventsWaver, Te::kPreventsWaver, 1, 1, u"○"},
+        {kOtherForce, OFoF::Lp80, OFo::kLp80, 4, 3, u"山田太郎"}, {kOtherForce, OFoF::Lp80, OFo::kLp80, 4, 4, u"山田太郎"},
+        {kOtherForce, OFoF::Lp80, OFo::kLp80, 4, 0xFFFFFFFF, u""},
+        {kOtherForce, OFoF::Tactic, OFo::kTactic, 4, 71, u"車懸"}, {kOtherForce, OFoF::Kind, OFo::kKind, 4, 2, u"水军众"},
+        {kOtherForce, OFoF::Lp10, OFo::kLp10, 1, 200, u"200"},
+        {kCulture, CuF::Family, Cu::kFamily, 4, 3, u"南蛮"}, {kCulture, CuF::Lp5D, Cu::kLp5D, 1, 1, u"○"},
     };
     for (const Case& c : cases) {
         uint8_t* record = Record(c.table, 5);
@@ -289,6 +360,11 @@ struct Holders {
 
 void PrintTo(const Holders& h, std::ostream* os) { *os << kTables[h.table].name; }
 
+// Offices and court ranks name their holders under the same field identifiers.
+constexpr uint32_t kHoldingForce = OF::Force;
+constexpr uint32_t kHoldingGeneral = OF::General;
+static_assert(CRF::Force == kHoldingForce && CRF::General == kHoldingGeneral);
+
 class HolderTest : public CatalogueFieldsTest, public ::testing::WithParamInterface<Holders> {};
 
 }  // namespace
@@ -299,24 +375,24 @@ TEST_P(HolderTest, HoldingForceMovesTheRecordBetweenForceLists) {
     ForceList(1, h.forceList).PushBack(3);
     StoreU32(Record(h.table, 1) + h.forceWord, 0xFFFF);
 
-    EXPECT_EQ(Set(h.table, 3, 3, 2), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingForce, 2), 1);
     EXPECT_EQ(ForceList(1, h.forceList).Values(), Values{});
     EXPECT_EQ(ForceList(2, h.forceList).Values(), Values{3});
-    EXPECT_EQ(Get(h.table, 3, 3), 2);
+    EXPECT_EQ(Get(h.table, 3, kHoldingForce), 2);
 
-    EXPECT_EQ(Set(h.table, 1, 3, 2), 1);  // from a holder beyond the forces: only inserted
-    EXPECT_EQ(Set(h.table, 1, 3, 2), 1);
+    EXPECT_EQ(Set(h.table, 1, kHoldingForce, 2), 1);  // from a holder beyond the forces: only inserted
+    EXPECT_EQ(Set(h.table, 1, kHoldingForce, 2), 1);
     EXPECT_EQ(ForceList(2, h.forceList).Values(), (Values{1, 3}));
 
-    EXPECT_EQ(Set(h.table, 3, 3, -1), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingForce, -1), 1);
     EXPECT_EQ(ForceList(2, h.forceList).Values(), Values{1});
     EXPECT_EQ(LoadU32(Record(h.table, 3) + h.forceWord), 0xFFFFFFFFu);
 
-    for (int32_t refused : {66, -2, 0xFFFF}) EXPECT_EQ(Set(h.table, 1, 3, refused), 0) << refused;
-    EXPECT_EQ(Get(h.table, 1, 3), 2);
+    for (int32_t refused : {66, -2, 0xFFFF}) EXPECT_EQ(Set(h.table, 1, kHoldingForce, refused), 0) << refused;
+    EXPECT_EQ(Get(h.table, 1, kHoldingForce), 2);
     EXPECT_EQ(ForceList(2, h.forceList).Values(), Values{1});
 
-    EXPECT_EQ(Set(h.table, 1, 3, 65), 1);
+    EXPECT_EQ(Set(h.table, 1, kHoldingForce, 65), 1);
     EXPECT_EQ(ForceList(2, h.forceList).Values(), Values{});
     EXPECT_EQ(ForceList(65, h.forceList).Values(), Values{1});
     for (uint32_t force : {1u, 2u, 65u}) EXPECT_TRUE(ForceList(force, h.otherForceList).Empty()) << force;
@@ -330,39 +406,39 @@ TEST_P(HolderTest, HoldingGeneralKeepsTheGeneralsFieldInStep) {
     StoreI32(Record(h.table, 4) + h.generalWord, -1);
     auto field = [&](uint32_t g) { return Get(kGeneral, g, h.generalField); };
 
-    EXPECT_EQ(Set(h.table, 3, 4, 7), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 7), 1);
     EXPECT_EQ(field(7), 3);
-    EXPECT_EQ(Get(h.table, 3, 4), 7);
-    EXPECT_EQ(Set(h.table, 3, 4, 7), 1);  // the same holder again keeps it
+    EXPECT_EQ(Get(h.table, 3, kHoldingGeneral), 7);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 7), 1);  // the same holder again keeps it
     EXPECT_EQ(field(7), 3);
 
-    EXPECT_EQ(Set(h.table, 3, 4, 9), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 9), 1);
     EXPECT_EQ(field(7), -1);
     EXPECT_EQ(field(9), 3);
 
     // General 9 moves on to record 4: record 3 still names him, and is given away without touching him.
-    EXPECT_EQ(Set(h.table, 4, 4, 9), 1);
+    EXPECT_EQ(Set(h.table, 4, kHoldingGeneral, 9), 1);
     EXPECT_EQ(field(9), 4);
-    EXPECT_EQ(Get(h.table, 3, 4), 9);
-    EXPECT_EQ(Set(h.table, 3, 4, 11), 1);
+    EXPECT_EQ(Get(h.table, 3, kHoldingGeneral), 9);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 11), 1);
     EXPECT_EQ(field(9), 4);
     EXPECT_EQ(field(11), 3);
 
-    EXPECT_EQ(Set(h.table, 3, 4, -1), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, -1), 1);
     EXPECT_EQ(field(11), -1);
     EXPECT_EQ(LoadU32(Record(h.table, 3) + h.generalWord), 0xFFFFFFFFu);
 
     for (int32_t refused : {2600, -2, 0xFFFF}) {
-        EXPECT_EQ(Set(h.table, 3, 4, refused), 0) << refused;
-        EXPECT_EQ(Get(h.table, 3, 4), -1) << refused;
+        EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, refused), 0) << refused;
+        EXPECT_EQ(Get(h.table, 3, kHoldingGeneral), -1) << refused;
     }
-    EXPECT_EQ(Set(h.table, 3, 4, 2599), 1);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 2599), 1);
     EXPECT_EQ(field(2599), 3);
 
     mgr.SetVersion(kChineseBase);
-    EXPECT_EQ(Set(h.table, 3, 4, 2370), 0);
-    EXPECT_EQ(Get(h.table, 3, 4), 2599);
-    EXPECT_EQ(Set(h.table, 3, 4, 2369), 1);  // 2599 is beyond the base edition's generals: left as it is
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 2370), 0);
+    EXPECT_EQ(Get(h.table, 3, kHoldingGeneral), 2599);
+    EXPECT_EQ(Set(h.table, 3, kHoldingGeneral, 2369), 1);  // 2599 is beyond the base edition's generals: left as it is
     EXPECT_EQ(field(2369), 3);
     mgr.SetVersion(kJapaneseExpansion);
     EXPECT_EQ(field(2599), 3);
@@ -370,7 +446,7 @@ TEST_P(HolderTest, HoldingGeneralKeepsTheGeneralsFieldInStep) {
 
 TEST_P(HolderTest, HolderRulesTakeOnlyNumbers) {
     const Holders& h = GetParam();
-    for (uint32_t id : {3u, 4u}) {
+    for (uint32_t id : {kHoldingForce, kHoldingGeneral}) {
         const std::vector<uint8_t> before = Bytes(h.table, 3);
         EXPECT_EQ(Set(h.table, 3, id, std::u16string_view(u"2")), 0) << id;
         EXPECT_EQ(Set(h.table, 3, id, Bytes12{}), 0) << id;
@@ -379,8 +455,12 @@ TEST_P(HolderTest, HolderRulesTakeOnlyNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OfficesAndCourtRanks, HolderTest,
-                         ::testing::Values(Holders{kOffice, 40, 164, 176, 44, 11, 320},
-                                           Holders{kCourtRank, 48, 176, 164, 52, 10, 316}),
+                         ::testing::Values(Holders{kOffice, O::kForce, ForceLayout::kOffices,
+                                                   ForceLayout::kCourtRanks, O::kGeneral, GeneralField::Office,
+                                                   GeneralLayout::kOffice},
+                                           Holders{kCourtRank, CR::kForce, ForceLayout::kCourtRanks,
+                                                   ForceLayout::kOffices, CR::kGeneral, GeneralField::CourtRank,
+                                                   GeneralLayout::kCourtRank}),
                          [](const auto& info) { return std::string(kTables[info.param.table].name); });
 
 namespace {
@@ -394,22 +474,22 @@ struct TextField {
 };
 
 constexpr TextField kTextFields[] = {
-    {kCastleType, 1, 4, 11, TextSegment::CastleTypeName},
-    {kCastleType, 3, 36, 49, TextSegment::CastleTypeDescription},
-    {kOffice, 1, 4, 13, TextSegment::OfficeName},
-    {kCourtRank, 1, 4, 15, TextSegment::CourtRankName},
-    {kFacility, 1, 4, 15, TextSegment::FacilityName},
-    {kFacility, 3, 46, 39, TextSegment::FacilityDescription},
-    {kTroopType, 1, 4, 11, TextSegment::TroopTypeName},
-    {kTroopType, 3, 34, 37, TextSegment::TroopTypeDescription},
-    {kTactic, 1, 4, 11, TextSegment::TacticName},
-    {kTactic, 3, 36, 43, TextSegment::TacticDescription},
-    {kTechnology, 1, 4, 11, TextSegment::TechnologyName},
-    {kTechnology, 3, 36, 41, TextSegment::TechnologyDescription},
-    {kOtherForce, 1, 28, 11, TextSegment::OtherForceName},
-    {kOtherForce, 3, 66, 41, TextSegment::OtherForceDescription},
-    {kCulture, 1, 4, 9, TextSegment::CultureName},
-    {kCulture, 3, 32, 41, TextSegment::CultureDescription},
+    {kCastleType, CTF::Name, CT::kName, CT::kNameBytes, TextSegment::CastleTypeName},
+    {kCastleType, CTF::Description, CT::kDescription, CT::kDescriptionBytes, TextSegment::CastleTypeDescription},
+    {kOffice, OF::Name, O::kName, O::kNameBytes, TextSegment::OfficeName},
+    {kCourtRank, CRF::Name, CR::kName, CR::kNameBytes, TextSegment::CourtRankName},
+    {kFacility, FaF::Name, Fa::kName, Fa::kNameBytes, TextSegment::FacilityName},
+    {kFacility, FaF::Description, Fa::kDescription, Fa::kDescriptionBytes, TextSegment::FacilityDescription},
+    {kTroopType, TTF::Name, TT::kName, TT::kNameBytes, TextSegment::TroopTypeName},
+    {kTroopType, TTF::Description, TT::kDescription, TT::kDescriptionBytes, TextSegment::TroopTypeDescription},
+    {kTactic, TaF::Name, Ta::kName, Ta::kNameBytes, TextSegment::TacticName},
+    {kTactic, TaF::Description, Ta::kDescription, Ta::kDescriptionBytes, TextSegment::TacticDescription},
+    {kTechnology, TeF::Name, Te::kName, Te::kNameBytes, TextSegment::TechnologyName},
+    {kTechnology, TeF::Description, Te::kDescription, Te::kDescriptionBytes, TextSegment::TechnologyDescription},
+    {kOtherForce, OFoF::Name, OFo::kName, OFo::kNameBytes, TextSegment::OtherForceName},
+    {kOtherForce, OFoF::Description, OFo::kDescription, OFo::kDescriptionBytes, TextSegment::OtherForceDescription},
+    {kCulture, CuF::Name, Cu::kName, Cu::kNameBytes, TextSegment::CultureName},
+    {kCulture, CuF::Description, Cu::kDescription, Cu::kDescriptionBytes, TextSegment::CultureDescription},
 };
 
 // n characters of a name in ASCII (one byte each) or in kanji (two bytes each in both game encodings).

@@ -4,6 +4,9 @@
 
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
 
 using namespace tavrin;
 
@@ -86,18 +89,19 @@ TEST_F(DatabaseImageTest, InUseTestsUseTheirOwnSentinels) {
     };
     // Each case writes one word into an otherwise zeroed record of the table.
     const Case cases[] = {
-        {kForce, 188, 0xFFFF, false},      {kForce, 188, 0xFFFFFFFF, true},
-        {kCorps, 8, 0xFFFF, false},        {kCorps, 8, 0xFFFFFFFF, true},
-        {kBase, 260, 0xFFFF, false},       {kBase, 264, 0xFFFF, false},
-        {kBase, 272, 0xFFFF, false},       {kBase, 272, 0xFFFFFFFF, true},
-        {kCastleType, 88, 0xFFFFFFFF, false}, {kCastleType, 88, 0xFFFF, true},
-        {kOffice, 48, 0xFFFFFFFF, false},  {kOffice, 48, 0xFFFF, true},
-        {kCourtRank, 56, 0xFFFFFFFF, false}, {kCourtRank, 56, 0xFFFF, true},
-        {kTactic, 112, 0xFFFFFFFF, false}, {kTactic, 112, 0xFFFF, true},
-        {kBuilding, 20, 0xFFFFFFFF, false}, {kBuilding, 4, 0xFFFF, false},
-        {kBuilding, 4, 0xFFFFFFFF, true},  {kBuilding, 8, 0xFFFFFFFF, false},
-        {kOtherForce, 148, 0xFFFFFFFF, false}, {kOtherForce, 148, 0xFFFF, true},
-        {kGeneral, 0, 0xFFFFFFFF, true},   {kMapTile, 4, 0xFFFFFFFF, true},
+        {kForce, ForceLayout::kDaimyo, 0xFFFF, false}, {kForce, ForceLayout::kDaimyo, 0xFFFFFFFF, true},
+        {kCorps, CorpsLayout::kForce, 0xFFFF, false}, {kCorps, CorpsLayout::kForce, 0xFFFFFFFF, true},
+        {kBase, BaseLayout::kName, 0xFFFF, false}, {kBase, BaseLayout::kCorps, 0xFFFF, false},
+        {kBase, BaseLayout::kBuilding, 0xFFFF, false}, {kBase, BaseLayout::kBuilding, 0xFFFFFFFF, true},
+        {kCastleType, CastleTypeLayout::kPart, 0xFFFFFFFF, false}, {kCastleType, CastleTypeLayout::kPart, 0xFFFF, true},
+        {kOffice, OfficeLayout::kRankLevel, 0xFFFFFFFF, false}, {kOffice, OfficeLayout::kRankLevel, 0xFFFF, true},
+        {kCourtRank, CourtRankLayout::kRankLevel, 0xFFFFFFFF, false},
+        {kCourtRank, CourtRankLayout::kRankLevel, 0xFFFF, true},
+        {kTactic, TacticLayout::kKind, 0xFFFFFFFF, false}, {kTactic, TacticLayout::kKind, 0xFFFF, true},
+        {kBuilding, BuildingLayout::kLp14, 0xFFFFFFFF, false}, {kBuilding, BuildingLayout::kFacility, 0xFFFF, false},
+        {kBuilding, BuildingLayout::kFacility, 0xFFFFFFFF, true}, {kBuilding, BuildingLayout::kTile, 0xFFFFFFFF, false},
+        {kOtherForce, OtherForceLayout::kKind, 0xFFFFFFFF, false}, {kOtherForce, OtherForceLayout::kKind, 0xFFFF, true},
+        {kGeneral, 0, 0xFFFFFFFF, true}, {kMapTile, MapTileLayout::kBase, 0xFFFFFFFF, true},
     };
     for (const Case& c : cases) {
         uint8_t* record = mgr.GetRecord(c.table, 1);
@@ -164,18 +168,18 @@ TEST_F(DatabaseImageTest, EveryContainerSlotHoldsItsOwnContainer) {
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     EXPECT_NE(db.Slot36List(), nullptr);
     EXPECT_NE(db.TileListPool(), nullptr);
-    EXPECT_NE(db.ListAt(mgr.GetRecord(kForce, 65) + 68), nullptr);
+    EXPECT_NE(db.ListAt(mgr.GetRecord(kForce, 65) + ForceLayout::kCorpsList), nullptr);
 }
 
 TEST_F(DatabaseImageTest, ClearContainersEmptiesWithoutNewHandles) {
     GameDatabase& db = mgr.Database();
-    IndexList* corps = db.ListAt(mgr.GetRecord(kForce, 2) + 68);
+    IndexList* corps = db.ListAt(mgr.GetRecord(kForce, 2) + ForceLayout::kCorpsList);
     corps->PushBack(7);
     const size_t count = db.Containers().Count();
     db.ClearContainers();
     EXPECT_TRUE(corps->Empty());
     EXPECT_EQ(db.Containers().Count(), count);
-    EXPECT_EQ(db.ListAt(mgr.GetRecord(kForce, 2) + 68), corps);
+    EXPECT_EQ(db.ListAt(mgr.GetRecord(kForce, 2) + ForceLayout::kCorpsList), corps);
 }
 
 TEST(TextPoolTest, SlotsSitAtTheirSegmentPositions) {

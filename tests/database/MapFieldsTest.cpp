@@ -7,10 +7,27 @@
 
 #include "database/FieldRegistry.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
 namespace {
+
+using Ba = BaseLayout;
+using BF = BaseField;
+using Bu = BuildingLayout;
+using BuF = BuildingField;
+using Co = CorpsLayout;
+using Di = DistrictLayout;
+using DF = DistrictField;
+using Pr = ProvinceLayout;
+using PF = ProvinceField;
+using Rg = RegionLayout;
+using RF = RegionField;
+using Ti = MapTileLayout;
+using TF = MapTileField;
 
 constexpr uint32_t kJapanese = 7;  // Shift-JIS expansion edition
 constexpr uint32_t kChinese = 8;   // Big5 expansion edition
@@ -77,17 +94,18 @@ TEST_F(MapFieldsTest, RefusedSetsChangeNothing) {
         FieldValue value;
     };
     const Case cases[] = {
-        {kBase, 0, 1},           {kBase, 2, 1},           {kBase, 10, 1},         {kBase, 14, 1},
-        {kBase, 20, 1},          {kBase, 29, 1},          {kBase, 41, 1},         {kBase, 42, 1},
-        {kBase, 44, 1},          {kBase, 45, 1},          {kBase, 100, 1},        {kBase, 3, u"山"},
-        {kBase, 1, 7},           {kDistrict, 0, 1},       {kDistrict, 2, 1},      {kDistrict, 3, 1},
-        {kDistrict, 5, 1},       {kDistrict, 6, 1},       {kDistrict, 1, 7},      {kRegion, 0, 1},
-        {kRegion, 2, 1},         {kRegion, 6, 1},         {kRegion, 1, 3},        {kProvince, 0, 1},
-        {kProvince, 2, 1},       {kProvince, 7, 1},       {kProvince, 8, 1},      {kProvince, 4, u"1"},
-        {kBuilding, 0, 1},       {kBuilding, 1, u"山"},    {kBuilding, 7, 1},      {kBuilding, 8, 1},
-        {kBuilding, 9, 1},       {kBuilding, 10, 1},      {kBuilding, 11, 1},     {kBuilding, 12, 1},
-        {kMapTile, 0, 1},        {kMapTile, 12, 1},       {kMapTile, 13, 1},      {kMapTile, 14, 1},
-        {kMapTile, 1, Bytes12{}},
+        {kBase, BF::Index, 1}, {kBase, BF::Reading, 1}, {kBase, BF::MediumShips, 1}, {kBase, BF::FirstTacticColumn, 1},
+        {kBase, BF::Lp78, 1}, {kBase, BF::MoraleLevel, 1}, {kBase, BF::Force, 1}, {kBase, BF::CorpsForce, 1},
+        {kBase, BF::FirstTactic, 1}, {kBase, BF::FirstTactic + 1, 1}, {kBase, 100, 1}, {kBase, BF::Troops, u"山"},
+        {kBase, BF::Name, 7}, {kDistrict, DF::Index, 1}, {kDistrict, DF::Blank, 1}, {kDistrict, DF::Province, 1},
+        {kDistrict, DF::Buildings, 1}, {kDistrict, DF::Buildings + 1, 1}, {kDistrict, DF::Name, 7},
+        {kRegion, RF::Index, 1}, {kRegion, RF::Reading, 1}, {kRegion, RF::Lp28 + 1, 1}, {kRegion, RF::Name, 3},
+        {kProvince, PF::Index, 1}, {kProvince, PF::Reading, 1}, {kProvince, PF::Events, 1},
+        {kProvince, PF::Events + 1, 1}, {kProvince, PF::Lp44, u"1"}, {kBuilding, BuF::Index, 1},
+        {kBuilding, BuF::Facility, u"山"}, {kBuilding, BuF::X, 1}, {kBuilding, BuF::Y, 1}, {kBuilding, BuF::District, 1},
+        {kBuilding, BuF::OwnerKind, 1}, {kBuilding, BuF::Owner, 1}, {kBuilding, BuF::Owner + 1, 1},
+        {kMapTile, TF::Index, 1}, {kMapTile, TF::X, 1}, {kMapTile, TF::Y, 1}, {kMapTile, TF::Y + 1, 1},
+        {kMapTile, TF::Base, Bytes12{}},
     };
     for (const Case& c : cases) {
         const auto before = Snapshot(c.table, 3);
@@ -104,10 +122,11 @@ TEST_F(MapFieldsTest, UnlistedIdentifiersAnswerByTable) {
         std::u16string text;
     };
     const Case cases[] = {
-        {kBase, 45, -1, u""},      {kBase, 1000, -1, u""},   {kBase, 10, -1, u""},     {kBase, 20, -1, u""},
-        {kDistrict, 6, -1, u""},   {kDistrict, 2, -1, u""},  {kRegion, 6, 7, u"7"},    {kRegion, 99, 7, u"7"},
-        {kProvince, 8, 7, u"7"},   {kProvince, 2, -1, u""},  {kBuilding, 12, 7, u"7"}, {kBuilding, 500, 7, u"7"},
-        {kMapTile, 14, -1, u""},   {kMapTile, 200, -1, u""},
+        {kBase, BF::FirstTactic + 1, -1, u""}, {kBase, 1000, -1, u""}, {kBase, BF::MediumShips, -1, u""},
+        {kBase, BF::Lp78, -1, u""}, {kDistrict, DF::Buildings + 1, -1, u""}, {kDistrict, DF::Blank, -1, u""},
+        {kRegion, RF::Lp28 + 1, 7, u"7"}, {kRegion, 99, 7, u"7"}, {kProvince, PF::Events + 1, 7, u"7"},
+        {kProvince, PF::Reading, -1, u""}, {kBuilding, BuF::Owner + 1, 7, u"7"}, {kBuilding, 500, 7, u"7"},
+        {kMapTile, TF::Y + 1, -1, u""}, {kMapTile, 200, -1, u""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Get(c.table, 7, c.id), c.value) << "table " << c.table << " id " << c.id;
@@ -124,15 +143,21 @@ TEST_F(MapFieldsTest, StoringFieldsWriteTheirOwnBytes) {
         uint16_t width;  // 4 for a word, 1 for a byte
     };
     const Case cases[] = {
-        {kBase, 3, 40, 4},      {kBase, 4, 44, 4},      {kBase, 5, 52, 4},      {kBase, 6, 56, 4},
-        {kBase, 7, 60, 4},      {kBase, 8, 64, 4},      {kBase, 9, 68, 4},      {kBase, 13, 72, 4},
-        {kBase, 21, 260, 4},    {kBase, 24, 272, 4},    {kBase, 25, 276, 4},    {kBase, 26, 280, 4},
-        {kBase, 27, 284, 4},    {kBase, 28, 288, 4},    {kDistrict, 4, 56, 4},  {kRegion, 4, 36, 4},
-        {kRegion, 5, 40, 4},    {kProvince, 4, 68, 1},  {kProvince, 5, 69, 1},  {kProvince, 6, 100, 4},
-        {kBuilding, 2, 8, 4},   {kBuilding, 3, 12, 4},  {kBuilding, 4, 16, 4},  {kBuilding, 5, 20, 4},
-        {kBuilding, 6, 24, 4},  {kMapTile, 1, 4, 4},    {kMapTile, 2, 8, 4},    {kMapTile, 3, 12, 4},
-        {kMapTile, 4, 16, 1},   {kMapTile, 5, 17, 1},   {kMapTile, 6, 18, 1},   {kMapTile, 7, 19, 1},
-        {kMapTile, 8, 20, 1},   {kMapTile, 9, 21, 1},   {kMapTile, 10, 22, 1},  {kMapTile, 11, 23, 1},
+        {kBase, BF::Troops, Ba::kTroops, 4}, {kBase, BF::Wounded, Ba::kWounded, 4}, {kBase, BF::Horses, Ba::kHorses, 4},
+        {kBase, BF::Guns, Ba::kGuns, 4}, {kBase, BF::Rams, Ba::kRams, 4}, {kBase, BF::SiegeTowers, Ba::kSiegeTowers, 4},
+        {kBase, BF::Cannons, Ba::kCannons, 4}, {kBase, BF::Morale, Ba::kMorale, 4},
+        {kBase, BF::NameIndex, Ba::kName, 4}, {kBase, BF::Building, Ba::kBuilding, 4},
+        {kBase, BF::District, Ba::kDistrict, 4}, {kBase, BF::Keep, Ba::kKeep, 4}, {kBase, BF::Gate, Ba::kGate, 4},
+        {kBase, BF::Wall, Ba::kWall, 4}, {kDistrict, DF::Building, Di::kBuilding, 4}, {kRegion, RF::Lp24, Rg::kLp24, 4},
+        {kRegion, RF::Lp28, Rg::kLp28, 4}, {kProvince, PF::Lp44, Pr::kLp44, 1}, {kProvince, PF::Lp45, Pr::kLp45, 1},
+        {kProvince, PF::Lp64, Pr::kLp64, 4}, {kBuilding, BuF::Tile, Bu::kTile, 4},
+        {kBuilding, BuF::Durability, Bu::kDurability, 4}, {kBuilding, BuF::Lp10, Bu::kLp10, 4},
+        {kBuilding, BuF::Lp14, Bu::kLp14, 4}, {kBuilding, BuF::Lp18, Bu::kLp18, 4}, {kMapTile, TF::Base, Ti::kBase, 4},
+        {kMapTile, TF::Building, Ti::kBuilding, 4}, {kMapTile, TF::District, Ti::kDistrict, 4},
+        {kMapTile, TF::Terrain, Ti::kTerrain, 1}, {kMapTile, TF::FirstFlag, Ti::kFlags, 1},
+        {kMapTile, TF::FirstFlag + 1, Ti::kFlags + 1, 1}, {kMapTile, TF::FirstFlag + 2, Ti::kFlags + 2, 1},
+        {kMapTile, TF::FirstFlag + 3, Ti::kFlags + 3, 1}, {kMapTile, TF::FirstFlag + 4, Ti::kFlags + 4, 1},
+        {kMapTile, TF::FirstFlag + 5, Ti::kFlags + 5, 1}, {kMapTile, TF::LastFlag, Ti::kFlags + 6, 1},
     };
     const int32_t value = static_cast<int32_t>(0x89ABCDEFu);
     for (const Case& c : cases) {
@@ -153,15 +178,15 @@ TEST_F(MapFieldsTest, RangeAndReferenceChecksFollowTheEdition) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, kRegion, 3, 0, true},        {kJapanese, kRegion, 3, 3, true},
-        {kJapanese, kRegion, 3, 4, false},       {kJapanese, kRegion, 3, -1, false},
-        {kJapanese, kProvince, 3, 0, true},      {kJapanese, kProvince, 3, 11, true},
-        {kJapanese, kProvince, 3, 12, true},     {kJapanese, kProvince, 3, 13, false},
-        {kJapanese, kProvince, 3, -1, false},    {kJapanese, kBase, 23, -1, true},
-        {kJapanese, kBase, 23, 2599, true},      {kJapanese, kBase, 23, 2600, false},
-        {kJapanese, kBase, 23, -2, false},       {kBaseEdition, kBase, 23, 2369, true},
-        {kBaseEdition, kBase, 23, 2370, false},  {kJapanese, kBase, 22, 100, false},
-        {kJapanese, kBase, 22, -2, false},       {kBaseEdition, kBase, 22, 99, true},
+        {kJapanese, kRegion, RF::Weather, 0, true}, {kJapanese, kRegion, RF::Weather, 3, true},
+        {kJapanese, kRegion, RF::Weather, 4, false}, {kJapanese, kRegion, RF::Weather, -1, false},
+        {kJapanese, kProvince, PF::Region, 0, true}, {kJapanese, kProvince, PF::Region, 11, true},
+        {kJapanese, kProvince, PF::Region, 12, true}, {kJapanese, kProvince, PF::Region, 13, false},
+        {kJapanese, kProvince, PF::Region, -1, false}, {kJapanese, kBase, BF::Lord, -1, true},
+        {kJapanese, kBase, BF::Lord, 2599, true}, {kJapanese, kBase, BF::Lord, 2600, false},
+        {kJapanese, kBase, BF::Lord, -2, false}, {kBaseEdition, kBase, BF::Lord, 2369, true},
+        {kBaseEdition, kBase, BF::Lord, 2370, false}, {kJapanese, kBase, BF::Corps, 100, false},
+        {kJapanese, kBase, BF::Corps, -2, false}, {kBaseEdition, kBase, BF::Corps, 99, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
@@ -184,21 +209,22 @@ TEST_F(MapFieldsTest, ListTexts) {
         std::u16string text;
     };
     const Case cases[] = {
-        {kBase, 3, 40, kNone16, u""},         {kBase, 3, 40, kNoRef, u""},
-        {kBase, 3, 40, 65534, u"65534"},      {kBase, 3, 40, 70000, u"70000"},
-        {kBase, 21, 260, 5, u"春日山城"},     {kBase, 21, 260, kNone16, u""},
-        {kBase, 23, 268, 42, u"武田信玄"},    {kBase, 23, 268, kNoRef, u""},
-        {kBase, 24, 272, kNone16, u""},       {kBase, 25, 276, 40, u"甲府"},
-        {kBase, 26, 280, 2, u"三層天守"},     {kBase, 27, 284, 1, u"棟門"},
-        {kBase, 28, 288, 1, u"石垣"},         {kBase, 28, 288, 2, u""},
-        {kDistrict, 3, 52, 9, u"甲斐"},       {kDistrict, 4, 56, kNoRef, u""},
-        {kRegion, 3, 32, 3, u"雪"},           {kRegion, 3, 32, 7, u""},
-        {kProvince, 3, 4, 5, u"中部"},        {kProvince, 3, 4, 12, u""},
-        {kProvince, 6, 100, 255, u"255"},     {kBuilding, 1, 4, 3, u"鍛冶屋"},
-        {kBuilding, 1, 4, kNone16, u""},      {kBuilding, 10, 28, kNoRef, u""},
-        {kMapTile, 1, 4, 5, u"春日山城"},     {kMapTile, 2, 8, kNoRef, u""},
-        {kMapTile, 3, 12, 40, u"甲府"},       {kMapTile, 3, 12, kNone16, u""},
-        {kMapTile, 5, 17, 1, u"○"},           {kMapTile, 11, 23, 0, u"×"},
+        {kBase, BF::Troops, Ba::kTroops, kNone16, u""}, {kBase, BF::Troops, Ba::kTroops, kNoRef, u""},
+        {kBase, BF::Troops, Ba::kTroops, 65534, u"65534"}, {kBase, BF::Troops, Ba::kTroops, 70000, u"70000"},
+        {kBase, BF::NameIndex, Ba::kName, 5, u"春日山城"}, {kBase, BF::NameIndex, Ba::kName, kNone16, u""},
+        {kBase, BF::Lord, Ba::kLord, 42, u"武田信玄"}, {kBase, BF::Lord, Ba::kLord, kNoRef, u""},
+        {kBase, BF::Building, Ba::kBuilding, kNone16, u""}, {kBase, BF::District, Ba::kDistrict, 40, u"甲府"},
+        {kBase, BF::Keep, Ba::kKeep, 2, u"三層天守"}, {kBase, BF::Gate, Ba::kGate, 1, u"棟門"},
+        {kBase, BF::Wall, Ba::kWall, 1, u"石垣"}, {kBase, BF::Wall, Ba::kWall, 2, u""},
+        {kDistrict, DF::Province, Di::kProvince, 9, u"甲斐"}, {kDistrict, DF::Building, Di::kBuilding, kNoRef, u""},
+        {kRegion, RF::Weather, Rg::kWeather, 3, u"雪"}, {kRegion, RF::Weather, Rg::kWeather, 7, u""},
+        {kProvince, PF::Region, Pr::kRegion, 5, u"中部"}, {kProvince, PF::Region, Pr::kRegion, 12, u""},
+        {kProvince, PF::Lp64, Pr::kLp64, 255, u"255"}, {kBuilding, BuF::Facility, Bu::kFacility, 3, u"鍛冶屋"},
+        {kBuilding, BuF::Facility, Bu::kFacility, kNone16, u""},
+        {kBuilding, BuF::OwnerKind, Bu::kOwnerKind, kNoRef, u""}, {kMapTile, TF::Base, Ti::kBase, 5, u"春日山城"},
+        {kMapTile, TF::Building, Ti::kBuilding, kNoRef, u""}, {kMapTile, TF::District, Ti::kDistrict, 40, u"甲府"},
+        {kMapTile, TF::District, Ti::kDistrict, kNone16, u""}, {kMapTile, TF::FirstFlag, Ti::kFlags, 1, u"○"},
+        {kMapTile, TF::LastFlag, Ti::kFlags + 6, 0, u"×"},
     };
     for (const Case& c : cases) {
         Put(c.table, 4, c.offset, c.raw);
@@ -207,51 +233,51 @@ TEST_F(MapFieldsTest, ListTexts) {
 }
 
 TEST_F(MapFieldsTest, CorpsColumnShowsTheCommander) {
-    Put(kCorps, 3, 4, 42);
-    Put(kCorps, 3, 8, 12);
-    Put(kBase, 0, 264, 3);
-    EXPECT_EQ(Text(kBase, 0, 22), u"武田信玄");
-    Put(kBase, 0, 264, kNone16);
-    EXPECT_EQ(Text(kBase, 0, 22), u"");
+    Put(kCorps, 3, Co::kCommander, 42);
+    Put(kCorps, 3, Co::kForce, 12);
+    Put(kBase, 0, Ba::kCorps, 3);
+    EXPECT_EQ(Text(kBase, 0, BF::Corps), u"武田信玄");
+    Put(kBase, 0, Ba::kCorps, kNone16);
+    EXPECT_EQ(Text(kBase, 0, BF::Corps), u"");
 }
 
 TEST_F(MapFieldsTest, BaseMovesBetweenCorpsLists) {
     constexpr uint32_t kBaseIndex = 7;
-    Put(kBase, kBaseIndex, 264, 3);
-    List(kCorps, 3, kCorpsBaseList).PushBack(2);
-    List(kCorps, 3, kCorpsBaseList).PushBack(kBaseIndex);
-    List(kCorps, 5, kCorpsBaseList).PushBack(2);
-    List(kCorps, 5, kCorpsBaseList).PushBack(9);
+    Put(kBase, kBaseIndex, Ba::kCorps, 3);
+    List(kCorps, 3, Co::kBases).PushBack(2);
+    List(kCorps, 3, Co::kBases).PushBack(kBaseIndex);
+    List(kCorps, 5, Co::kBases).PushBack(2);
+    List(kCorps, 5, Co::kBases).PushBack(9);
 
-    ASSERT_EQ(Set(kBase, kBaseIndex, 22, 5), 1);
-    EXPECT_EQ(Values(kCorps, 3, kCorpsBaseList), (std::vector<uint32_t>{2}));
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
-    EXPECT_EQ(Get(kBase, kBaseIndex, 22), 5);
+    ASSERT_EQ(Set(kBase, kBaseIndex, BF::Corps, 5), 1);
+    EXPECT_EQ(Values(kCorps, 3, Co::kBases), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(Values(kCorps, 5, Co::kBases), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(Get(kBase, kBaseIndex, BF::Corps), 5);
 
-    ASSERT_EQ(Set(kBase, kBaseIndex, 22, 5), 1);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
+    ASSERT_EQ(Set(kBase, kBaseIndex, BF::Corps, 5), 1);
+    EXPECT_EQ(Values(kCorps, 5, Co::kBases), (std::vector<uint32_t>{2, 7, 9}));
 
-    EXPECT_EQ(Set(kBase, kBaseIndex, 22, 100), 0);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 7, 9}));
-    EXPECT_EQ(Get(kBase, kBaseIndex, 22), 5);
+    EXPECT_EQ(Set(kBase, kBaseIndex, BF::Corps, 100), 0);
+    EXPECT_EQ(Values(kCorps, 5, Co::kBases), (std::vector<uint32_t>{2, 7, 9}));
+    EXPECT_EQ(Get(kBase, kBaseIndex, BF::Corps), 5);
 
-    ASSERT_EQ(Set(kBase, kBaseIndex, 22, -1), 1);
-    EXPECT_EQ(Values(kCorps, 5, kCorpsBaseList), (std::vector<uint32_t>{2, 9}));
-    EXPECT_EQ(LoadU32(Record(kBase, kBaseIndex) + 264), kNoRef);
-    EXPECT_EQ(Text(kBase, kBaseIndex, 22), u"");
+    ASSERT_EQ(Set(kBase, kBaseIndex, BF::Corps, -1), 1);
+    EXPECT_EQ(Values(kCorps, 5, Co::kBases), (std::vector<uint32_t>{2, 9}));
+    EXPECT_EQ(LoadU32(Record(kBase, kBaseIndex) + Ba::kCorps), kNoRef);
+    EXPECT_EQ(Text(kBase, kBaseIndex, BF::Corps), u"");
 }
 
 TEST_F(MapFieldsTest, BaseWithoutCorpsJoinsOnlyTheNewList) {
-    Put(kBase, 8, 264, kNone16);
-    List(kCorps, 0, kCorpsBaseList).PushBack(8);  // stale entry of corps 0 stays
-    ASSERT_EQ(Set(kBase, 8, 22, 1), 1);
-    EXPECT_EQ(Values(kCorps, 0, kCorpsBaseList), (std::vector<uint32_t>{8}));
-    EXPECT_EQ(Values(kCorps, 1, kCorpsBaseList), (std::vector<uint32_t>{8}));
+    Put(kBase, 8, Ba::kCorps, kNone16);
+    List(kCorps, 0, Co::kBases).PushBack(8);  // stale entry of corps 0 stays
+    ASSERT_EQ(Set(kBase, 8, BF::Corps, 1), 1);
+    EXPECT_EQ(Values(kCorps, 0, Co::kBases), (std::vector<uint32_t>{8}));
+    EXPECT_EQ(Values(kCorps, 1, Co::kBases), (std::vector<uint32_t>{8}));
 }
 
 TEST_F(MapFieldsTest, HereditaryForceComesFromTheCorps) {
-    Put(kCorps, 3, 8, 12);
-    Put(kCorps, 99, 8, kNoRef);
+    Put(kCorps, 3, Co::kForce, 12);
+    Put(kCorps, 99, Co::kForce, kNoRef);
     struct Case {
         uint32_t corps;
         int32_t force;
@@ -261,9 +287,9 @@ TEST_F(MapFieldsTest, HereditaryForceComesFromTheCorps) {
         {3, 12, u"武田家"}, {99, -1, u""}, {100, -1, u""}, {kNone16, -1, u""}, {kNoRef, -1, u""},
     };
     for (const Case& c : cases) {
-        Put(kBase, 6, 264, c.corps);
-        EXPECT_EQ(Get(kBase, 6, 42), c.force) << "corps " << c.corps;
-        EXPECT_EQ(Text(kBase, 6, 42), c.text) << "corps " << c.corps;
+        Put(kBase, 6, Ba::kCorps, c.corps);
+        EXPECT_EQ(Get(kBase, 6, BF::CorpsForce), c.force) << "corps " << c.corps;
+        EXPECT_EQ(Text(kBase, 6, BF::CorpsForce), c.text) << "corps " << c.corps;
     }
 }
 
@@ -275,40 +301,40 @@ TEST_F(MapFieldsTest, SecondBaileySetsOnlyBitZero) {
         std::u16string text;
     };
     const Case cases[] = {
-        {0xAC, 1, 0xAD, u"○"}, {0xAD, 0, 0xAC, u"×"}, {0xAD, 2, 0xAC, u"×"},
-        {0xAC, 3, 0xAD, u"○"}, {0xAC, -1, 0xAD, u"○"}, {0x00, 1, 0x01, u"○"},
+        {0xAC, 1, 0xAD, u"○"}, {0xAD, 0, 0xAC, u"×"}, {0xAD, 2, 0xAC, u"×"}, {0xAC, 3, 0xAD, u"○"},
+        {0xAC, -1, 0xAD, u"○"}, {0x00, 1, 0x01, u"○"},
     };
     for (const Case& c : cases) {
         Record(kBase, 1)[329] = c.before;
-        EXPECT_EQ(Set(kBase, 1, 43, c.value), 1) << "value " << c.value;
+        EXPECT_EQ(Set(kBase, 1, BF::SecondBailey, c.value), 1) << "value " << c.value;
         EXPECT_EQ(Record(kBase, 1)[329], c.after) << "value " << c.value;
-        EXPECT_EQ(Get(kBase, 1, 43), c.after & 1) << "value " << c.value;
-        EXPECT_EQ(Text(kBase, 1, 43), c.text) << "value " << c.value;
+        EXPECT_EQ(Get(kBase, 1, BF::SecondBailey), c.after & 1) << "value " << c.value;
+        EXPECT_EQ(Text(kBase, 1, BF::SecondBailey), c.text) << "value " << c.value;
     }
 }
 
 TEST_F(MapFieldsTest, TacticColumnShowsTheFirstListElement) {
-    EXPECT_EQ(Get(kBase, 2, 44), -1);
-    EXPECT_EQ(Text(kBase, 2, 44), u"");
-    List(kBase, 2, 200).PushBack(12);
-    List(kBase, 2, 200).PushBack(3);
-    EXPECT_EQ(Get(kBase, 2, 44), 12);
-    EXPECT_EQ(Text(kBase, 2, 44), u"鉄砲三段");
+    EXPECT_EQ(Get(kBase, 2, BF::FirstTactic), -1);
+    EXPECT_EQ(Text(kBase, 2, BF::FirstTactic), u"");
+    List(kBase, 2, Ba::kTactics).PushBack(12);
+    List(kBase, 2, Ba::kTactics).PushBack(3);
+    EXPECT_EQ(Get(kBase, 2, BF::FirstTactic), 12);
+    EXPECT_EQ(Text(kBase, 2, BF::FirstTactic), u"鉄砲三段");
 }
 
 TEST_F(MapFieldsTest, RenamingABaseRenamesItsSharedName) {
     constexpr uint32_t kName = 17;
-    Put(kBase, 4, 260, kName);
-    Put(kBase, 9, 260, kName);
+    Put(kBase, 4, Ba::kName, kName);
+    Put(kBase, 9, Ba::kName, kName);
     const uint8_t* stored = mgr.Database().Member(DbMember::BaseNames) + kName * 13;
 
-    ASSERT_EQ(Set(kBase, 4, 1, std::u16string_view(u"山田城")), 1);
-    EXPECT_EQ(Text(kBase, 9, 1), u"山田城");
-    EXPECT_EQ(Text(kBase, 9, 21), u"山田城");
+    ASSERT_EQ(Set(kBase, 4, BF::Name, std::u16string_view(u"山田城")), 1);
+    EXPECT_EQ(Text(kBase, 9, BF::Name), u"山田城");
+    EXPECT_EQ(Text(kBase, 9, BF::NameIndex), u"山田城");
     EXPECT_EQ(std::u16string(pool().Slot(TextSegment::BaseName, kName)), u"山田城");
     EXPECT_EQ(stored[0], 0x8E);  // 山 in Shift-JIS
     EXPECT_EQ(stored[6], 0);
-    EXPECT_EQ(Get(kBase, 4, 1), static_cast<int32_t>(kName));
+    EXPECT_EQ(Get(kBase, 4, BF::Name), static_cast<int32_t>(kName));
 }
 
 TEST_F(MapFieldsTest, RenameNeedsANameIndexBelowTheNameCount) {
@@ -318,12 +344,12 @@ TEST_F(MapFieldsTest, RenameNeedsANameIndexBelowTheNameCount) {
     };
     const auto before = names();
     for (uint32_t name : {264u, kNone16, kNoRef}) {
-        Put(kBase, 4, 260, name);
-        EXPECT_EQ(Set(kBase, 4, 1, std::u16string_view(u"山")), 0) << name;
+        Put(kBase, 4, Ba::kName, name);
+        EXPECT_EQ(Set(kBase, 4, BF::Name, std::u16string_view(u"山")), 0) << name;
     }
     EXPECT_EQ(names(), before);
-    Put(kBase, 4, 260, 263);
-    EXPECT_EQ(Set(kBase, 4, 1, std::u16string_view(u"山")), 1);
+    Put(kBase, 4, Ba::kName, 263);
+    EXPECT_EQ(Set(kBase, 4, BF::Name, std::u16string_view(u"山")), 1);
     EXPECT_EQ(std::u16string(pool().Slot(TextSegment::BaseName, 263)), u"山");
 }
 
@@ -336,11 +362,8 @@ TEST_F(MapFieldsTest, NamesFitTheirFieldInBothLanguages) {
         std::u16string fits;  // exactly width bytes with the terminator
     };
     const Case cases[] = {
-        {kBase, 1, 13, u"山田川中本大"},
-        {kDistrict, 1, 11, u"山田川中本"},
-        {kRegion, 1, 7, u"山田川"},
-        {kProvince, 1, 11, u"山田川中本"},
-        {kDistrict, 1, 11, u"abcdefghij"},
+        {kBase, BF::Name, 13, u"山田川中本大"}, {kDistrict, DF::Name, 11, u"山田川中本"}, {kRegion, RF::Name, 7, u"山田川"},
+        {kProvince, PF::Name, 11, u"山田川中本"}, {kDistrict, DF::Name, 11, u"abcdefghij"},
     };
     struct Language {
         uint32_t version;
@@ -350,11 +373,11 @@ TEST_F(MapFieldsTest, NamesFitTheirFieldInBothLanguages) {
     const auto field = [&](uint32_t table) -> const uint8_t* {
         switch (table) {
             case kBase: return mgr.Database().Member(DbMember::BaseNames) + 3 * 13;
-            case kProvince: return Record(kProvince, 3) + 70;
+            case kProvince: return Record(kProvince, 3) + Pr::kName;
             default: return Record(table, 3) + 4;
         }
     };
-    Put(kBase, 3, 260, 3);
+    Put(kBase, 3, Ba::kName, 3);
     for (const Language& lang : languages) {
         mgr.SetVersion(lang.version);
         for (const Case& c : cases) {
@@ -377,9 +400,9 @@ TEST_F(MapFieldsTest, NamesFitTheirFieldInBothLanguages) {
 }
 
 TEST_F(MapFieldsTest, PoolSlotFollowsTheRecordIndex) {
-    ASSERT_EQ(Set(kDistrict, 567, 1, std::u16string_view(u"甲府")), 1);
-    ASSERT_EQ(Set(kRegion, 11, 1, std::u16string_view(u"九州")), 1);
-    ASSERT_EQ(Set(kProvince, 65, 1, std::u16string_view(u"薩摩")), 1);
+    ASSERT_EQ(Set(kDistrict, 567, DF::Name, std::u16string_view(u"甲府")), 1);
+    ASSERT_EQ(Set(kRegion, 11, RF::Name, std::u16string_view(u"九州")), 1);
+    ASSERT_EQ(Set(kProvince, 65, PF::Name, std::u16string_view(u"薩摩")), 1);
     EXPECT_EQ(std::u16string(pool().Slot(TextSegment::DistrictName, 567)), u"甲府");
     EXPECT_EQ(std::u16string(pool().Slot(TextSegment::RegionName, 11)), u"九州");
     EXPECT_EQ(std::u16string(pool().Slot(TextSegment::ProvinceName, 65)), u"薩摩");
@@ -387,11 +410,11 @@ TEST_F(MapFieldsTest, PoolSlotFollowsTheRecordIndex) {
 }
 
 TEST_F(MapFieldsTest, DistrictWithEmptyNameIsNotInUse) {
-    ASSERT_EQ(Set(kDistrict, 10, 1, std::u16string_view(u"甲府")), 1);
+    ASSERT_EQ(Set(kDistrict, 10, DF::Name, std::u16string_view(u"甲府")), 1);
     EXPECT_TRUE(mgr.IsRecordValid(kDistrict, 10));
-    ASSERT_EQ(Set(kDistrict, 10, 1, std::u16string_view(u"")), 1);
+    ASSERT_EQ(Set(kDistrict, 10, DF::Name, std::u16string_view(u"")), 1);
     EXPECT_FALSE(mgr.IsRecordValid(kDistrict, 10));
-    EXPECT_EQ(Text(kDistrict, 10, 1), u"");
+    EXPECT_EQ(Text(kDistrict, 10, DF::Name), u"");
 }
 
 TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
@@ -401,8 +424,8 @@ TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
         int32_t y;
     };
     for (const Size& s : {Size{3, 2, 2}, Size{4, 2, 2}, Size{5, 3, 2}, Size{6, 2, 3}, Size{55, 2, 2}}) {
-        Put(kFacility, s.facility, 132, static_cast<uint32_t>(s.x));
-        Put(kFacility, s.facility, 136, static_cast<uint32_t>(s.y));
+        Put(kFacility, s.facility, FacilityLayout::kSizeX, static_cast<uint32_t>(s.x));
+        Put(kFacility, s.facility, FacilityLayout::kSizeY, static_cast<uint32_t>(s.y));
     }
     struct Case {
         uint32_t version;
@@ -411,24 +434,24 @@ TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, 3, 4, true},       {kJapanese, 3, 3, true},       {kJapanese, 3, 55, true},
-        {kJapanese, 3, 5, false},      {kJapanese, 3, 6, false},      {kJapanese, 3, 59, false},
-        {kJapanese, 3, -1, false},     {kJapanese, kNone16, 4, false}, {kJapanese, 59, 4, false},
-        {kBaseEdition, 3, 55, false},  {kBaseEdition, 55, 3, false},  {kBaseEdition, 3, 4, true},
+        {kJapanese, 3, 4, true}, {kJapanese, 3, 3, true}, {kJapanese, 3, 55, true}, {kJapanese, 3, 5, false},
+        {kJapanese, 3, 6, false}, {kJapanese, 3, 59, false}, {kJapanese, 3, -1, false}, {kJapanese, kNone16, 4, false},
+        {kJapanese, 59, 4, false}, {kBaseEdition, 3, 55, false}, {kBaseEdition, 55, 3, false},
+        {kBaseEdition, 3, 4, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
-        Put(kBuilding, 0, 4, c.current);
-        EXPECT_EQ(Set(kBuilding, 0, 1, c.wanted), c.accepted ? 1 : 0) << c.current << " to " << c.wanted;
-        EXPECT_EQ(LoadU32(Record(kBuilding, 0) + 4), c.accepted ? static_cast<uint32_t>(c.wanted) : c.current)
+        Put(kBuilding, 0, Bu::kFacility, c.current);
+        EXPECT_EQ(Set(kBuilding, 0, BuF::Facility, c.wanted), c.accepted ? 1 : 0) << c.current << " to " << c.wanted;
+        EXPECT_EQ(LoadU32(Record(kBuilding, 0) + Bu::kFacility), c.accepted ? static_cast<uint32_t>(c.wanted) : c.current)
             << c.current << " to " << c.wanted;
     }
 }
 
 TEST_F(MapFieldsTest, BuildingPositionAndDistrictComeFromItsTile) {
-    Put(kMapTile, 793, 12, 40);
-    Put(kMapTile, 0, 12, kNoRef);
-    Put(kMapTile, 304127, 12, 567);
+    Put(kMapTile, 793, Ti::kDistrict, 40);
+    Put(kMapTile, 0, Ti::kDistrict, kNoRef);
+    Put(kMapTile, 304127, Ti::kDistrict, 567);
     struct Case {
         uint32_t tile;
         int32_t x;
@@ -437,17 +460,17 @@ TEST_F(MapFieldsTest, BuildingPositionAndDistrictComeFromItsTile) {
         std::u16string districtText;
     };
     const Case cases[] = {
-        {0, 0, 0, -1, u""},           {793, 1, 1, 40, u"甲府"},       {791, 791, 0, 0, u""},
-        {304127, 791, 383, 567, u""}, {304128, -1, -1, -1, u""},      {kNoRef, -1, -1, -1, u""},
+        {0, 0, 0, -1, u""}, {793, 1, 1, 40, u"甲府"}, {791, 791, 0, 0, u""}, {304127, 791, 383, 567, u""},
+        {304128, -1, -1, -1, u""}, {kNoRef, -1, -1, -1, u""},
     };
     for (const Case& c : cases) {
-        Put(kBuilding, 20, 8, c.tile);
-        EXPECT_EQ(Get(kBuilding, 20, 7), c.x) << "tile " << c.tile;
-        EXPECT_EQ(Get(kBuilding, 20, 8), c.y) << "tile " << c.tile;
-        EXPECT_EQ(Get(kBuilding, 20, 9), c.district) << "tile " << c.tile;
-        EXPECT_EQ(Text(kBuilding, 20, 9), c.districtText) << "tile " << c.tile;
-        EXPECT_EQ(Text(kBuilding, 20, 7), Digits(c.x)) << "tile " << c.tile;
-        EXPECT_EQ(Text(kBuilding, 20, 8), Digits(c.y)) << "tile " << c.tile;
+        Put(kBuilding, 20, Bu::kTile, c.tile);
+        EXPECT_EQ(Get(kBuilding, 20, BuF::X), c.x) << "tile " << c.tile;
+        EXPECT_EQ(Get(kBuilding, 20, BuF::Y), c.y) << "tile " << c.tile;
+        EXPECT_EQ(Get(kBuilding, 20, BuF::District), c.district) << "tile " << c.tile;
+        EXPECT_EQ(Text(kBuilding, 20, BuF::District), c.districtText) << "tile " << c.tile;
+        EXPECT_EQ(Text(kBuilding, 20, BuF::X), Digits(c.x)) << "tile " << c.tile;
+        EXPECT_EQ(Text(kBuilding, 20, BuF::Y), Digits(c.y)) << "tile " << c.tile;
     }
 }
 
@@ -458,15 +481,15 @@ TEST_F(MapFieldsTest, BuildingOwnerIsNamedByItsKind) {
         std::u16string text;
     };
     const Case cases[] = {
-        {1, 5, u"春日山城"}, {2, 5, u"上杉家"}, {2, 12, u"武田家"}, {0, 5, u"5"},
-        {3, 5, u"5"},        {1, kNoRef, u""},  {2, 66, u""},        {0, kNone16, u""},
+        {1, 5, u"春日山城"}, {2, 5, u"上杉家"}, {2, 12, u"武田家"}, {0, 5, u"5"}, {3, 5, u"5"}, {1, kNoRef, u""}, {2, 66, u""},
+        {0, kNone16, u""},
     };
     for (const Case& c : cases) {
-        Put(kBuilding, 30, 28, c.kind);
-        Put(kBuilding, 30, 32, c.owner);
-        EXPECT_EQ(Get(kBuilding, 30, 11), static_cast<int32_t>(c.owner)) << c.kind << "/" << c.owner;
-        EXPECT_EQ(Text(kBuilding, 30, 11), c.text) << c.kind << "/" << c.owner;
-        EXPECT_EQ(Get(kBuilding, 30, 10), static_cast<int32_t>(c.kind));
+        Put(kBuilding, 30, Bu::kOwnerKind, c.kind);
+        Put(kBuilding, 30, Bu::kOwner, c.owner);
+        EXPECT_EQ(Get(kBuilding, 30, BuF::Owner), static_cast<int32_t>(c.owner)) << c.kind << "/" << c.owner;
+        EXPECT_EQ(Text(kBuilding, 30, BuF::Owner), c.text) << c.kind << "/" << c.owner;
+        EXPECT_EQ(Get(kBuilding, 30, BuF::OwnerKind), static_cast<int32_t>(c.kind));
     }
 }
 
@@ -478,23 +501,23 @@ TEST_F(MapFieldsTest, TileCoordinatesComeFromTheIndex) {
     };
     const Case cases[] = {{0, 0, 0}, {791, 791, 0}, {792, 0, 1}, {793, 1, 1}, {304127, 791, 383}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Get(kMapTile, c.tile, 12), c.x) << c.tile;
-        EXPECT_EQ(Get(kMapTile, c.tile, 13), c.y) << c.tile;
-        EXPECT_EQ(Get(kMapTile, c.tile, 0), static_cast<int32_t>(c.tile)) << c.tile;
+        EXPECT_EQ(Get(kMapTile, c.tile, TF::X), c.x) << c.tile;
+        EXPECT_EQ(Get(kMapTile, c.tile, TF::Y), c.y) << c.tile;
+        EXPECT_EQ(Get(kMapTile, c.tile, TF::Index), static_cast<int32_t>(c.tile)) << c.tile;
     }
-    EXPECT_EQ(Text(kMapTile, 793, 12), u"1");
-    EXPECT_EQ(Text(kMapTile, 793, 13), u"1");
-    EXPECT_EQ(Get(kMapTile, 304128, 12), 0);
+    EXPECT_EQ(Text(kMapTile, 793, TF::X), u"1");
+    EXPECT_EQ(Text(kMapTile, 793, TF::Y), u"1");
+    EXPECT_EQ(Get(kMapTile, 304128, TF::X), 0);
 }
 
 TEST_F(MapFieldsTest, RecordIndexAndContainerFields) {
-    EXPECT_EQ(Get(kBase, 263, 0), 263);
-    EXPECT_EQ(Text(kBase, 263, 0), u"263");
-    EXPECT_EQ(Get(kBuilding, 8191, 0), 8191);
+    EXPECT_EQ(Get(kBase, 263, BF::Index), 263);
+    EXPECT_EQ(Text(kBase, 263, BF::Index), u"263");
+    EXPECT_EQ(Get(kBuilding, 8191, BuF::Index), 8191);
     const ContainerStore& store = mgr.Database().Containers();
-    EXPECT_NE(store.As<IndexList>(static_cast<uint32_t>(Get(kDistrict, 3, 5))), nullptr);
-    EXPECT_EQ(Get(kDistrict, 3, 5), static_cast<int32_t>(LoadU32(Record(kDistrict, 3) + 60)));
-    EXPECT_NE(store.As<FlagVector>(static_cast<uint32_t>(Get(kProvince, 3, 7))), nullptr);
+    EXPECT_NE(store.As<IndexList>(static_cast<uint32_t>(Get(kDistrict, 3, DF::Buildings))), nullptr);
+    EXPECT_EQ(Get(kDistrict, 3, DF::Buildings), static_cast<int32_t>(LoadU32(Record(kDistrict, 3) + Di::kBuildings)));
+    EXPECT_NE(store.As<FlagVector>(static_cast<uint32_t>(Get(kProvince, 3, PF::Events))), nullptr);
     EXPECT_EQ(FindField(kProvince, 7)->caption, nullptr);
 }
 

@@ -5,25 +5,16 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
 namespace {
 
-// Record words the tests set up directly.
-constexpr uint16_t kGeneralSpouse = 308;
-constexpr uint16_t kGeneralCorps = 324;
-constexpr uint16_t kGeneralBase = 376;
-constexpr uint16_t kGeneralLocationMode = 384;
-constexpr uint16_t kGeneralAppearance = 392;
-constexpr uint16_t kGeneralFlags = 480;
-constexpr uint16_t kGeneralFavoured = 220;
-constexpr uint16_t kGeneralDisliked = 236;
-constexpr uint16_t kGeneralItems = 288;
-constexpr uint16_t kForceItems = 152;
-constexpr uint16_t kItemForce = 208;
-constexpr uint16_t kItemGeneral = 212;
-constexpr uint16_t kItemStateByte = 228;
+using G = GeneralLayout;
+using GF = GeneralField;
+
 
 constexpr uint32_t kJapaneseExpansion = 7;
 constexpr uint32_t kChineseExpansion = 8;
@@ -42,8 +33,8 @@ protected:
         mgr.Pool().SetSlot(TextSegment::CourtRankName, 4, u"従五位下");
         mgr.Pool().SetSlot(TextSegment::OfficeName, 2, u"管領");
         mgr.Pool().SetSlot(TextSegment::RenameFullName, 9, u"木下秀吉");
-        StoreI32(Record(kCorps, 4) + 4, 30);  // commanded by general 30
-        StoreI32(Record(kCorps, 4) + 8, 7);   // of force 7
+        StoreI32(Record(kCorps, 4) + CorpsLayout::kCommander, 30);  // commanded by general 30
+        StoreI32(Record(kCorps, 4) + CorpsLayout::kForce, 7);       // of force 7
     }
 
     uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
@@ -84,15 +75,27 @@ struct WordField {
 };
 
 const WordField kStoredWords[] = {
-    {kGeneral, 6, 300},  {kGeneral, 7, 304},  {kGeneral, 9, 312},  {kGeneral, 10, 316}, {kGeneral, 11, 320},
-    {kGeneral, 12, 324}, {kGeneral, 13, 328}, {kGeneral, 14, 332}, {kGeneral, 30, 388}, {kGeneral, 31, 392},
-    {kGeneral, 32, 396}, {kGeneral, 33, 400}, {kGeneral, 34, 404}, {kGeneral, 35, 408}, {kGeneral, 36, 412},
-    {kGeneral, 37, 416}, {kGeneral, 38, 420}, {kGeneral, 39, 424}, {kGeneral, 40, 428}, {kGeneral, 41, 432},
-    {kGeneral, 42, 436}, {kGeneral, 43, 440}, {kGeneral, 44, 444}, {kGeneral, 45, 448}, {kGeneral, 46, 452},
-    {kGeneral, 47, 456}, {kGeneral, 48, 460}, {kGeneral, 49, 464}, {kGeneral, 50, 468}, {kGeneral, 61, 472},
-    {kGeneral, 62, 476}, {kRename, 5, 64},    {kRename, 6, 68},    {kRename, 7, 72},    {kRename, 8, 76},
-    {kRename, 9, 80},    {kRename, 10, 84},   {kRename, 11, 88},   {kRename, 12, 92},   {kRename, 13, 96},
-    {kItem, 5, 216},
+    {kGeneral, GF::Father, G::kFather}, {kGeneral, GF::AdoptiveFather, G::kAdoptiveFather},
+    {kGeneral, GF::Province, G::kProvince}, {kGeneral, GF::CourtRank, G::kCourtRank},
+    {kGeneral, GF::Office, G::kOffice}, {kGeneral, GF::Corps, G::kCorps},
+    {kGeneral, GF::RefusedForce, G::kRefusedForce}, {kGeneral, GF::StayingForce, G::kStayingForce},
+    {kGeneral, GF::Clan, G::kClan}, {kGeneral, GF::Appearance, G::kAppearance}, {kGeneral, GF::Voice, G::kVoice},
+    {kGeneral, GF::Health, G::kHealth}, {kGeneral, GF::BirthClass, G::kBirthClass},
+    {kGeneral, GF::Religion, G::kReligion}, {kGeneral, GF::Face, G::kFace},
+    {kGeneral, GF::Compatibility, G::kCompatibility}, {kGeneral, GF::BirthYear, G::kBirthYear},
+    {kGeneral, GF::AppearanceYear, G::kAppearanceYear}, {kGeneral, GF::DeathYear, G::kDeathYear},
+    {kGeneral, GF::ServiceYear, G::kServiceYear}, {kGeneral, GF::Merit, G::kMerit},
+    {kGeneral, GF::Leadership, G::kLeadership}, {kGeneral, GF::Valour, G::kValour},
+    {kGeneral, GF::Intellect, G::kIntellect}, {kGeneral, GF::Politics, G::kPolitics}, {kGeneral, GF::Grade, G::kGrade},
+    {kGeneral, GF::Duty, G::kDuty}, {kGeneral, GF::Loyalty, G::kLoyalty}, {kGeneral, GF::Stipend, G::kStipend},
+    {kGeneral, GF::Teaching, G::kTeaching}, {kGeneral, GF::Growth, G::kGrowth},
+    {kRename, RenameField::Year, RenameLayout::kYear}, {kRename, RenameField::Base, RenameLayout::kBase},
+    {kRename, RenameField::General, RenameLayout::kGeneral},
+    {kRename, RenameField::OtherGeneral, RenameLayout::kOtherGeneral},
+    {kRename, RenameField::Rename, RenameLayout::kRename},
+    {kRename, RenameField::OtherRename, RenameLayout::kOtherRename}, {kRename, RenameField::Lp58, RenameLayout::kLp58},
+    {kRename, RenameField::Lp5C, RenameLayout::kLp5C}, {kRename, RenameField::Lp60, RenameLayout::kLp60},
+    {kItem, ItemField::Picture, ItemLayout::kPicture},
 };
 
 }  // namespace
@@ -112,7 +115,11 @@ TEST_F(PeopleFieldsTest, PlainWordsReadAndStoreAnyValue) {
 }
 
 TEST_F(PeopleFieldsTest, ByteFieldsStoreTheLowByteOnly) {
-    const WordField cases[] = {{kGeneral, 51, 480}, {kRename, 14, 100}, {kRename, 15, 101}};
+    const WordField cases[] = {
+        {kGeneral, GF::FlagsByte, G::kFlags},
+        {kRename, RenameField::Lp64, RenameLayout::kLp64},
+        {kRename, RenameField::Lp65, RenameLayout::kLp65},
+    };
     for (const WordField& f : cases) {
         Record(f.table, 3)[f.offset - 1] = 0xAA;
         Record(f.table, 3)[f.offset + 1] = 0xAA;
@@ -131,13 +138,18 @@ TEST_F(PeopleFieldsTest, ReadOnlyFieldsRefuseAndAcceptedFieldsChangeNothing) {
         int result;
     };
     const Case cases[] = {
-        {kGeneral, 0, 0},  {kGeneral, 1, 0},  {kGeneral, 5, 1},  {kGeneral, 15, 1}, {kGeneral, 16, 0},
-        {kGeneral, 17, 0}, {kGeneral, 18, 0}, {kGeneral, 19, 0}, {kGeneral, 20, 0}, {kGeneral, 26, 0},
-        {kGeneral, 27, 0}, {kGeneral, 28, 0}, {kGeneral, 29, 0}, {kGeneral, 52, 1}, {kGeneral, 53, 1},
-        {kGeneral, 54, 0}, {kGeneral, 58, 0}, {kGeneral, 60, 0}, {kGeneral, 63, 1}, {kRename, 0, 0},
-        {kRename, 1, 0},   {kRename, 2, 0},   {kItem, 0, 0},     {kItem, 2, 0},
+        {kGeneral, GF::Index, 0}, {kGeneral, GF::Name, 0}, {kGeneral, GF::Number, 1}, {kGeneral, GF::OwnTactic, 1},
+        {kGeneral, GF::ShownInfantry, 0},
+        {kGeneral, GF::ShownCavalry, 0}, {kGeneral, GF::ShownArchery, 0}, {kGeneral, GF::ShownGunnery, 0},
+        {kGeneral, GF::ShownSiege, 0}, {kGeneral, GF::FirstBlank, 0},
+        {kGeneral, GF::FirstBlank + 1, 0}, {kGeneral, GF::FirstBlank + 2, 0}, {kGeneral, GF::LastBlank, 0},
+        {kGeneral, GF::Lp15C, 1}, {kGeneral, GF::Lp160, 1},
+        {kGeneral, GF::Tactics, 0}, {kGeneral, GF::LocationMode, 0}, {kGeneral, GF::Force, 0}, {kGeneral, GF::Lp161, 1},
+        {kRename, RenameField::Index, 0},
+        {kRename, RenameField::Name, 0}, {kRename, RenameField::Blank, 0}, {kItem, ItemField::Index, 0},
+        {kItem, ItemField::Reading, 0},
     };
-    SetWord(kGeneral, 3, kGeneralCorps, 4);
+    SetWord(kGeneral, 3, G::kCorps, 4);
     for (const Case& c : cases) {
         const std::vector<uint8_t> before = Bytes(c.table, 3);
         EXPECT_EQ(Set(c.table, 3, c.id, 2), c.result) << "table " << c.table << " id " << c.id;
@@ -153,11 +165,12 @@ TEST_F(PeopleFieldsTest, IndexAndEmptyFields) {
         std::u16string text;
     };
     const Case cases[] = {
-        {kGeneral, 0, 30, u"30"}, {kGeneral, 5, 30, u"30"}, {kGeneral, 1, 30, u"柴田勝家"},
-        {kGeneral, 15, -1, u""},  {kGeneral, 26, -1, u""},  {kGeneral, 29, -1, u""},
-        {kGeneral, 52, -1, u""},  {kGeneral, 53, -1, u""},  {kGeneral, 63, -1, u""},
-        {kRename, 0, 30, u"30"},  {kRename, 2, -1, u""},    {kItem, 0, 30, u"30"},
-        {kItem, 2, -1, u""},
+        {kGeneral, GF::Index, 30, u"30"}, {kGeneral, GF::Number, 30, u"30"}, {kGeneral, GF::Name, 30, u"柴田勝家"},
+        {kGeneral, GF::OwnTactic, -1, u""},  {kGeneral, GF::FirstBlank, -1, u""},  {kGeneral, GF::LastBlank, -1, u""},
+        {kGeneral, GF::Lp15C, -1, u""},  {kGeneral, GF::Lp160, -1, u""},  {kGeneral, GF::Lp161, -1, u""},
+        {kRename, RenameField::Index, 30, u"30"}, {kRename, RenameField::Blank, -1, u""},
+        {kItem, ItemField::Index, 30, u"30"},
+        {kItem, ItemField::Reading, -1, u""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Get(c.table, 30, c.id), c.value) << "table " << c.table << " id " << c.id;
@@ -195,48 +208,48 @@ TEST_F(PeopleFieldsTest, ListShowsLabelsNumbersAndBlanks) {
         std::u16string text;
     };
     const Case cases[] = {
-        {kGeneral, 6, 300, 30, u"柴田勝家"},
-        {kGeneral, 6, 300, -1, u""},
-        {kGeneral, 7, 304, 0xFFFF, u""},
-        {kGeneral, 8, 308, 30, u"柴田勝家"},
-        {kGeneral, 9, 312, 3, u"尾張"},
-        {kGeneral, 10, 316, 4, u"従五位下"},
-        {kGeneral, 11, 320, 2, u"管領"},
-        {kGeneral, 12, 324, 4, u"柴田勝家"},
-        {kGeneral, 12, 324, -1, u""},
-        {kGeneral, 13, 328, 7, u"武田家"},
-        {kGeneral, 14, 332, 0xFFFF, u""},
-        {kGeneral, 16, 336, 3, u"Ａ"},
-        {kGeneral, 20, 352, 0, u"Ｄ"},
-        {kGeneral, 21, 356, 4, u"Ｓ"},
-        {kGeneral, 25, 372, 5, u""},
-        {kGeneral, 30, 388, 12, u"12"},
-        {kGeneral, 31, 392, 6, u"姫"},
-        {kGeneral, 32, 396, 12, u"伝令"},
-        {kGeneral, 33, 400, 1, u"負傷"},
-        {kGeneral, 34, 404, 7, u"庶民"},
-        {kGeneral, 35, 408, 3, u"基督教"},
-        {kGeneral, 38, 420, 1534, u"1534"},
-        {kGeneral, 38, 420, 0xFFFF, u""},
-        {kGeneral, 40, 428, -1, u""},
-        {kGeneral, 47, 456, 3, u"Ｓ"},
-        {kGeneral, 47, 456, 4, u""},
-        {kGeneral, 58, 384, 3, u"3"},
-        {kGeneral, 61, 472, 4, u"独门"},
-        {kRename, 5, 64, 0xFFFF, u""},
-        {kRename, 6, 68, 12, u"岐阜城"},
-        {kRename, 7, 72, 30, u"柴田勝家"},
-        {kRename, 8, 76, -1, u""},
-        {kRename, 9, 80, 9, u"木下秀吉"},
-        {kRename, 10, 84, 0xFFFF, u""},
-        {kRename, 13, 96, 77, u"77"},
-        {kItem, 3, 208, 7, u"武田家"},
-        {kItem, 3, 208, -1, u""},
-        {kItem, 4, 212, 30, u"柴田勝家"},
-        {kItem, 5, 216, 12, u"12"},
-        {kItem, 6, 220, 10, u"一等級"},
-        {kItem, 7, 224, 35, u"香木"},
-        {kItem, 7, 224, 36, u""},
+        {kGeneral, GF::Father, G::kFather, 30, u"柴田勝家"},
+        {kGeneral, GF::Father, G::kFather, -1, u""},
+        {kGeneral, GF::AdoptiveFather, G::kAdoptiveFather, 0xFFFF, u""},
+        {kGeneral, GF::Spouse, G::kSpouse, 30, u"柴田勝家"},
+        {kGeneral, GF::Province, G::kProvince, 3, u"尾張"},
+        {kGeneral, GF::CourtRank, G::kCourtRank, 4, u"従五位下"},
+        {kGeneral, GF::Office, G::kOffice, 2, u"管領"},
+        {kGeneral, GF::Corps, G::kCorps, 4, u"柴田勝家"},
+        {kGeneral, GF::Corps, G::kCorps, -1, u""},
+        {kGeneral, GF::RefusedForce, G::kRefusedForce, 7, u"武田家"},
+        {kGeneral, GF::StayingForce, G::kStayingForce, 0xFFFF, u""},
+        {kGeneral, GF::ShownInfantry, G::kShownAptitudes, 3, u"Ａ"},
+        {kGeneral, GF::ShownSiege, 352, 0, u"Ｄ"},
+        {kGeneral, GF::Infantry, G::kAptitudes, 4, u"Ｓ"},
+        {kGeneral, GF::Siege, 372, 5, u""},
+        {kGeneral, GF::Clan, G::kClan, 12, u"12"},
+        {kGeneral, GF::Appearance, G::kAppearance, 6, u"姫"},
+        {kGeneral, GF::Voice, G::kVoice, 12, u"伝令"},
+        {kGeneral, GF::Health, G::kHealth, 1, u"負傷"},
+        {kGeneral, GF::BirthClass, G::kBirthClass, 7, u"庶民"},
+        {kGeneral, GF::Religion, G::kReligion, 3, u"基督教"},
+        {kGeneral, GF::BirthYear, G::kBirthYear, 1534, u"1534"},
+        {kGeneral, GF::BirthYear, G::kBirthYear, 0xFFFF, u""},
+        {kGeneral, GF::DeathYear, G::kDeathYear, -1, u""},
+        {kGeneral, GF::Grade, G::kGrade, 3, u"Ｓ"},
+        {kGeneral, GF::Grade, G::kGrade, 4, u""},
+        {kGeneral, GF::LocationMode, G::kLocationMode, 3, u"3"},
+        {kGeneral, GF::Teaching, G::kTeaching, 4, u"独门"},
+        {kRename, RenameField::Year, RenameLayout::kYear, 0xFFFF, u""},
+        {kRename, RenameField::Base, RenameLayout::kBase, 12, u"岐阜城"},
+        {kRename, RenameField::General, RenameLayout::kGeneral, 30, u"柴田勝家"},
+        {kRename, RenameField::OtherGeneral, RenameLayout::kOtherGeneral, -1, u""},
+        {kRename, RenameField::Rename, RenameLayout::kRename, 9, u"木下秀吉"},
+        {kRename, RenameField::OtherRename, RenameLayout::kOtherRename, 0xFFFF, u""},
+        {kRename, RenameField::Lp60, RenameLayout::kLp60, 77, u"77"},
+        {kItem, ItemField::Force, ItemLayout::kForce, 7, u"武田家"},
+        {kItem, ItemField::Force, ItemLayout::kForce, -1, u""},
+        {kItem, ItemField::General, ItemLayout::kGeneral, 30, u"柴田勝家"},
+        {kItem, ItemField::Picture, ItemLayout::kPicture, 12, u"12"},
+        {kItem, ItemField::Grade, ItemLayout::kGrade, 10, u"一等級"},
+        {kItem, ItemField::Kind, ItemLayout::kKind, 35, u"香木"},
+        {kItem, ItemField::Kind, ItemLayout::kKind, 36, u""},
     };
     for (const Case& c : cases) {
         SetWord(c.table, 3, c.offset, c.value);
@@ -255,13 +268,16 @@ TEST_F(PeopleFieldsTest, TextFieldsFitTheirBytesInBothLanguages) {
         TextSegment segment;
     };
     const Case cases[] = {
-        {kGeneral, 2, 64, 153, TextSegment::GeneralBiography},
-        {kGeneral, 3, 4, 11, TextSegment::GeneralFamilyName},
-        {kGeneral, 4, 15, 11, TextSegment::GeneralGivenName},
-        {kRename, 3, 4, 11, TextSegment::RenameFamilyName},
-        {kRename, 4, 15, 11, TextSegment::RenameGivenName},
-        {kItem, 1, 4, 15, TextSegment::ItemName},
-        {kItem, 10, 52, 153, TextSegment::ItemDescription},
+        {kGeneral, GF::Biography, G::kBiography, G::kBiographyBytes, TextSegment::GeneralBiography},
+        {kGeneral, GF::FamilyName, G::kFamilyName, G::kNameBytes, TextSegment::GeneralFamilyName},
+        {kGeneral, GF::GivenName, G::kGivenName, G::kNameBytes, TextSegment::GeneralGivenName},
+        {kRename, RenameField::FamilyName, RenameLayout::kFamilyName, RenameLayout::kNameBytes,
+         TextSegment::RenameFamilyName},
+        {kRename, RenameField::GivenName, RenameLayout::kGivenName, RenameLayout::kNameBytes,
+         TextSegment::RenameGivenName},
+        {kItem, ItemField::Name, ItemLayout::kName, ItemLayout::kNameBytes, TextSegment::ItemName},
+        {kItem, ItemField::Description, ItemLayout::kDescription, ItemLayout::kDescriptionBytes,
+         TextSegment::ItemDescription},
     };
     struct Language {
         uint32_t version;
@@ -309,9 +325,9 @@ TEST_F(PeopleFieldsTest, TextFieldsFitTheirBytesInBothLanguages) {
 TEST_F(PeopleFieldsTest, FullNamesFollowFamilyAndGivenNames) {
     struct Case {
         uint32_t table;
-        uint32_t labelSlot;
+        LabelSlot labelSlot;
     };
-    for (const Case& c : {Case{kGeneral, 2}, Case{kRename, 10}}) {
+    for (const Case& c : {Case{kGeneral, LabelSlot::GeneralName}, Case{kRename, LabelSlot::RenameName}}) {
         SCOPED_TRACE(testing::Message() << "table " << c.table);
         EXPECT_EQ(Set(c.table, 8, 3, u"ABCDEFGHIJ"), 1);
         EXPECT_EQ(Set(c.table, 8, 4, u"KLMNOPQRST"), 1);
@@ -345,11 +361,11 @@ TEST_F(PeopleFieldsTest, SpouseRefusals) {
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
-        SetWord(kGeneral, 10, kGeneralSpouse, c.spouse);
-        SetWord(kGeneral, 40, kGeneralSpouse, 10);
+        SetWord(kGeneral, 10, G::kSpouse, c.spouse);
+        SetWord(kGeneral, 40, G::kSpouse, 10);
         const std::vector<uint8_t> general = Bytes(kGeneral, 10);
         const std::vector<uint8_t> spouse = Bytes(kGeneral, 40);
-        EXPECT_EQ(Set(kGeneral, 10, 8, c.value), 0) << "version " << c.version << " value " << c.value;
+        EXPECT_EQ(Set(kGeneral, 10, GF::Spouse, c.value), 0) << "version " << c.version << " value " << c.value;
         EXPECT_EQ(Bytes(kGeneral, 10), general);
         EXPECT_EQ(Bytes(kGeneral, 40), spouse);
     }
@@ -371,26 +387,26 @@ TEST_F(PeopleFieldsTest, SpouseMarriesBothSides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetWord(kGeneral, 10, kGeneralSpouse, 40);
-        SetWord(kGeneral, 40, kGeneralSpouse, c.formerSpousesSpouse);
-        SetWord(kGeneral, 30, kGeneralSpouse, 20);
-        if (c.value != -1) SetWord(kGeneral, c.value, kGeneralSpouse, c.newSpousesSpouseBefore);
+        SetWord(kGeneral, 10, G::kSpouse, 40);
+        SetWord(kGeneral, 40, G::kSpouse, c.formerSpousesSpouse);
+        SetWord(kGeneral, 30, G::kSpouse, 20);
+        if (c.value != -1) SetWord(kGeneral, c.value, G::kSpouse, c.newSpousesSpouseBefore);
 
-        EXPECT_EQ(Set(kGeneral, 10, 8, c.value), 1);
-        EXPECT_EQ(Get(kGeneral, 10, 8), c.value);
-        EXPECT_EQ(Word(kGeneral, 40, kGeneralSpouse), c.formerAfter);
+        EXPECT_EQ(Set(kGeneral, 10, GF::Spouse, c.value), 1);
+        EXPECT_EQ(Get(kGeneral, 10, GF::Spouse), c.value);
+        EXPECT_EQ(Word(kGeneral, 40, G::kSpouse), c.formerAfter);
         if (c.value != -1) {
-            EXPECT_EQ(Word(kGeneral, c.value, kGeneralSpouse), 10);
+            EXPECT_EQ(Word(kGeneral, c.value, G::kSpouse), 10);
         }
-        EXPECT_EQ(Word(kGeneral, 30, kGeneralSpouse), 20) << "the newly wed's former spouse is left alone";
+        EXPECT_EQ(Word(kGeneral, 30, G::kSpouse), 20) << "the newly wed's former spouse is left alone";
     }
 }
 
 TEST_F(PeopleFieldsTest, SpouseOfNoneStoredAsSixteenBits) {
-    SetWord(kGeneral, 10, kGeneralSpouse, 0xFFFF);
-    EXPECT_EQ(Text(kGeneral, 10, 8), u"");
-    EXPECT_EQ(Set(kGeneral, 10, 8, -1), 1);
-    EXPECT_EQ(Word(kGeneral, 10, kGeneralSpouse), -1);
+    SetWord(kGeneral, 10, G::kSpouse, 0xFFFF);
+    EXPECT_EQ(Text(kGeneral, 10, GF::Spouse), u"");
+    EXPECT_EQ(Set(kGeneral, 10, GF::Spouse, -1), 1);
+    EXPECT_EQ(Word(kGeneral, 10, G::kSpouse), -1);
 }
 
 TEST_F(PeopleFieldsTest, AptitudeMovesItsCompanionWithinDToS) {
@@ -406,9 +422,9 @@ TEST_F(PeopleFieldsTest, AptitudeMovesItsCompanionWithinDToS) {
         {0, 0, 1, 1, 1},        {-100, 0, 0, 1, 4},       {INT32_MIN, 0, 4, 1, 4},
         {2, 3, 5, 0, 3},        {2, 3, -1, 0, 3},
     };
-    for (uint32_t i = 0; i < 5; ++i) {
-        const uint16_t fieldOffset = static_cast<uint16_t>(356 + 4 * i);
-        const uint16_t companionOffset = static_cast<uint16_t>(336 + 4 * i);
+    for (uint32_t i = 0; i < G::kAptitudeCount; ++i) {
+        const uint16_t fieldOffset = G::Aptitude(static_cast<uint16_t>(i));
+        const uint16_t companionOffset = G::ShownAptitude(static_cast<uint16_t>(i));
         for (const Case& c : cases) {
             SetWord(kGeneral, 3, fieldOffset, c.old);
             SetWord(kGeneral, 3, companionOffset, c.companion);
@@ -417,20 +433,21 @@ TEST_F(PeopleFieldsTest, AptitudeMovesItsCompanionWithinDToS) {
                 StoreI32(expected.data() + fieldOffset, c.value);
                 StoreI32(expected.data() + companionOffset, c.companionAfter);
             }
-            EXPECT_EQ(Set(kGeneral, 3, 21 + i, c.value), c.result) << "id " << 21 + i << " value " << c.value;
-            EXPECT_EQ(Bytes(kGeneral, 3), expected) << "id " << 21 + i << " old " << c.old << " value " << c.value;
+            const uint32_t id = GF::Infantry + i;
+            EXPECT_EQ(Set(kGeneral, 3, id, c.value), c.result) << "id " << id << " value " << c.value;
+            EXPECT_EQ(Bytes(kGeneral, 3), expected) << "id " << id << " old " << c.old << " value " << c.value;
         }
     }
 }
 
 TEST_F(PeopleFieldsTest, AptitudeRoundTripKeepsTheCompanionHeld) {
-    SetWord(kGeneral, 3, 356, 2);
-    SetWord(kGeneral, 3, 336, 3);
-    EXPECT_EQ(Set(kGeneral, 3, 21, 4), 1);
-    EXPECT_EQ(Get(kGeneral, 3, 16), 4);
-    EXPECT_EQ(Set(kGeneral, 3, 21, 0), 1);
-    EXPECT_EQ(Get(kGeneral, 3, 16), 0);
-    EXPECT_EQ(Get(kGeneral, 3, 21), 0);
+    SetWord(kGeneral, 3, G::kAptitudes, 2);
+    SetWord(kGeneral, 3, G::kShownAptitudes, 3);
+    EXPECT_EQ(Set(kGeneral, 3, GF::Infantry, 4), 1);
+    EXPECT_EQ(Get(kGeneral, 3, GF::ShownInfantry), 4);
+    EXPECT_EQ(Set(kGeneral, 3, GF::Infantry, 0), 1);
+    EXPECT_EQ(Get(kGeneral, 3, GF::ShownInfantry), 0);
+    EXPECT_EQ(Get(kGeneral, 3, GF::Infantry), 0);
 }
 
 TEST_F(PeopleFieldsTest, LocationReadsTheBaseOnlyWhenStaying) {
@@ -444,10 +461,10 @@ TEST_F(PeopleFieldsTest, LocationReadsTheBaseOnlyWhenStaying) {
         {3, 12, 12, u"岐阜城"}, {5, 12, -1, u""}, {0, 12, -1, u""}, {3, 0xFFFF, 0xFFFF, u""}, {3, -1, -1, u""},
     };
     for (const Case& c : cases) {
-        SetWord(kGeneral, 3, kGeneralLocationMode, c.mode);
-        SetWord(kGeneral, 3, kGeneralBase, c.base);
-        EXPECT_EQ(Get(kGeneral, 3, 59), c.value) << "mode " << c.mode;
-        EXPECT_EQ(Text(kGeneral, 3, 59), c.text) << "mode " << c.mode;
+        SetWord(kGeneral, 3, G::kLocationMode, c.mode);
+        SetWord(kGeneral, 3, G::kLocationBase, c.base);
+        EXPECT_EQ(Get(kGeneral, 3, GF::Location), c.value) << "mode " << c.mode;
+        EXPECT_EQ(Text(kGeneral, 3, GF::Location), c.text) << "mode " << c.mode;
     }
 }
 
@@ -474,13 +491,13 @@ TEST_F(PeopleFieldsTest, LocationRule) {
         {7, 3, -2, 0, 3, 12},
     };
     for (const Case& c : cases) {
-        SetWord(kGeneral, 3, kGeneralAppearance, c.appearance);
-        SetWord(kGeneral, 3, kGeneralLocationMode, c.mode);
-        SetWord(kGeneral, 3, kGeneralBase, 12);
+        SetWord(kGeneral, 3, G::kAppearance, c.appearance);
+        SetWord(kGeneral, 3, G::kLocationMode, c.mode);
+        SetWord(kGeneral, 3, G::kLocationBase, 12);
         std::vector<uint8_t> expected = Bytes(kGeneral, 3);
-        StoreI32(expected.data() + kGeneralLocationMode, c.modeAfter);
-        StoreI32(expected.data() + kGeneralBase, c.baseAfter);
-        EXPECT_EQ(Set(kGeneral, 3, 59, c.value), c.result)
+        StoreI32(expected.data() + G::kLocationMode, c.modeAfter);
+        StoreI32(expected.data() + G::kLocationBase, c.baseAfter);
+        EXPECT_EQ(Set(kGeneral, 3, GF::Location, c.value), c.result)
             << "appearance " << c.appearance << " mode " << c.mode << " value " << c.value;
         EXPECT_EQ(Bytes(kGeneral, 3), expected)
             << "appearance " << c.appearance << " mode " << c.mode << " value " << c.value;
@@ -493,38 +510,40 @@ TEST_F(PeopleFieldsTest, ForceComesFromTheCorps) {
         int32_t value;
         std::u16string text;
     };
-    StoreI32(Record(kCorps, 99) + 8, 5);
-    StoreI32(Record(kCorps, 0) + 8, -1);
+    StoreI32(Record(kCorps, 99) + CorpsLayout::kForce, 5);
+    StoreI32(Record(kCorps, 0) + CorpsLayout::kForce, -1);
     const Case cases[] = {
         {4, 7, u"武田家"}, {99, 5, u"上杉家"}, {0, -1, u""}, {100, -1, u""}, {0xFFFF, -1, u""}, {-1, -1, u""},
     };
     for (const Case& c : cases) {
-        SetWord(kGeneral, 3, kGeneralCorps, c.corps);
-        EXPECT_EQ(Get(kGeneral, 3, 60), c.value) << "corps " << c.corps;
-        EXPECT_EQ(Text(kGeneral, 3, 60), c.text) << "corps " << c.corps;
+        SetWord(kGeneral, 3, G::kCorps, c.corps);
+        EXPECT_EQ(Get(kGeneral, 3, GF::Force), c.value) << "corps " << c.corps;
+        EXPECT_EQ(Text(kGeneral, 3, GF::Force), c.text) << "corps " << c.corps;
     }
 }
 
 TEST_F(PeopleFieldsTest, FavouredAndDislikedColumnsNeedExactlyThreeElements) {
     for (const size_t size : {0u, 2u, 4u}) {
-        Vector(3, kGeneralFavoured).Values().assign(size, 30);
-        Vector(3, kGeneralDisliked).Values().assign(size, 30);
-        for (uint32_t id = 64; id <= 69; ++id) {
+        Vector(3, G::kFavoured).Values().assign(size, 30);
+        Vector(3, G::kDisliked).Values().assign(size, 30);
+        for (uint32_t id = GF::Favoured1; id <= GF::Disliked3; ++id) {
             EXPECT_EQ(Get(kGeneral, 3, id), -1) << "size " << size << " id " << id;
             EXPECT_EQ(Text(kGeneral, 3, id), u"") << "size " << size << " id " << id;
             EXPECT_EQ(Set(kGeneral, 3, id, 31), 0) << "size " << size << " id " << id;
         }
-        EXPECT_EQ(Vector(3, kGeneralFavoured).Values(), std::vector<uint32_t>(size, 30));
-        EXPECT_EQ(Vector(3, kGeneralDisliked).Values(), std::vector<uint32_t>(size, 30));
+        EXPECT_EQ(Vector(3, G::kFavoured).Values(), std::vector<uint32_t>(size, 30));
+        EXPECT_EQ(Vector(3, G::kDisliked).Values(), std::vector<uint32_t>(size, 30));
     }
 }
 
 TEST_F(PeopleFieldsTest, FavouredAndDislikedColumns) {
-    Vector(3, kGeneralFavoured).Values() = {30, 31, 32};
-    Vector(3, kGeneralDisliked).Values() = {40, 41, 42};
+    Vector(3, G::kFavoured).Values() = {30, 31, 32};
+    Vector(3, G::kDisliked).Values() = {40, 41, 42};
     const int32_t read[] = {30, 31, 32, 40, 41, 42};
-    for (uint32_t id = 64; id <= 69; ++id) EXPECT_EQ(Get(kGeneral, 3, id), read[id - 64]) << "id " << id;
-    EXPECT_EQ(Text(kGeneral, 3, 64), u"柴田勝家");
+    for (uint32_t id = GF::Favoured1; id <= GF::Disliked3; ++id) {
+        EXPECT_EQ(Get(kGeneral, 3, id), read[id - GF::Favoured1]) << "id " << id;
+    }
+    EXPECT_EQ(Text(kGeneral, 3, GF::Favoured1), u"柴田勝家");
 
     struct Case {
         uint32_t id;
@@ -534,19 +553,19 @@ TEST_F(PeopleFieldsTest, FavouredAndDislikedColumns) {
         int32_t read;
     };
     const Case cases[] = {
-        {65, 50, {30, 50, 32}, {40, 41, 42}, 50},
-        {68, 0x12345, {30, 50, 32}, {40, 0x2345, 42}, 0x2345},
-        {66, -1, {30, 50, 0xFFFF}, {40, 0x2345, 42}, 0xFFFF},
-        {69, 2600, {30, 50, 0xFFFF}, {40, 0x2345, 2600}, 2600},
+        {GF::Favoured2, 50, {30, 50, 32}, {40, 41, 42}, 50},
+        {GF::Disliked2, 0x12345, {30, 50, 32}, {40, 0x2345, 42}, 0x2345},
+        {GF::Favoured3, -1, {30, 50, 0xFFFF}, {40, 0x2345, 42}, 0xFFFF},
+        {GF::Disliked3, 2600, {30, 50, 0xFFFF}, {40, 0x2345, 2600}, 2600},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Set(kGeneral, 3, c.id, c.value), 1) << "id " << c.id;
-        EXPECT_EQ(Vector(3, kGeneralFavoured).Values(), c.favoured) << "id " << c.id;
-        EXPECT_EQ(Vector(3, kGeneralDisliked).Values(), c.disliked) << "id " << c.id;
+        EXPECT_EQ(Vector(3, G::kFavoured).Values(), c.favoured) << "id " << c.id;
+        EXPECT_EQ(Vector(3, G::kDisliked).Values(), c.disliked) << "id " << c.id;
         EXPECT_EQ(Get(kGeneral, 3, c.id), c.read) << "id " << c.id;
     }
-    EXPECT_EQ(Text(kGeneral, 3, 66), u"");
-    EXPECT_EQ(Set(kGeneral, 3, 64, u"30"), 0);
+    EXPECT_EQ(Text(kGeneral, 3, GF::Favoured3), u"");
+    EXPECT_EQ(Set(kGeneral, 3, GF::Favoured1, u"30"), 0);
 }
 
 TEST_F(PeopleFieldsTest, FlagBits) {
@@ -556,10 +575,14 @@ TEST_F(PeopleFieldsTest, FlagBits) {
         std::u16string off;
         std::u16string on;
     };
-    const Case cases[] = {{55, 0, u"×", u"○"}, {56, 2, u"男", u"女"}, {57, 3, u"×", u"○"}};
+    const Case cases[] = {
+        {GF::Retired, G::kRetiredBit, u"×", u"○"},
+        {GF::Sex, G::kSexBit, u"男", u"女"},
+        {GF::DiesOfIllness, G::kDiesOfIllnessBit, u"×", u"○"},
+    };
     for (const Case& c : cases) {
         for (const uint8_t start : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t{0xA5}}) {
-            uint8_t* flags = Record(kGeneral, 3) + kGeneralFlags;
+            uint8_t* flags = Record(kGeneral, 3) + G::kFlags;
             *flags = start;
             EXPECT_EQ(Get(kGeneral, 3, c.id), (start >> c.bit) & 1) << "id " << c.id << " start " << int{start};
 
@@ -576,8 +599,8 @@ TEST_F(PeopleFieldsTest, FlagBits) {
             EXPECT_EQ(Bytes(kGeneral, 3), before);
         }
     }
-    Record(kGeneral, 3)[kGeneralFlags] = 0x0D;
-    EXPECT_EQ(Get(kGeneral, 3, 51), 0x0D);
+    Record(kGeneral, 3)[G::kFlags] = 0x0D;
+    EXPECT_EQ(Get(kGeneral, 3, GF::FlagsByte), 0x0D);
 }
 
 TEST_F(PeopleFieldsTest, ItemRanges) {
@@ -587,11 +610,12 @@ TEST_F(PeopleFieldsTest, ItemRanges) {
         int result;
     };
     const Case cases[] = {
-        {6, -1, 0}, {6, 0, 1}, {6, 10, 1}, {6, 11, 0}, {7, -1, 0}, {7, 0, 1}, {7, 35, 1}, {7, 36, 0},
+        {ItemField::Grade, -1, 0}, {ItemField::Grade, 0, 1},  {ItemField::Grade, 10, 1}, {ItemField::Grade, 11, 0},
+        {ItemField::Kind, -1, 0},  {ItemField::Kind, 0, 1},   {ItemField::Kind, 35, 1},  {ItemField::Kind, 36, 0},
     };
     for (const Case& c : cases) {
-        SetWord(kItem, 3, 220, 5);
-        SetWord(kItem, 3, 224, 5);
+        SetWord(kItem, 3, ItemLayout::kGrade, 5);
+        SetWord(kItem, 3, ItemLayout::kKind, 5);
         const int32_t before = Get(kItem, 3, c.id);
         EXPECT_EQ(Set(kItem, 3, c.id, c.value), c.result) << "id " << c.id << " value " << c.value;
         EXPECT_EQ(Get(kItem, 3, c.id), c.result == 1 ? c.value : before) << "id " << c.id << " value " << c.value;
@@ -607,22 +631,24 @@ TEST_F(PeopleFieldsTest, ItemStateAndOriginBits) {
         uint8_t after;
     };
     const Case cases[] = {
-        {8, 0, 0xE1, 1, 0xE0},  {8, 1, 0xE0, 1, 0xE1}, {8, 2, 0xE1, 0, 0xE1},  {8, 3, 0xE1, 0, 0xE1},
-        {8, -1, 0xE1, 0, 0xE1}, {9, 3, 0xE1, 1, 0xED}, {9, 0, 0xFD, 1, 0xE1},  {9, 4, 0xE1, 0, 0xE1},
-        {9, -1, 0xE1, 0, 0xE1},
+        {ItemField::State, 0, 0xE1, 1, 0xE0}, {ItemField::State, 1, 0xE0, 1, 0xE1},
+        {ItemField::State, 2, 0xE1, 0, 0xE1}, {ItemField::State, 3, 0xE1, 0, 0xE1},
+        {ItemField::State, -1, 0xE1, 0, 0xE1}, {ItemField::Origin, 3, 0xE1, 1, 0xED},
+        {ItemField::Origin, 0, 0xFD, 1, 0xE1}, {ItemField::Origin, 4, 0xE1, 0, 0xE1},
+        {ItemField::Origin, -1, 0xE1, 0, 0xE1},
     };
     for (const Case& c : cases) {
-        uint8_t* state = Record(kItem, 3) + kItemStateByte;
+        uint8_t* state = Record(kItem, 3) + ItemLayout::kStateAndOrigin;
         *state = c.start;
         EXPECT_EQ(Set(kItem, 3, c.id, c.value), c.result) << "id " << c.id << " value " << c.value;
         EXPECT_EQ(*state, c.after) << "id " << c.id << " value " << c.value;
         EXPECT_TRUE(mgr.IsRecordValid(kItem, 3));
     }
-    Record(kItem, 3)[kItemStateByte] = 0xED;
-    EXPECT_EQ(Get(kItem, 3, 8), 1);
-    EXPECT_EQ(Get(kItem, 3, 9), 3);
-    EXPECT_EQ(Text(kItem, 3, 8), u"登场");
-    EXPECT_EQ(Text(kItem, 3, 9), u"その他");
+    Record(kItem, 3)[ItemLayout::kStateAndOrigin] = 0xED;
+    EXPECT_EQ(Get(kItem, 3, ItemField::State), 1);
+    EXPECT_EQ(Get(kItem, 3, ItemField::Origin), 3);
+    EXPECT_EQ(Text(kItem, 3, ItemField::State), u"登场");
+    EXPECT_EQ(Text(kItem, 3, ItemField::Origin), u"その他");
 }
 
 TEST_F(PeopleFieldsTest, ItemsMoveBetweenOwners) {
@@ -633,7 +659,10 @@ TEST_F(PeopleFieldsTest, ItemsMoveBetweenOwners) {
         uint16_t word;
         int32_t count;
     };
-    const Owner owners[] = {{3, kForce, kForceItems, kItemForce, 66}, {4, kGeneral, kGeneralItems, kItemGeneral, 2600}};
+    const Owner owners[] = {
+        {ItemField::Force, kForce, ForceLayout::kItems, ItemLayout::kForce, 66},
+        {ItemField::General, kGeneral, G::kItems, ItemLayout::kGeneral, 2600},
+    };
     for (const Owner& o : owners) {
         SCOPED_TRACE(testing::Message() << "id " << o.id);
         List(o.table, 2, o.list).SortedInsert(7);
@@ -675,25 +704,31 @@ TEST_F(PeopleFieldsTest, ReferencesFollowTheEditionsCounts) {
         int result;
     };
     const Case cases[] = {
-        {kJapaneseBase, kGeneral, 10, 8, 2370, 0},  {kChineseBase, kGeneral, 10, 8, 2370, 0},
-        {kJapaneseBase, kGeneral, 10, 8, 2369, 1},  {kJapaneseExpansion, kGeneral, 10, 8, 2370, 1},
-        {kJapaneseBase, kItem, 7, 4, 2370, 0},      {kChineseBase, kItem, 7, 4, 2370, 0},
-        {kChineseBase, kItem, 7, 4, 2369, 1},       {kChineseExpansion, kItem, 7, 4, 2370, 1},
-        {kJapaneseBase, kGeneral, 2370, 38, 1500, 0}, {kJapaneseBase, kGeneral, 2369, 38, 1500, 1},
-        {kChineseBase, kRename, 128, 5, 1, 0},      {kChineseBase, kRename, 127, 5, 1, 1},
-        {kChineseExpansion, kRename, 141, 5, 1, 1}, {kChineseBase, kItem, 353, 5, 1, 0},
-        {kChineseBase, kItem, 352, 5, 1, 1},        {kJapaneseBase, kGeneral, 10, 59, 263, 1},
+        {kJapaneseBase, kGeneral, 10, GeneralField::Spouse, 2370, 0},
+        {kChineseBase, kGeneral, 10, GeneralField::Spouse, 2370, 0},
+        {kJapaneseBase, kGeneral, 10, GeneralField::Spouse, 2369, 1},
+        {kJapaneseExpansion, kGeneral, 10, GeneralField::Spouse, 2370, 1},
+        {kJapaneseBase, kItem, 7, ItemField::General, 2370, 0}, {kChineseBase, kItem, 7, ItemField::General, 2370, 0},
+        {kChineseBase, kItem, 7, ItemField::General, 2369, 1},
+        {kChineseExpansion, kItem, 7, ItemField::General, 2370, 1},
+        {kJapaneseBase, kGeneral, 2370, GeneralField::BirthYear, 1500, 0},
+        {kJapaneseBase, kGeneral, 2369, GeneralField::BirthYear, 1500, 1},
+        {kChineseBase, kRename, 128, RenameField::Year, 1, 0}, {kChineseBase, kRename, 127, RenameField::Year, 1, 1},
+        {kChineseExpansion, kRename, 141, RenameField::Year, 1, 1},
+        {kChineseBase, kItem, 353, ItemField::Picture, 1, 0},
+        {kChineseBase, kItem, 352, ItemField::Picture, 1, 1},
+        {kJapaneseBase, kGeneral, 10, GeneralField::Location, 263, 1},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
-        SetWord(kGeneral, 10, kGeneralSpouse, -1);
-        SetWord(kGeneral, 10, kGeneralAppearance, 7);
+        SetWord(kGeneral, 10, G::kSpouse, -1);
+        SetWord(kGeneral, 10, G::kAppearance, GeneralAppearance::Serving);
         EXPECT_EQ(Set(c.table, c.index, c.id, c.value), c.result)
             << "version " << c.version << " table " << c.table << " index " << c.index << " id " << c.id;
     }
     mgr.SetVersion(kJapaneseExpansion);
-    SetWord(kGeneral, 2370, 420, 1534);
-    EXPECT_EQ(Get(kGeneral, 2370, 38), 1534);
+    SetWord(kGeneral, 2370, G::kBirthYear, 1534);
+    EXPECT_EQ(Get(kGeneral, 2370, GF::BirthYear), 1534);
     mgr.SetVersion(kJapaneseBase);
-    EXPECT_EQ(Get(kGeneral, 2370, 38), 0);
+    EXPECT_EQ(Get(kGeneral, 2370, GF::BirthYear), 0);
 }

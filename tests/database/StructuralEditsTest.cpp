@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 
 using namespace tavrin;
 
@@ -20,17 +23,15 @@ constexpr uint32_t kNone16 = 0xFFFF;
 constexpr uint32_t kNone32 = 0xFFFFFFFF;
 constexpr uint32_t kNoOwner = 0xFFFFFFFF;
 
+using GI = GlobalInfoLayout;
+using F = ForceLayout;
+using C = CorpsLayout;
+using B = BaseLayout;
+using Bu = BuildingLayout;
+using T = MapTileLayout;
+
 // Offsets the edits work on.
-constexpr uint32_t kForceDaimyo = 188, kForcePlaces = 52, kForceCorpsList = 68;
-constexpr uint32_t kCorpsCommander = 4, kCorpsForce = 8, kCorpsFlags = 32, kCorpsMoney = 72, kCorpsFood = 76,
-                   kCorpsBases = 128, kCorpsChars = 140;
-constexpr uint32_t kBaseName = 260, kBaseCorps = 264, kBaseLord = 268, kBaseBuilding = 272;
-constexpr uint32_t kGeneralCorps = 324;
-constexpr uint32_t kDistrictBuildings = 60;
-constexpr uint32_t kTileBuilding = 8, kTileDistrict = 12;
 constexpr uint32_t kFacilityDurability = 112, kFacilitySizeX = 132, kFacilitySizeY = 136;
-constexpr uint32_t kBuildingKind = 4, kBuildingPosition = 8;
-constexpr uint32_t kCurrentDate = 528;
 
 uint32_t Tile(uint32_t x, uint32_t y) { return y * kMapWidth + x; }
 
@@ -42,12 +43,12 @@ class World {
 public:
     explicit World(uint32_t version = 7) {
         mgr.SetVersion(version);
-        for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, kCorpsForce, kNone16);
+        for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, C::kForce, kNone16);
         for (uint32_t b = 0; b < 8192; ++b) FreeBuilding(b);
-        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, kBaseBuilding, kSpareBuilding);
+        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, B::kBuilding, kSpareBuilding);
         for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) {
-            SetWord(kMapTile, t, kTileBuilding, kNone16);
-            SetWord(kMapTile, t, kTileDistrict, kNone16);
+            SetWord(kMapTile, t, T::kBuilding, kNone16);
+            SetWord(kMapTile, t, T::kDistrict, kNone16);
         }
     }
 
@@ -65,25 +66,25 @@ public:
         for (uint32_t v : values) list.PushBack(v);
     }
     Values& Places(uint32_t force) {
-        return mgr.Database().SlotAs<IndexVector>(Record(kForce, force) + kForcePlaces)->Values();
+        return mgr.Database().SlotAs<IndexVector>(Record(kForce, force) + F::kCorpsPlaces)->Values();
     }
     Values TileBuildings(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
         Values out;
         for (uint32_t y = top; y <= bottom; ++y) {
-            for (uint32_t x = left; x <= right; ++x) out.push_back(Word(kMapTile, Tile(x, y), kTileBuilding));
+            for (uint32_t x = left; x <= right; ++x) out.push_back(Word(kMapTile, Tile(x, y), T::kBuilding));
         }
         return out;
     }
 
-    void UseCorps(uint32_t corps, uint32_t force) { SetWord(kCorps, corps, kCorpsForce, force); }
+    void UseCorps(uint32_t corps, uint32_t force) { SetWord(kCorps, corps, C::kForce, force); }
     void FreeBuilding(uint32_t b) {
-        SetWord(kBuilding, b, kBuildingKind, kNone16);
-        SetWord(kBuilding, b, kBuildingPosition, kNone32);
-        SetWord(kBuilding, b, 24, kNone32);
+        SetWord(kBuilding, b, Bu::kFacility, kNone16);
+        SetWord(kBuilding, b, Bu::kTile, kNone32);
+        SetWord(kBuilding, b, Bu::kLp18, kNone32);
     }
     void UseBuilding(uint32_t b) {
-        SetWord(kBuilding, b, kBuildingKind, 0);
-        SetWord(kBuilding, b, kBuildingPosition, 0);
+        SetWord(kBuilding, b, Bu::kFacility, 0);
+        SetWord(kBuilding, b, Bu::kTile, 0);
     }
     void SetFacility(uint32_t facility, uint32_t across, uint32_t down, uint32_t durability = 100) {
         SetWord(kFacility, facility, kFacilitySizeX, across);
@@ -93,7 +94,7 @@ public:
     // District d in use and owning every tile of the map.
     void DistrictEverywhere(uint32_t d) {
         Record(kDistrict, d)[4] = 'A';
-        for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) SetWord(kMapTile, t, kTileDistrict, d);
+        for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) SetWord(kMapTile, t, T::kDistrict, d);
     }
 
     CGameDataMgr mgr;
@@ -159,27 +160,30 @@ std::string WhereInImage(size_t offset) {
 // free corps 2 carries leftovers of an earlier corps.
 struct CorpsWorld : World {
     CorpsWorld() {
-        SetList(kForce, 3, kForceCorpsList, {1});
+        SetList(kForce, 3, F::kCorpsList, {1});
         Places(3) = {1, kNone16, kNone16, kNone16};
         UseCorps(0, 9);
-        SetList(kCorps, 0, kCorpsBases, {12});
+        SetList(kCorps, 0, C::kBases, {12});
         UseCorps(1, 3);
-        SetList(kCorps, 1, kCorpsBases, {12, 13});
-        SetWord(kBase, 12, kBaseCorps, 1);
-        SetWord(kBase, 13, kBaseCorps, 1);
+        SetList(kCorps, 1, C::kBases, {12, 13});
+        SetWord(kBase, 12, B::kCorps, 1);
+        SetWord(kBase, 13, B::kCorps, 1);
 
-        SetWord(kCorps, 2, kCorpsCommander, 44);
-        for (uint32_t offset : {16u, 20u, 24u, 28u, kCorpsMoney, kCorpsFood}) SetWord(kCorps, 2, offset, 7);
-        for (uint32_t offset = 80; offset < 128; offset += 4) SetWord(kCorps, 2, offset, 9);
+        SetWord(kCorps, 2, C::kCommander, 44);
+        for (uint32_t offset : {C::kAttackPolicy, C::kTransportPolicy, C::kAttackTarget, C::kTransportTarget,
+                                C::kMoney, C::kFood}) {
+            SetWord(kCorps, 2, offset, 7);
+        }
+        for (uint32_t offset = C::kLp50; offset < C::kBases; offset += 4) SetWord(kCorps, 2, offset, 9);
         CorpsFlags(2) = {1, 0, 1};
-        SetList(kCorps, 2, kCorpsBases, {40});
-        SetList(kCorps, 2, kCorpsChars, {100});
+        SetList(kCorps, 2, C::kBases, {40});
+        SetList(kCorps, 2, C::kCharList, {100});
 
-        for (uint32_t i = 0; i < 3; ++i) SetWord(kGlobalInfo, 0, kCurrentDate + 4 * i, kToday[i]);
+        for (uint32_t i = 0; i < 3; ++i) SetWord(kGlobalInfo, 0, GI::kCurrentDate + 4 * i, kToday[i]);
     }
 
     std::vector<uint8_t>& CorpsFlags(uint32_t corps) {
-        return mgr.Database().SlotAs<FlagVector>(Record(kCorps, corps) + kCorpsFlags)->Values();
+        return mgr.Database().SlotAs<FlagVector>(Record(kCorps, corps) + C::kPolicies)->Values();
     }
 
     static constexpr std::array<uint32_t, 3> kToday = {1560, 5, 19};
@@ -191,28 +195,29 @@ TEST(AddCorpsTest, LinksTheNewCorpsEverywhere) {
 
     // Corps 2 is the lowest free one: reset, dated today, and tied to force, general and base.
     EXPECT_TRUE(w.mgr.IsRecordValid(kCorps, 2));
-    EXPECT_EQ(w.Word(kCorps, 2, kCorpsForce), 3u);
-    EXPECT_EQ(w.Word(kCorps, 2, kCorpsCommander), 20u);
-    EXPECT_EQ(w.List(kCorps, 2, kCorpsBases).Values(), (Values{12}));
-    EXPECT_TRUE(w.List(kCorps, 2, kCorpsChars).Empty());
+    EXPECT_EQ(w.Word(kCorps, 2, C::kForce), 3u);
+    EXPECT_EQ(w.Word(kCorps, 2, C::kCommander), 20u);
+    EXPECT_EQ(w.List(kCorps, 2, C::kBases).Values(), (Values{12}));
+    EXPECT_TRUE(w.List(kCorps, 2, C::kCharList).Empty());
     EXPECT_EQ(w.CorpsFlags(2), (std::vector<uint8_t>{0, 0, 0}));
-    const std::pair<uint32_t, uint32_t> words[] = {{16, kNone32}, {20, kNone32}, {24, kNone16},
-                                                   {28, kNone16}, {kCorpsMoney, 0}, {kCorpsFood, 0}};
+    const std::pair<uint32_t, uint32_t> words[] = {
+        {C::kAttackPolicy, kNone32}, {C::kTransportPolicy, kNone32}, {C::kAttackTarget, kNone16},
+        {C::kTransportTarget, kNone16}, {C::kMoney, 0}, {C::kFood, 0}};
     for (const auto& [offset, value] : words) EXPECT_EQ(w.Word(kCorps, 2, offset), value) << "word at " << offset;
-    for (uint32_t date : {80u, 96u, 112u}) {
+    for (uint32_t date : {C::kLp50, C::kLp60, C::kLp70}) {
         for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(w.Word(kCorps, 2, date + 4 * i), CorpsWorld::kToday[i]);
-        EXPECT_EQ(w.Word(kCorps, 2, date + 12), 0u) << "word after the date at " << date;
+        EXPECT_EQ(w.Word(kCorps, 2, date + DateLayout::kWord), 0u) << "word after the date at " << date;
     }
 
     // The base is taken from every corps that listed it.
-    EXPECT_TRUE(w.List(kCorps, 0, kCorpsBases).Empty());
-    EXPECT_EQ(w.List(kCorps, 1, kCorpsBases).Values(), (Values{13}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 2u);
-    EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 20u);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseCorps), 1u);
+    EXPECT_TRUE(w.List(kCorps, 0, C::kBases).Empty());
+    EXPECT_EQ(w.List(kCorps, 1, C::kBases).Values(), (Values{13}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kCorps), 2u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kLord), 20u);
+    EXPECT_EQ(w.Word(kBase, 13, B::kCorps), 1u);
 
-    EXPECT_EQ(w.Word(kGeneral, 20, kGeneralCorps), 2u);
-    EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{1, 2}));
+    EXPECT_EQ(w.Word(kGeneral, 20, GeneralLayout::kCorps), 2u);
+    EXPECT_EQ(w.List(kForce, 3, F::kCorpsList).Values(), (Values{1, 2}));
     EXPECT_EQ(w.Places(3), (Values{1, 2, kNone16, kNone16}));
 }
 
@@ -225,10 +230,10 @@ TEST(AddCorpsTest, TakesTheLowestFreeCorpsBelowEighty) {
     for (const Case& c : cases) {
         World w;
         for (uint32_t corps = 0; corps < 100; ++corps) w.UseCorps(corps, 7);
-        for (uint32_t corps : c.free) w.SetWord(kCorps, corps, kCorpsForce, kNone16);
+        for (uint32_t corps : c.free) w.SetWord(kCorps, corps, C::kForce, kNone16);
         ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added) << "expected corps " << c.expected;
-        EXPECT_EQ(w.Word(kCorps, c.expected, kCorpsForce), 3u);
-        EXPECT_EQ(w.Word(kGeneral, 20, kGeneralCorps), c.expected);
+        EXPECT_EQ(w.Word(kCorps, c.expected, C::kForce), 3u);
+        EXPECT_EQ(w.Word(kGeneral, 20, GeneralLayout::kCorps), c.expected);
         for (uint32_t corps : c.free) {
             if (corps != c.expected) {
                 EXPECT_FALSE(w.mgr.IsRecordValid(kCorps, corps)) << "corps " << corps;
@@ -250,14 +255,14 @@ TEST(AddCorpsTest, RefusesWithTheRuleAndChangesNothing) {
     };
     const auto none = [](CorpsWorld&) {};
     const Case cases[] = {
-        {"force not in use", R::ForceNotInUse, [](CorpsWorld& w) { w.SetWord(kForce, 3, kForceDaimyo, kNone16); }},
+        {"force not in use", R::ForceNotInUse, [](CorpsWorld& w) { w.SetWord(kForce, 3, F::kDaimyo, kNone16); }},
         {"force out of range", R::ForceNotInUse, none, 66},
         {"general out of range", R::GeneralNotInUse, none, 3, 2600},
         {"general past the base edition", R::GeneralNotInUse, none, 3, 2370, 12, 4},
-        {"base without corps word", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseCorps, kNone16); }},
+        {"base without corps word", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kCorps, kNone16); }},
         {"base without building", R::BaseNotInUse,
-         [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseBuilding, kNone16); }},
-        {"base without name", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, kBaseName, kNone16); }},
+         [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kBuilding, kNone16); }},
+        {"base without name", R::BaseNotInUse, [](CorpsWorld& w) { w.SetWord(kBase, 12, B::kName, kNone16); }},
         {"base out of range", R::BaseNotInUse, none, 3, 20, 264},
         {"corps 0 to 79 all in use, 80 to 99 free", R::NoFreeCorps,
          [](CorpsWorld& w) {
@@ -266,14 +271,14 @@ TEST(AddCorpsTest, RefusesWithTheRuleAndChangesNothing) {
         {"force holding nine corps", R::ForceHasMostCorps,
          [](CorpsWorld& w) {
              for (uint32_t c = 3; c < 11; ++c) w.UseCorps(c, 3);
-             w.SetList(kForce, 3, kForceCorpsList, {1, 3, 4, 5, 6, 7, 8, 9, 10});
+             w.SetList(kForce, 3, F::kCorpsList, {1, 3, 4, 5, 6, 7, 8, 9, 10});
          }},
         {"general commanding corps 1", R::GeneralCommandsCorps,
-         [](CorpsWorld& w) { w.SetWord(kCorps, 1, kCorpsCommander, 20); }},
+         [](CorpsWorld& w) { w.SetWord(kCorps, 1, C::kCommander, 20); }},
         {"general commanding corps 90 of another force", R::GeneralCommandsCorps,
          [](CorpsWorld& w) {
              w.UseCorps(90, 9);
-             w.SetWord(kCorps, 90, kCorpsCommander, 20);
+             w.SetWord(kCorps, 90, C::kCommander, 20);
          }},
     };
     for (const Case& c : cases) {
@@ -289,8 +294,8 @@ TEST(AddCorpsTest, RefusesWithTheRuleAndChangesNothing) {
 TEST(AddCorpsTest, AGeneralNamedOnlyByAFreeCorpsMayCommand) {
     CorpsWorld w;  // free corps 2 still names general 44 as its commander
     ASSERT_EQ(w.mgr.AddCorps(3, 44, 12), AddCorpsResult::Added);
-    EXPECT_EQ(w.Word(kCorps, 2, kCorpsCommander), 44u);
-    EXPECT_EQ(w.Word(kGeneral, 44, kGeneralCorps), 2u);
+    EXPECT_EQ(w.Word(kCorps, 2, C::kCommander), 44u);
+    EXPECT_EQ(w.Word(kGeneral, 44, GeneralLayout::kCorps), 2u);
     // Now that it commands corps 2, it cannot found another.
     EXPECT_EQ(w.mgr.AddCorps(3, 44, 13), AddCorpsResult::GeneralCommandsCorps);
 }
@@ -298,10 +303,10 @@ TEST(AddCorpsTest, AGeneralNamedOnlyByAFreeCorpsMayCommand) {
 TEST(AddCorpsTest, AForceWithEightCorpsTakesANinth) {
     CorpsWorld w;
     for (uint32_t c = 3; c < 10; ++c) w.UseCorps(c, 3);
-    w.SetList(kForce, 3, kForceCorpsList, {1, 3, 4, 5, 6, 7, 8, 9});
+    w.SetList(kForce, 3, F::kCorpsList, {1, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added);
-    EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Size(), 9u);
-    EXPECT_TRUE(w.List(kForce, 3, kForceCorpsList).Contains(2));
+    EXPECT_EQ(w.List(kForce, 3, F::kCorpsList).Size(), 9u);
+    EXPECT_TRUE(w.List(kForce, 3, F::kCorpsList).Contains(2));
 }
 
 TEST(AddCorpsTest, AFullCorpsVectorKeepsItsPlaces) {
@@ -309,34 +314,34 @@ TEST(AddCorpsTest, AFullCorpsVectorKeepsItsPlaces) {
     w.Places(3) = {1, 4};
     ASSERT_EQ(w.mgr.AddCorps(3, 20, 12), AddCorpsResult::Added);
     EXPECT_EQ(w.Places(3), (Values{1, 4}));
-    EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{1, 2}));
+    EXPECT_EQ(w.List(kForce, 3, F::kCorpsList).Values(), (Values{1, 2}));
 }
 
 // Corps 5 of force 3 (vector 3, 5, 7, free), with bases, generals and the global words naming it.
 struct DisbandWorld : World {
     DisbandWorld() {
         for (uint32_t c : {3u, 5u, 7u}) UseCorps(c, 3);
-        SetList(kForce, 3, kForceCorpsList, {3, 5, 7});
+        SetList(kForce, 3, F::kCorpsList, {3, 5, 7});
         Places(3) = {3, 5, 7, kNone16};
-        SetList(kForce, 8, kForceCorpsList, {5});
+        SetList(kForce, 8, F::kCorpsList, {5});
         Places(8) = {5, kNone16};
 
-        SetWord(kCorps, 5, kCorpsCommander, 20);
-        SetWord(kCorps, 5, kCorpsMoney, 900);
-        SetList(kCorps, 5, kCorpsBases, {10, 11});
-        SetList(kCorps, 5, kCorpsChars, {20, 21});
+        SetWord(kCorps, 5, C::kCommander, 20);
+        SetWord(kCorps, 5, C::kMoney, 900);
+        SetList(kCorps, 5, C::kBases, {10, 11});
+        SetList(kCorps, 5, C::kCharList, {20, 21});
         for (uint32_t b : {10u, 11u}) {
-            SetWord(kBase, b, kBaseCorps, 5);
-            SetWord(kBase, b, kBaseLord, 20 + b);
+            SetWord(kBase, b, B::kCorps, 5);
+            SetWord(kBase, b, B::kLord, 20 + b);
         }
-        SetWord(kBase, 12, kBaseCorps, 7);
-        SetWord(kBase, 12, kBaseLord, 22);
-        for (uint32_t g : {20u, 21u, 2599u}) SetWord(kGeneral, g, kGeneralCorps, 5);
-        SetWord(kGeneral, 22, kGeneralCorps, 7);
+        SetWord(kBase, 12, B::kCorps, 7);
+        SetWord(kBase, 12, B::kLord, 22);
+        for (uint32_t g : {20u, 21u, 2599u}) SetWord(kGeneral, g, GeneralLayout::kCorps, 5);
+        SetWord(kGeneral, 22, GeneralLayout::kCorps, 7);
 
-        SetWord(kGlobalInfo, 0, 544, 5);
-        SetWord(kGlobalInfo, 0, 760, 7);
-        SetList(kGlobalInfo, 0, 732, {2, 5, 9});
+        SetWord(kGlobalInfo, 0, GI::kLp204, 5);
+        SetWord(kGlobalInfo, 0, GI::kSecondCorps, 7);
+        SetList(kGlobalInfo, 0, GI::kCorpsList, {2, 5, 9});
     }
 };
 
@@ -345,27 +350,29 @@ TEST(DeleteCorpsTest, ClearsEveryReferenceToTheCorps) {
     w.mgr.DeleteCorps(5);
 
     EXPECT_FALSE(w.mgr.IsRecordValid(kCorps, 5));
-    EXPECT_EQ(w.Word(kCorps, 5, kCorpsCommander), kNone16);
-    EXPECT_EQ(w.Word(kCorps, 5, kCorpsMoney), 0u);
-    EXPECT_TRUE(w.List(kCorps, 5, kCorpsBases).Empty());
-    EXPECT_TRUE(w.List(kCorps, 5, kCorpsChars).Empty());
+    EXPECT_EQ(w.Word(kCorps, 5, C::kCommander), kNone16);
+    EXPECT_EQ(w.Word(kCorps, 5, C::kMoney), 0u);
+    EXPECT_TRUE(w.List(kCorps, 5, C::kBases).Empty());
+    EXPECT_TRUE(w.List(kCorps, 5, C::kCharList).Empty());
 
-    EXPECT_EQ(w.Word(kGlobalInfo, 0, 544), kNone16);
-    EXPECT_EQ(w.Word(kGlobalInfo, 0, 760), 7u);
-    EXPECT_EQ(w.List(kGlobalInfo, 0, 732).Values(), (Values{2, 9}));
+    EXPECT_EQ(w.Word(kGlobalInfo, 0, GI::kLp204), kNone16);
+    EXPECT_EQ(w.Word(kGlobalInfo, 0, GI::kSecondCorps), 7u);
+    EXPECT_EQ(w.List(kGlobalInfo, 0, GI::kCorpsList).Values(), (Values{2, 9}));
 
     for (uint32_t b : {10u, 11u}) {
-        EXPECT_EQ(w.Word(kBase, b, kBaseCorps), kNone16) << "base " << b;
-        EXPECT_EQ(w.Word(kBase, b, kBaseLord), kNone16) << "base " << b;
+        EXPECT_EQ(w.Word(kBase, b, B::kCorps), kNone16) << "base " << b;
+        EXPECT_EQ(w.Word(kBase, b, B::kLord), kNone16) << "base " << b;
     }
-    EXPECT_EQ(w.Word(kBase, 12, kBaseCorps), 7u);
-    EXPECT_EQ(w.Word(kBase, 12, kBaseLord), 22u);
-    for (uint32_t g : {20u, 21u, 2599u}) EXPECT_EQ(w.Word(kGeneral, g, kGeneralCorps), kNone16) << "general " << g;
-    EXPECT_EQ(w.Word(kGeneral, 22, kGeneralCorps), 7u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kCorps), 7u);
+    EXPECT_EQ(w.Word(kBase, 12, B::kLord), 22u);
+    for (uint32_t g : {20u, 21u, 2599u}) {
+        EXPECT_EQ(w.Word(kGeneral, g, GeneralLayout::kCorps), kNone16) << "general " << g;
+    }
+    EXPECT_EQ(w.Word(kGeneral, 22, GeneralLayout::kCorps), 7u);
 
-    EXPECT_EQ(w.List(kForce, 3, kForceCorpsList).Values(), (Values{3, 7}));
+    EXPECT_EQ(w.List(kForce, 3, F::kCorpsList).Values(), (Values{3, 7}));
     EXPECT_EQ(w.Places(3), (Values{3, 7, kNone16, kNone16}));
-    EXPECT_TRUE(w.List(kForce, 8, kForceCorpsList).Empty());
+    EXPECT_TRUE(w.List(kForce, 8, F::kCorpsList).Empty());
     EXPECT_EQ(w.Places(8), (Values{kNone16, kNone16}));
 }
 
@@ -402,11 +409,11 @@ TEST(DeleteCorpsTest, IgnoresCorpsItMayNotDisband) {
     for (const Case& c : cases) {
         DisbandWorld w;
         if (c.corps < 100 && c.inUse) w.UseCorps(c.corps, 3);
-        w.List(kForce, 3, kForceCorpsList).PushBack(c.corps);
+        w.List(kForce, 3, F::kCorpsList).PushBack(c.corps);
         w.Places(3).back() = c.corps & 0xFFFF;
-        w.SetWord(kBase, 30, kBaseCorps, c.corps);
-        w.SetWord(kGeneral, 30, kGeneralCorps, c.corps);
-        w.SetWord(kGlobalInfo, 0, 760, c.corps);
+        w.SetWord(kBase, 30, B::kCorps, c.corps);
+        w.SetWord(kGeneral, 30, GeneralLayout::kCorps, c.corps);
+        w.SetWord(kGlobalInfo, 0, GI::kSecondCorps, c.corps);
         const Snapshot before = Take(w.mgr);
         w.mgr.DeleteCorps(c.corps);
         EXPECT_TRUE(Unchanged(before, w.mgr)) << c.name;
@@ -436,11 +443,11 @@ TEST(AddBuildingTest, CoversItsFootprintAndDeleteUncoversIt) {
         for (uint32_t y = c.y < 3 ? 0 : c.y - 3; y <= std::min(c.y + 3, kMapHeight - 1); ++y) {
             for (uint32_t x = c.x < 3 ? 0 : c.x - 3; x <= std::min(c.x + 3, kMapWidth - 1); ++x) {
                 const bool covered = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
-                EXPECT_EQ(w.Word(kMapTile, Tile(x, y), kTileBuilding), covered ? 0u : kNone16)
+                EXPECT_EQ(w.Word(kMapTile, Tile(x, y), T::kBuilding), covered ? 0u : kNone16)
                     << where << ", tile (" << x << "," << y << ")";
             }
         }
-        EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
+        EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
 
         w.mgr.DeleteBuilding(0);
         EXPECT_TRUE(Unchanged(before, w.mgr)) << where;
@@ -453,23 +460,24 @@ TEST(AddBuildingTest, LinksTheNewBuildingEverywhere) {
     w.SetFacility(8, 2, 2, 800);
     w.UseBuilding(0);
     w.UseBuilding(1);
-    w.SetList(kDistrict, 4, kDistrictBuildings, {0, 9});
-    w.SetWord(kMapTile, Tile(31, 31), kTileBuilding, 3);  // names a building not in use
+    w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {0, 9});
+    w.SetWord(kMapTile, Tile(31, 31), T::kBuilding, 3);  // names a building not in use
 
     ASSERT_EQ(w.mgr.AddBuilding(8, 30, 30, 12), AddBuildingResult::Added);
     EXPECT_TRUE(w.mgr.IsRecordValid(kBuilding, 2));
     const std::pair<uint32_t, uint32_t> words[] = {
-        {kBuildingKind, 8}, {kBuildingPosition, Tile(30, 30)}, {12, 800}, {16, 0}, {20, 0}, {24, 2}, {28, 0}};
+        {Bu::kFacility, 8}, {Bu::kTile, Tile(30, 30)}, {Bu::kDurability, 800}, {Bu::kLp10, 0}, {Bu::kLp14, 0},
+        {Bu::kLp18, 2},     {Bu::kOwnerKind, 0}};
     for (const auto& [offset, value] : words) EXPECT_EQ(w.Word(kBuilding, 2, offset), value) << "word at " << offset;
     EXPECT_EQ(w.TileBuildings(30, 30, 31, 31), (Values{2, 2, 2, 2}));
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0, 2, 9}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), 2u);
-    EXPECT_EQ(w.Word(kBase, 11, kBaseBuilding), kSpareBuilding);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0, 2, 9}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), 2u);
+    EXPECT_EQ(w.Word(kBase, 11, B::kBuilding), kSpareBuilding);
 
     // A base not in use keeps its building word.
-    w.SetWord(kBase, 13, kBaseCorps, kNone16);
+    w.SetWord(kBase, 13, B::kCorps, kNone16);
     ASSERT_EQ(w.mgr.AddBuilding(8, 40, 40, 13), AddBuildingResult::Added);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseBuilding), kSpareBuilding);
+    EXPECT_EQ(w.Word(kBase, 13, B::kBuilding), kSpareBuilding);
 }
 
 TEST(AddBuildingTest, RefusesWithTheRuleAndChangesNothing) {
@@ -500,16 +508,16 @@ TEST(AddBuildingTest, RefusesWithTheRuleAndChangesNothing) {
         {"2x2 at (5,383)", R::FootprintOffMap, none, 8, 5, 383},
         {"district not in use", R::TileInNoDistrict, [](World& w) { w.Record(kDistrict, 4)[4] = 0; }},
         {"centre tile in no district", R::TileInNoDistrict,
-         [](World& w) { w.SetWord(kMapTile, Tile(20, 20), kTileDistrict, kNone16); }},
+         [](World& w) { w.SetWord(kMapTile, Tile(20, 20), T::kDistrict, kNone16); }},
         {"footprint tile in another district", R::TileOfOtherDistrict,
          [](World& w) {
              w.Record(kDistrict, 6)[4] = 'B';
-             w.SetWord(kMapTile, Tile(21, 21), kTileDistrict, 6);
+             w.SetWord(kMapTile, Tile(21, 21), T::kDistrict, 6);
          }},
         {"footprint tile holding a building in use", R::TileHoldsBuilding,
          [](World& w) {
              w.UseBuilding(5);
-             w.SetWord(kMapTile, Tile(19, 19), kTileBuilding, 5);
+             w.SetWord(kMapTile, Tile(19, 19), T::kBuilding, 5);
          }},
         {"no free building", R::NoFreeBuilding,
          [](World& w) {
@@ -535,19 +543,19 @@ TEST(DeleteBuildingTest, ClearsEveryReferenceAndSparesItsNeighbour) {
     w.SetFacility(9, 1, 1);
     ASSERT_EQ(w.mgr.AddBuilding(9, 21, 20, 14), AddBuildingResult::Added);  // building 0 beside the one deleted
     ASSERT_EQ(w.mgr.AddBuilding(9, 20, 20, 12), AddBuildingResult::Added);  // building 1
-    w.SetWord(kBase, 13, kBaseBuilding, 1);
+    w.SetWord(kBase, 13, B::kBuilding, 1);
 
     w.mgr.DeleteBuilding(1);
     EXPECT_FALSE(w.mgr.IsRecordValid(kBuilding, 1));
-    const std::pair<uint32_t, uint32_t> words[] = {{kBuildingKind, kNone16}, {kBuildingPosition, kNone32},
+    const std::pair<uint32_t, uint32_t> words[] = {{Bu::kFacility, kNone16}, {Bu::kTile, kNone32},
                                                    {12, 0}, {16, 0}, {20, 0}, {24, kNone32}, {28, 0}};
     for (const auto& [offset, value] : words) EXPECT_EQ(w.Word(kBuilding, 1, offset), value) << "word at " << offset;
     EXPECT_EQ(w.TileBuildings(19, 19, 21, 21), (Values{kNone16, kNone16, kNone16, kNone16, kNone16, 0, kNone16,
                                                        kNone16, kNone16}));
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kBase, 13, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kBase, 14, kBaseBuilding), 0u);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kBase, 13, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kBase, 14, B::kBuilding), 0u);
 }
 
 // Deleting a building whose facility no longer gives its placed size must still free its
@@ -561,7 +569,7 @@ TEST(DeleteBuildingTest, FreesTilesAndDistrictWhateverTheFacilitySaysNow) {
         {"facility now 1x1", [](World& w) { w.SetFacility(7, 1, 1); }},
         {"facility now 4x4", [](World& w) { w.SetFacility(7, 4, 4); }},
         {"facility now 3x2", [](World& w) { w.SetFacility(7, 3, 2); }},
-        {"kind no facility", [](World& w) { w.SetWord(kBuilding, 0, kBuildingKind, 59); }},
+        {"kind no facility", [](World& w) { w.SetWord(kBuilding, 0, Bu::kFacility, 59); }},
     };
     for (const Case& c : cases) {
         World w;
@@ -571,7 +579,7 @@ TEST(DeleteBuildingTest, FreesTilesAndDistrictWhateverTheFacilitySaysNow) {
         c.change(w);
         w.mgr.DeleteBuilding(0);
         EXPECT_EQ(w.TileBuildings(18, 18, 22, 22), Values(25, kNone16)) << c.name;
-        EXPECT_TRUE(w.List(kDistrict, 4, kDistrictBuildings).Empty()) << c.name;
+        EXPECT_TRUE(w.List(kDistrict, 4, DistrictLayout::kBuildings).Empty()) << c.name;
     }
 }
 
@@ -579,10 +587,10 @@ TEST(DeleteBuildingTest, IgnoresABuildingNotInUse) {
     for (uint32_t building : {5u, 8192u, 0xFFFFFFFFu}) {
         World w;
         w.DistrictEverywhere(4);
-        w.SetWord(kBuilding, 5, kBuildingPosition, Tile(20, 20));
-        w.SetWord(kMapTile, Tile(20, 20), kTileBuilding, 5);
-        w.SetWord(kBase, 12, kBaseBuilding, 5);
-        w.SetList(kDistrict, 4, kDistrictBuildings, {5});
+        w.SetWord(kBuilding, 5, Bu::kTile, Tile(20, 20));
+        w.SetWord(kMapTile, Tile(20, 20), T::kBuilding, 5);
+        w.SetWord(kBase, 12, B::kBuilding, 5);
+        w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {5});
         const Snapshot before = Take(w.mgr);
         w.mgr.DeleteBuilding(building);
         EXPECT_TRUE(Unchanged(before, w.mgr)) << "building " << building;
@@ -593,16 +601,16 @@ TEST(DeleteBuildingTest, APositionOffTheMapLeavesTilesAndDistricts) {
     World w;
     w.DistrictEverywhere(4);
     w.UseBuilding(0);
-    w.SetWord(kBuilding, 0, kBuildingPosition, kMapWidth * kMapHeight);
-    w.SetWord(kMapTile, 0, kTileBuilding, 0);
-    w.SetWord(kBase, 12, kBaseBuilding, 0);
-    w.SetList(kDistrict, 4, kDistrictBuildings, {0});
+    w.SetWord(kBuilding, 0, Bu::kTile, kMapWidth * kMapHeight);
+    w.SetWord(kMapTile, 0, T::kBuilding, 0);
+    w.SetWord(kBase, 12, B::kBuilding, 0);
+    w.SetList(kDistrict, 4, DistrictLayout::kBuildings, {0});
 
     w.mgr.DeleteBuilding(0);
     EXPECT_FALSE(w.mgr.IsRecordValid(kBuilding, 0));
-    EXPECT_EQ(w.Word(kBase, 12, kBaseBuilding), kNone16);
-    EXPECT_EQ(w.Word(kMapTile, 0, kTileBuilding), 0u);
-    EXPECT_EQ(w.List(kDistrict, 4, kDistrictBuildings).Values(), (Values{0}));
+    EXPECT_EQ(w.Word(kBase, 12, B::kBuilding), kNone16);
+    EXPECT_EQ(w.Word(kMapTile, 0, T::kBuilding), 0u);
+    EXPECT_EQ(w.List(kDistrict, 4, DistrictLayout::kBuildings).Values(), (Values{0}));
 }
 
 // --- people lists ---
@@ -616,7 +624,8 @@ struct PeopleOp {
 };
 
 const PeopleOp kPeopleOps[] = {
-    {"AssignForceList", &CGameDataMgr::AssignForceList, kForce, {80, 92, 104, 116}, 66},
+    {"AssignForceList", &CGameDataMgr::AssignForceList, kForce,
+     {F::kYouths, F::kCharList2, F::kCharList3, F::kPrincesses}, 66},
     {"AssignBaseList", &CGameDataMgr::AssignBaseList, kBase, {212, 224, 236, 248}, 264},
 };
 

@@ -7,6 +7,7 @@
 
 #include "ScenarioTestSupport.h"
 #include "support/SaveFaults.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
@@ -52,11 +53,11 @@ class SaveFaultInjection : public ::testing::Test {
 protected:
     void SetUp() override {
         auto previous = NewScenario(kBaseKind);
-        PutText(previous->Database().Record(kGlobalInfo, 0) + 4, 23, "Previous");
+        PutText(previous->Database().Record(kGlobalInfo, 0) + GlobalInfoLayout::kName, 23, "Previous");
         ASSERT_EQ(SaveScenario(*previous, file_, 2, kChinese, StoringBinding()), 1);
         previous_ = ReadFile(file_);
         next_ = NewScenario(kExpansionKind);
-        PutText(next_->Database().Record(kGlobalInfo, 0) + 4, 23, "Next");
+        PutText(next_->Database().Record(kGlobalInfo, 0) + GlobalInfoLayout::kName, 23, "Next");
         g_plan = WritePlan{};
     }
 

@@ -7,6 +7,7 @@
 #include "database/ByteAccess.h"
 #include "database/GameText.h"
 #include "database/Versions.h"
+#include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioImport.h"
 #include "datafiles/ScenarioReader.h"
 
@@ -102,7 +103,8 @@ protected:
     CGameDataMgr& Open(uint32_t kind, uint32_t language = kChinese) {
         const fs::path file = FileOf(kind, "Open");
         open_ = std::make_unique<CGameDataMgr>();
-        EXPECT_EQ(LoadScenario(*open_, file, language), kind == kBaseKind ? 2 : 3);
+        const int expected = kind == kBaseKind ? scenario::kBaseScenario : scenario::kExpansionScenario;
+        EXPECT_EQ(LoadScenario(*open_, file, language), expected);
         open_->SetVersion(RepresentativeFileVersion(kind != kBaseKind, language));
         fs::remove(file);
         return *open_;

@@ -92,7 +92,7 @@ TEST_F(FileSourceTest, ReadsAndWritesScenarios) {
     ASSERT_TRUE(source.SaveAs(mgr, folder_ / "copy.tvd").IsDone());
     EXPECT_EQ(source.Describe().file, folder_ / "copy.tvd");
     CGameDataMgr copy;
-    EXPECT_EQ(LoadScenario(copy, folder_ / "copy.tvd", kLanguageChinese), 3);
+    EXPECT_EQ(LoadScenario(copy, folder_ / "copy.tvd", kLanguageChinese), scenario::kExpansionScenario);
 }
 
 // A file that cannot be read answers what is wrong with it.

@@ -4,6 +4,7 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
+#include "database/layouts/MapLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -52,12 +53,12 @@ TEST(ChangeStampTest, MapTilesAreMarkedUnsetAfterEveryRead) {
     const uint32_t last = kMapWidth * kMapHeight - 1;
     for (uint32_t tile : {0u, 5000u, last}) {
         StoreU32(db.Record(kMapTile, tile), 7);
-        StoreU32(db.Record(kMapTile, tile) + 4, 9);
+        StoreU32(db.Record(kMapTile, tile) + MapTileLayout::kBase, 9);
     }
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     for (uint32_t tile : {0u, 5000u, last}) {
         EXPECT_EQ(LoadI32(db.Record(kMapTile, tile)), -1) << tile;
-        EXPECT_EQ(LoadU32(db.Record(kMapTile, tile) + 4), 9u) << tile;
+        EXPECT_EQ(LoadU32(db.Record(kMapTile, tile) + MapTileLayout::kBase), 9u) << tile;
     }
 }
 

@@ -5,6 +5,10 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -90,15 +94,15 @@ TEST(ReadTablesTest, PointerFieldsBecomeIndexesOfTheirTargets) {
     };
     GameAndImage g;
     for (const Case& c : cases) g.game.SetPointer(c.table, c.index, c.offset, c.target, c.targetIndex);
-    g.game.SetU32(kCorps, 1, 4, 0);
-    g.game.SetU32(kBuilding, 3, 8, 52 * 77 + 5);  // map tiles are not looked up: kept as the game has it
+    g.game.SetU32(kCorps, 1, CorpsLayout::kCommander, 0);
+    g.game.SetU32(kBuilding, 3, BuildingLayout::kTile, 52 * 77 + 5);  // map tiles are not looked up: kept as the game has it
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     for (const Case& c : cases) {
         EXPECT_EQ(LoadU32(g.Image(c.table, c.index) + c.offset), c.targetIndex)
             << kTables[c.table].name << " " << c.index << " @" << c.offset;
     }
-    EXPECT_EQ(LoadU32(g.Image(kCorps, 1) + 4), 0xFFFFu);
-    EXPECT_EQ(LoadU32(g.Image(kBuilding, 3) + 8), 52u * 77 + 5);
+    EXPECT_EQ(LoadU32(g.Image(kCorps, 1) + CorpsLayout::kCommander), 0xFFFFu);
+    EXPECT_EQ(LoadU32(g.Image(kBuilding, 3) + BuildingLayout::kTile), 52u * 77 + 5);
 }
 
 TEST(ReadTablesTest, StringsAreDecodedIntoTheirPoolSlots) {
@@ -162,35 +166,37 @@ TEST(ReadTablesTest, TextsFollowTheGameLanguageOfTheVersion) {
 TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     GameAndImage g;
     FakeGame& game = g.game;
-    game.PutList(kForce, 0, 80, {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
-    game.PutList(kGlobalInfo, 0, 644, {game.RecordAddress(kForce, 65)});
-    game.PutList(kTechnology, 1, 216, {0xDEADBEEF, 7});
-    game.PutVector(kTactic, 0, 80, {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
-    game.PutVector(kGeneral, 2, 220, {game.RecordAddress(kGeneral, 1), 0});
-    game.PutBitVector(kCorps, 2, 32, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
-    game.PutBitVector(kProvince, 0, 48, 64, {0x3});  // storage shorter than the count
-    game.PutTaggedRef(kBase, 0, 4, game.RecordAddress(kBase, 7), 0x55, 3);
-    game.PutTaggedRef(kBase, 0, 16, 0x1234, 0x66, 2);
-    game.PutTaggedRef(kGeneral, 9, 376, game.RecordAddress(kBase, 263), 1, 3);
+    game.PutList(kForce, 0, ForceLayout::kYouths,
+                 {game.RecordAddress(kGeneral, 4), 0, game.RecordAddress(kGeneral, 2599)});
+    game.PutList(kGlobalInfo, 0, GlobalInfoLayout::kLp26C, {game.RecordAddress(kForce, 65)});
+    game.PutList(kTechnology, 1, TechnologyLayout::kCrests, {0xDEADBEEF, 7});
+    game.PutVector(kTactic, 0, TacticLayout::kTroopTypes,
+                   {game.RecordAddress(kTroopType, 3), game.RecordAddress(kTroopType, 30)});
+    game.PutVector(kGeneral, 2, GeneralLayout::kFavoured, {game.RecordAddress(kGeneral, 1), 0});
+    game.PutBitVector(kCorps, 2, CorpsLayout::kPolicies, 40, {0x80000001, 0xFF, 0xFFFFFFFF});
+    game.PutBitVector(kProvince, 0, ProvinceLayout::kEvents, 64, {0x3});  // storage shorter than the count
+    game.PutTaggedRef(kBase, 0, BaseLayout::kFirstRef, game.RecordAddress(kBase, 7), 0x55, 3);
+    game.PutTaggedRef(kBase, 0, BaseLayout::kSecondRef, 0x1234, 0x66, 2);
+    game.PutTaggedRef(kGeneral, 9, GeneralLayout::kLocationBase, game.RecordAddress(kBase, 263), 1, 3);
     GameDatabase& db = g.data->Database();
-    db.ListAt(g.Image(kForce, 1) + 80)->PushBack(12);  // the game's list is empty
+    db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->PushBack(12);  // the game's list is empty
 
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
 
-    EXPECT_EQ(db.ListAt(g.Image(kForce, 0) + 80)->Values(), (Values{4, 0xFFFF, 2599}));
-    EXPECT_EQ(db.ListAt(g.Image(kGlobalInfo, 0) + 644)->Values(), (Values{65}));
-    EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + 216)->Values(), (Values{0xDEADBEEF, 7}));
-    EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + 80)->Empty());
-    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->Values(), (Values{3, 30}));
-    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + 220)->Values(), (Values{1, 0xFFFF}));
+    EXPECT_EQ(db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->Values(), (Values{4, 0xFFFF, 2599}));
+    EXPECT_EQ(db.ListAt(g.Image(kGlobalInfo, 0) + GlobalInfoLayout::kLp26C)->Values(), (Values{65}));
+    EXPECT_EQ(db.ListAt(g.Image(kTechnology, 1) + TechnologyLayout::kCrests)->Values(), (Values{0xDEADBEEF, 7}));
+    EXPECT_TRUE(db.ListAt(g.Image(kForce, 1) + ForceLayout::kYouths)->Empty());
+    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kTactic, 0) + TacticLayout::kTroopTypes)->Values(), (Values{3, 30}));
+    EXPECT_EQ(db.SlotAs<IndexVector>(g.Image(kGeneral, 2) + GeneralLayout::kFavoured)->Values(), (Values{1, 0xFFFF}));
 
     std::vector<uint8_t> corpsBits(40, 0);
     corpsBits[0] = 1;
     for (size_t i = 31; i < 40; ++i) corpsBits[i] = 1;
-    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kCorps, 2) + 32)->Values(), corpsBits);
+    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kCorps, 2) + CorpsLayout::kPolicies)->Values(), corpsBits);
     std::vector<uint8_t> provinceBits(64, 0);
     provinceBits[0] = provinceBits[1] = 1;
-    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kProvince, 0) + 48)->Values(), provinceBits);
+    EXPECT_EQ(db.SlotAs<FlagVector>(g.Image(kProvince, 0) + ProvinceLayout::kEvents)->Values(), provinceBits);
 
     const uint8_t* base = g.Image(kBase, 0);
     EXPECT_EQ(LoadU32(base + 4), 7u);
@@ -198,7 +204,7 @@ TEST(ReadTablesTest, ContainersAreReadIntoTheImagesContainers) {
     EXPECT_EQ(LoadU32(base + 12), 3u);
     EXPECT_EQ(LoadU32(base + 16), 0x1234u);
     EXPECT_EQ(LoadU32(base + 24), 2u);
-    EXPECT_EQ(LoadU32(g.Image(kGeneral, 9) + 376), 263u);
+    EXPECT_EQ(LoadU32(g.Image(kGeneral, 9) + GeneralLayout::kLocationBase), 263u);
 }
 
 TEST(ReadTablesTest, BitVectorsReadNoMoreWordsThanTheCountNeeds) {
@@ -207,11 +213,13 @@ TEST(ReadTablesTest, BitVectorsReadNoMoreWordsThanTheCountNeeds) {
     g.memory->Map(storage, 0x1000);
     g.memory->Map(storage + 0x1000, 0x1000, PageAccess::Fault);
     g.memory->StoreU32(storage + 0xFFC, 0x1);
-    g.game.SetU32(kFacility, 0, 88, 32);  // one word; the storage claims two, the second unreadable
-    g.game.SetU32(kFacility, 0, 96, storage + 0xFFC);
-    g.game.SetU32(kFacility, 0, 100, storage + 0x1004);
+    // One word; the storage claims two, the second unreadable.
+    constexpr uint16_t kBits = FacilityLayout::kTownKinds;
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitCount, 32);
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitStorageStart, storage + 0xFFC);
+    g.game.SetU32(kFacility, 0, kBits + game_layout::kBitStorageEnd, storage + 0x1004);
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
-    const std::vector<uint8_t>& bits = g.data->Database().SlotAs<FlagVector>(g.Image(kFacility, 0) + 88)->Values();
+    const std::vector<uint8_t>& bits = g.data->Database().SlotAs<FlagVector>(g.Image(kFacility, 0) + kBits)->Values();
     ASSERT_EQ(bits.size(), 32u);
     EXPECT_EQ(bits[0], 1);
 }
@@ -308,14 +316,14 @@ TEST(ReadTablesTest, TablesAreReadInTransferOrder) {
 TEST(ReadTablesTest, UnreadableRangesLeaveTheImageAsItWas) {
     GameAndImage g;
     // General 10's pointer and name ranges lie on a page that cannot be read.
-    g.game.SetPointer(kGeneral, 10, 300, kGeneral, 6);
+    g.game.SetPointer(kGeneral, 10, GeneralLayout::kFather, kGeneral, 6);
     g.game.SetText(kGeneral, 10, 4, "Game");
-    g.game.SetPointer(kGeneral, 20, 300, kGeneral, 6);
+    g.game.SetPointer(kGeneral, 20, GeneralLayout::kFather, kGeneral, 6);
     uint8_t* general = g.Image(kGeneral, 10);
     StoreU32(general + 300, 5);
     std::memcpy(general + 4, "Kept", 5);
     g.data->Pool().SetSlot(TextSegment::GeneralFamilyName, 10, u"Kept");
-    const uint32_t page = g.game.FieldAddress(kGeneral, 10, 300) & ~0xFFFu;
+    const uint32_t page = g.game.FieldAddress(kGeneral, 10, GeneralLayout::kFather) & ~0xFFFu;
     ASSERT_EQ(g.game.FieldAddress(kGeneral, 10, 0) & ~0xFFFu, page);
     g.memory->SetAccess(page, 1, PageAccess::Fault);
 
@@ -323,26 +331,27 @@ TEST(ReadTablesTest, UnreadableRangesLeaveTheImageAsItWas) {
     EXPECT_EQ(LoadU32(general + 300), 5u);  // not converted a second time
     EXPECT_STREQ(reinterpret_cast<const char*>(general + 4), "Kept");
     EXPECT_EQ(g.PoolText(90988 + 11 * 10), u"Kept");
-    EXPECT_EQ(LoadU32(g.Image(kGeneral, 20) + 300), 6u);
+    EXPECT_EQ(LoadU32(g.Image(kGeneral, 20) + GeneralLayout::kFather), 6u);
 }
 
 TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
     const auto lay = [](GameAndImage& g) {
         FakeGame& game = g.game;
         for (uint32_t i = 0; i < 2600; i += 7) {
-            game.SetPointer(kGeneral, i, 328, kForce, i % 66);
+            game.SetPointer(kGeneral, i, GeneralLayout::kRefusedForce, kForce, i % 66);
             game.SetText(kGeneral, i, 4, "G" + std::to_string(i));
         }
-        for (uint32_t i = 0; i < 8192; i += 5) game.SetPointer(kBuilding, i, 4, kFacility, i % 59);
-        game.PutList(kForce, 3, 80, {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
-        game.PutVector(kGeneral, 700, 220, {game.RecordAddress(kGeneral, 701)});
-        game.PutBitVector(kTechnology, 2, 184, 33, {0xF0F0F0F0, 1});
-        game.PutTaggedRef(kBase, 2, 16, game.RecordAddress(kBase, 3), 0, 3);
+        for (uint32_t i = 0; i < 8192; i += 5) game.SetPointer(kBuilding, i, BuildingLayout::kFacility, kFacility, i % 59);
+        game.PutList(kForce, 3, ForceLayout::kYouths,
+                     {game.RecordAddress(kGeneral, 7), game.RecordAddress(kGeneral, 14)});
+        game.PutVector(kGeneral, 700, GeneralLayout::kFavoured, {game.RecordAddress(kGeneral, 701)});
+        game.PutBitVector(kTechnology, 2, TechnologyLayout::kTroopTypes, 33, {0xF0F0F0F0, 1});
+        game.PutTaggedRef(kBase, 2, BaseLayout::kSecondRef, game.RecordAddress(kBase, 3), 0, 3);
         // A page that never reads, one readable only past its protection, a record split by both.
         g.memory->SetAccess(game.FieldAddress(kGeneral, 300, 0), 1, PageAccess::Fault);
         g.memory->SetAccess(game.FieldAddress(kBuilding, 1000, 0), 1, PageAccess::NoAccess);
         g.memory->SetAccess(game.FieldAddress(kItem, 17, 0), 1, PageAccess::Fault);
-        for (uint32_t i = 0; i < 2600; ++i) StoreU32(g.Image(kGeneral, i) + 328, 0xABCD);
+        for (uint32_t i = 0; i < 2600; ++i) StoreU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce, 0xABCD);
     };
     GameAndImage batched(7, std::make_unique<FakeBatchedMemory>());
     GameAndImage single(7, std::make_unique<FakeBatchedMemory>());
@@ -359,7 +368,7 @@ TEST(ReadTablesTest, BatchedAndSingleReadsLeaveTheSameImage) {
     const auto& memory = static_cast<const FakeBatchedMemory&>(*batched.memory);
     EXPECT_GT(memory.vectoredCalls, 0u);
     EXPECT_LT(memory.vectoredCalls + memory.readCalls, single.memory->readCalls / 10);
-    EXPECT_EQ(LoadU32(batched.Image(kBuilding, 1000) + 4), 1000u % 59);
-    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 301) + 328), 301u % 66);
-    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 0) + 328), 0u);
+    EXPECT_EQ(LoadU32(batched.Image(kBuilding, 1000) + BuildingLayout::kFacility), 1000u % 59);
+    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 301) + GeneralLayout::kRefusedForce), 301u % 66);
+    EXPECT_EQ(LoadU32(batched.Image(kGeneral, 0) + GeneralLayout::kRefusedForce), 0u);
 }

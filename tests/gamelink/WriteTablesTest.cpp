@@ -4,6 +4,10 @@
 
 #include "TransferTestSupport.h"
 #include "database/ByteAccess.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 #include "gamelink/TableTransfer.h"
 #include "gamelink/TransferLayout.h"
 
@@ -52,8 +56,8 @@ TEST(WriteTablesTest, ReadingAndWritingBackChangesNothingInTheGame) {
     for (TransferBatching batching : {TransferBatching::Batched, TransferBatching::Single}) {
         GameAndImage g(7, std::make_unique<FakeBatchedMemory>());
         FillGame(g);
-        g.game.PutBitVector(kCorps, 4, 32, 40, {0x12345678, 0x9A});
-        g.game.PutList(kForce, 0, 80, {g.game.RecordAddress(kGeneral, 3)});
+        g.game.PutBitVector(kCorps, 4, CorpsLayout::kPolicies, 40, {0x12345678, 0x9A});
+        g.game.PutList(kForce, 0, ForceLayout::kYouths, {g.game.RecordAddress(kGeneral, 3)});
         const std::vector<uint8_t> before = TableBytes(g.game, *g.memory);
         ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory, batching));
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory, batching));
@@ -99,7 +103,7 @@ TEST(WriteTablesTest, BytesNoRangeCoversAreNotWritten) {
     std::memset(g.Image(kRegion, 1), 0x11, 44);
     std::memset(g.Image(kCulture, 1), 0x22, 96);  // up to its list slot
     std::memcpy(g.Image(kBaseName, 1), "Gifu", 5);
-    StoreU32(g.Image(kProvince, 1) + 4, 3);
+    StoreU32(g.Image(kProvince, 1) + ProvinceLayout::kRegion, 3);
     ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
 
     const auto game = [&](uint32_t table, uint32_t offset, uint32_t size) {
@@ -112,7 +116,7 @@ TEST(WriteTablesTest, BytesNoRangeCoversAreNotWritten) {
     EXPECT_EQ(game(kBaseName, 4, 5), (std::vector<uint8_t>{'G', 'i', 'f', 'u', 0}));
     EXPECT_EQ(game(kBaseName, 17, 31), std::vector<uint8_t>(31, 0xEE));
     EXPECT_EQ(game(kProvince, 0, 4), std::vector<uint8_t>(4, 0xEE));
-    EXPECT_EQ(g.game.U32(kProvince, 1, 4), g.game.RecordAddress(kRegion, 3));
+    EXPECT_EQ(g.game.U32(kProvince, 1, ProvinceLayout::kRegion), g.game.RecordAddress(kRegion, 3));
     EXPECT_EQ(game(kProvince, 8, 60), std::vector<uint8_t>(60, 0xEE));
 }
 
@@ -132,19 +136,20 @@ TEST(WriteTablesTest, BitVectorsAreWrittenOnlyWhenTheCountsAgree) {
     };
     for (const Case& c : cases) {
         GameAndImage g;
-        g.game.PutBitVector(kTechnology, 5, 184, c.gameBits, c.gameWords);
+        g.game.PutBitVector(kTechnology, 5, TechnologyLayout::kTroopTypes, c.gameBits, c.gameWords);
         std::vector<uint8_t> bits(c.imageBits, 0);
         for (uint32_t i : {0u, 2u, 31u, 32u, 39u}) {
             if (i < bits.size()) bits[i] = 1;
         }
-        g.data->Database().SlotAs<FlagVector>(g.Image(kTechnology, 5) + 184)->Values() = bits;
+        g.data->Database().SlotAs<FlagVector>(g.Image(kTechnology, 5) + TechnologyLayout::kTroopTypes)->Values() = bits;
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
-        const uint32_t storage = g.game.U32(kTechnology, 5, 184 + 8);
+        const uint32_t storage =
+            g.game.U32(kTechnology, 5, TechnologyLayout::kTroopTypes + game_layout::kBitStorageStart);
         for (size_t w = 0; w < c.expected.size(); ++w) {
             EXPECT_EQ(g.memory->LoadU32(storage + static_cast<uint32_t>(4 * w)), c.expected[w])
                 << c.gameBits << "/" << c.imageBits << " word " << w;
         }
-        EXPECT_EQ(g.game.U32(kTechnology, 5, 184), c.gameBits);
+        EXPECT_EQ(g.game.U32(kTechnology, 5, TechnologyLayout::kTroopTypes), c.gameBits);
     }
 }
 
@@ -156,29 +161,29 @@ TEST(WriteTablesTest, BaseReferencesOfKindThreeAreConvertedAndBack) {
     const Case cases[] = {{7, 0x55, 3, true}, {0xFFFF, 1, 3, false}, {0x1234, 2, 2, false}, {7, 0, 0, false}};
     for (const Case& c : cases) {
         GameAndImage g;
-        uint8_t* ref = g.Image(kGeneral, 4) + 376;
+        uint8_t* ref = g.Image(kGeneral, 4) + GeneralLayout::kLocationBase;
         StoreU32(ref, c.value);
         StoreU32(ref + 4, c.second);
         StoreU32(ref + 8, c.kind);
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
         const uint32_t expected = !c.converted ? (c.kind == 3 ? 0 : c.value) : g.game.RecordAddress(kBase, c.value);
-        EXPECT_EQ(g.game.U32(kGeneral, 4, 376), expected) << c.value << " kind " << c.kind;
+        EXPECT_EQ(g.game.U32(kGeneral, 4, GeneralLayout::kLocationBase), expected) << c.value << " kind " << c.kind;
         EXPECT_EQ(g.game.U32(kGeneral, 4, 380), c.second);
-        EXPECT_EQ(g.game.U32(kGeneral, 4, 384), c.kind);
+        EXPECT_EQ(g.game.U32(kGeneral, 4, GeneralLayout::kLocationMode), c.kind);
         EXPECT_EQ(LoadU32(ref), c.value);
     }
 }
 
 TEST(WriteTablesTest, ListsAndVectorsAreNotWrittenBack) {
     GameAndImage g;
-    g.game.PutList(kForce, 0, 80, {g.game.RecordAddress(kGeneral, 3)});
-    g.game.PutVector(kTactic, 0, 80, {g.game.RecordAddress(kTroopType, 1)});
+    g.game.PutList(kForce, 0, ForceLayout::kYouths, {g.game.RecordAddress(kGeneral, 3)});
+    g.game.PutVector(kTactic, 0, TacticLayout::kTroopTypes, {g.game.RecordAddress(kTroopType, 1)});
     ASSERT_TRUE(ReadAllTablesFromGame(*g.data, *g.memory));
     const std::vector<uint8_t> heap = g.memory->Load(FakeGame::kHeapStart, 0x1000);
     const std::vector<uint8_t> tables = TableBytes(g.game, *g.memory);
     GameDatabase& db = g.data->Database();
-    db.ListAt(g.Image(kForce, 0) + 80)->SortedInsert(9);
-    db.SlotAs<IndexVector>(g.Image(kTactic, 0) + 80)->PushBack(2);
+    db.ListAt(g.Image(kForce, 0) + ForceLayout::kYouths)->SortedInsert(9);
+    db.SlotAs<IndexVector>(g.Image(kTactic, 0) + TacticLayout::kTroopTypes)->PushBack(2);
     ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory));
     EXPECT_TRUE(heap == g.memory->Load(FakeGame::kHeapStart, 0x1000));
     EXPECT_TRUE(tables == TableBytes(g.game, *g.memory));
@@ -189,20 +194,21 @@ TEST(WriteTablesTest, UnwritablePagesAreSkippedAndTheRestWritten) {
         GameAndImage g(7, std::make_unique<FakeBatchedMemory>());
         g.memory->SetAccess(g.game.FieldAddress(kGeneral, 100, 0), 1, PageAccess::Fault);
         g.memory->SetAccess(g.game.FieldAddress(kGeneral, 200, 0), 1, PageAccess::ReadOnly);
-        for (uint32_t i : {100u, 200u, 300u}) StoreU32(g.Image(kGeneral, i) + 328, 5);
+        for (uint32_t i : {100u, 200u, 300u}) StoreU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce, 5);
         ASSERT_TRUE(WriteAllTablesToGame(*g.data, *g.memory, batching));
-        EXPECT_EQ(g.memory->LoadU32(g.game.FieldAddress(kGeneral, 100, 328)), 0u);
-        EXPECT_EQ(g.game.U32(kGeneral, 200, 328), g.game.RecordAddress(kForce, 5));  // through the guard
-        EXPECT_EQ(g.game.U32(kGeneral, 300, 328), g.game.RecordAddress(kForce, 5));
-        for (uint32_t i : {100u, 200u, 300u}) EXPECT_EQ(LoadU32(g.Image(kGeneral, i) + 328), 5u);
+        EXPECT_EQ(g.memory->LoadU32(g.game.FieldAddress(kGeneral, 100, GeneralLayout::kRefusedForce)), 0u);
+        // Through the guard.
+        EXPECT_EQ(g.game.U32(kGeneral, 200, GeneralLayout::kRefusedForce), g.game.RecordAddress(kForce, 5));
+        EXPECT_EQ(g.game.U32(kGeneral, 300, GeneralLayout::kRefusedForce), g.game.RecordAddress(kForce, 5));
+        for (uint32_t i : {100u, 200u, 300u}) EXPECT_EQ(LoadU32(g.Image(kGeneral, i) + GeneralLayout::kRefusedForce), 5u);
     }
 }
 
 TEST(WriteTablesTest, NothingIsWrittenThroughAClosedReader) {
     GameAndImage g;
-    StoreU32(g.Image(kForce, 0) + 188, 3);
+    StoreU32(g.Image(kForce, 0) + ForceLayout::kDaimyo, 3);
     g.memory->SetOpen(false);
     EXPECT_FALSE(WriteAllTablesToGame(*g.data, *g.memory));
     EXPECT_EQ(g.memory->writeCalls, 0u);
-    EXPECT_EQ(LoadU32(g.Image(kForce, 0) + 188), 3u);
+    EXPECT_EQ(LoadU32(g.Image(kForce, 0) + ForceLayout::kDaimyo), 3u);
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "database/GameDataMgr.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "journal/EditJournal.h"
 
 using namespace tavrin;
@@ -14,16 +18,11 @@ using namespace tavrin::journal;
 
 namespace {
 
+using GF = GeneralField;
+
 constexpr uint32_t kNone16 = 0xFFFF;
 constexpr uint32_t kNone32 = 0xFFFFFFFF;
 constexpr uint32_t kSpareBuilding = 8191;
-
-// Offsets and fields the actions below work on.
-constexpr uint32_t kCorpsForce = 8, kForceCorpsList = 68, kBaseCorps = 264, kBaseBuilding = 272;
-constexpr uint32_t kBuildingKind = 4, kBuildingPosition = 8, kTileBuilding = 8, kTileDistrict = 12;
-constexpr uint32_t kFacilityDurability = 112, kFacilitySizeX = 132, kFacilitySizeY = 136;
-constexpr uint32_t kForcePeopleList = 80;
-constexpr uint32_t kStrength = 44, kFamilyName = 3;
 
 // A fresh database whose corps and buildings are free, with a district owning the whole map,
 // a 2 x 2 facility, force 3 holding corps 1 and general 20 listed by force 2.
@@ -31,25 +30,25 @@ class World {
 public:
     World() {
         mgr.SetVersion(7);
-        for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, kCorpsForce, kNone16);
+        for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, CorpsLayout::kForce, kNone16);
         for (uint32_t b = 0; b < 8192; ++b) {
-            SetWord(kBuilding, b, kBuildingKind, kNone16);
-            SetWord(kBuilding, b, kBuildingPosition, kNone32);
+            SetWord(kBuilding, b, BuildingLayout::kFacility, kNone16);
+            SetWord(kBuilding, b, BuildingLayout::kTile, kNone32);
             SetWord(kBuilding, b, 24, kNone32);
         }
-        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, kBaseBuilding, kSpareBuilding);
+        for (uint32_t b = 0; b < 264; ++b) SetWord(kBase, b, BaseLayout::kBuilding, kSpareBuilding);
         mgr.Database().Record(kDistrict, 4)[4] = 'A';
         for (uint32_t t = 0; t < kMapWidth * kMapHeight; ++t) {
-            SetWord(kMapTile, t, kTileBuilding, kNone16);
-            SetWord(kMapTile, t, kTileDistrict, 4);
+            SetWord(kMapTile, t, MapTileLayout::kBuilding, kNone16);
+            SetWord(kMapTile, t, MapTileLayout::kDistrict, 4);
         }
-        SetWord(kFacility, 8, kFacilitySizeX, 2);
-        SetWord(kFacility, 8, kFacilitySizeY, 2);
-        SetWord(kFacility, 8, kFacilityDurability, 800);
-        SetWord(kCorps, 1, kCorpsForce, 3);
-        List(kForce, 3, kForceCorpsList).PushBack(1);
-        SetWord(kBase, 12, kBaseCorps, 1);
-        List(kForce, 2, kForcePeopleList).PushBack(20);
+        SetWord(kFacility, 8, FacilityLayout::kSizeX, 2);
+        SetWord(kFacility, 8, FacilityLayout::kSizeY, 2);
+        SetWord(kFacility, 8, FacilityLayout::kMaxDurability, 800);
+        SetWord(kCorps, 1, CorpsLayout::kForce, 3);
+        List(kForce, 3, ForceLayout::kCorpsList).PushBack(1);
+        SetWord(kBase, 12, BaseLayout::kCorps, 1);
+        List(kForce, 2, ForceLayout::kYouths).PushBack(20);
     }
 
     void SetWord(uint32_t table, uint32_t index, uint32_t offset, uint32_t value) {
@@ -100,18 +99,22 @@ struct ActionCase {
 
 const ActionCase kActions[] = {
     {"a number field", EditKind::FieldEdit, kGeneral,
-     [](CGameDataMgr& m) { ASSERT_EQ(m.SetFieldValue(kGeneral, 7, kStrength, 90), 1); }},
+     [](CGameDataMgr& m) { ASSERT_EQ(m.SetFieldValue(kGeneral, 7, GF::Valour, 90), 1); }},
     {"a text field", EditKind::FieldEdit, kGeneral,
-     [](CGameDataMgr& m) { ASSERT_EQ(m.SetFieldValue(kGeneral, 7, kFamilyName, std::u16string_view(u"ABC")), 1); }},
+     [](CGameDataMgr& m) { ASSERT_EQ(m.SetFieldValue(kGeneral, 7, GF::FamilyName, std::u16string_view(u"ABC")), 1); }},
     {"a multi-item edit", EditKind::FieldEdit, kGeneral,
      [](CGameDataMgr& m) {
-         for (uint32_t g = 0; g < 300; ++g) m.SetFieldValue(kGeneral, g, kStrength, 100);
+         for (uint32_t g = 0; g < 300; ++g) m.SetFieldValue(kGeneral, g, GF::Valour, 100);
      }},
     {"maximise abilities", EditKind::MaximiseAbilities, kGeneral,
      [](CGameDataMgr& m) {
          for (uint32_t g = 10; g < 15; ++g) {
-             for (uint32_t field : {43u, 44u, 45u, 46u}) m.SetFieldValue(kGeneral, g, field, 120);
-             for (uint32_t field : {21u, 22u, 23u, 24u, 25u}) m.SetFieldValue(kGeneral, g, field, 4);
+             for (uint32_t field : {GF::Leadership, GF::Valour, GF::Intellect, GF::Politics}) {
+                 m.SetFieldValue(kGeneral, g, field, 120);
+             }
+             for (uint32_t field : {GF::Infantry, GF::Cavalry, GF::Archery, GF::Gunnery, GF::Siege}) {
+                 m.SetFieldValue(kGeneral, g, field, 4);
+             }
          }
      }},
     {"affiliation", EditKind::Affiliation, kGeneral,
@@ -166,36 +169,36 @@ TEST(EditJournalTest, AnActionAfterAnUndoneOneIsRecordedAgainstTheRestoredData) 
 
 TEST(EditJournalTest, AMultiItemEditIsOneStepWithItsFacts) {
     World w;
-    for (uint32_t g = 0; g < 30; ++g) w.mgr.SetFieldValue(kGeneral, g, kStrength, 50);
+    for (uint32_t g = 0; g < 30; ++g) w.mgr.SetFieldValue(kGeneral, g, GF::Valour, 50);
     EditJournal journal(w.mgr);
-    for (uint32_t g = 0; g < 23; ++g) w.mgr.SetFieldValue(kGeneral, g, kStrength, 55);
+    for (uint32_t g = 0; g < 23; ++g) w.mgr.SetFieldValue(kGeneral, g, GF::Valour, 55);
     ASSERT_TRUE(journal.Record(EditKind::FieldEdit, kGeneral));
 
     ASSERT_EQ(journal.Count(), 1u);
     const EditFacts& facts = journal.Entry(0).facts;
     EXPECT_EQ(facts.table, kGeneral);
     EXPECT_EQ(facts.records, 23u);
-    EXPECT_EQ(facts.field, kStrength);
+    EXPECT_EQ(facts.field, GF::Valour);
     EXPECT_EQ(facts.delta, 5);
     EXPECT_EQ(facts.value, 55);
     EXPECT_EQ(journal.Entry(0).fieldSets.size(), 23u);
 
     journal.Undo();
-    for (uint32_t g = 0; g < 30; ++g) EXPECT_EQ(w.mgr.GetFieldValue(kGeneral, g, kStrength), 50) << "general " << g;
+    for (uint32_t g = 0; g < 30; ++g) EXPECT_EQ(w.mgr.GetFieldValue(kGeneral, g, GF::Valour), 50) << "general " << g;
 }
 
 TEST(EditJournalTest, FactsNameNoFieldOrValueThatDiffers) {
     World w;
     EditJournal journal(w.mgr);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
-    w.mgr.SetFieldValue(kGeneral, 2, kStrength, 70);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
+    w.mgr.SetFieldValue(kGeneral, 2, GF::Valour, 70);
     journal.Record(EditKind::FieldEdit, kGeneral);
-    w.mgr.SetFieldValue(kGeneral, 1, 43, 60);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 61);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Leadership, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 61);
     journal.Record(EditKind::FieldEdit, kGeneral);
 
     const EditFacts& values = journal.Entry(0).facts;
-    EXPECT_EQ(values.field, kStrength);
+    EXPECT_EQ(values.field, GF::Valour);
     EXPECT_FALSE(values.value.has_value());
     EXPECT_FALSE(values.delta.has_value());
     const EditFacts& fields = journal.Entry(1).facts;
@@ -205,9 +208,9 @@ TEST(EditJournalTest, FactsNameNoFieldOrValueThatDiffers) {
 
 TEST(EditJournalTest, NothingChangedIsNoEntry) {
     World w;
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
     EditJournal journal(w.mgr);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
     EXPECT_FALSE(journal.Record(EditKind::FieldEdit, kGeneral));
     EXPECT_EQ(journal.Count(), 0u);
 }
@@ -217,7 +220,7 @@ TEST(EditJournalTest, TheCleanPointFollowsSavesUndoAndRedo) {
     EditJournal journal(w.mgr);
     EXPECT_TRUE(journal.IsAtCleanPoint());
     for (int32_t v : {60, 61, 62}) {
-        w.mgr.SetFieldValue(kGeneral, 1, kStrength, v);
+        w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, v);
         journal.Record(EditKind::FieldEdit, kGeneral);
     }
     EXPECT_FALSE(journal.IsAtCleanPoint());
@@ -229,7 +232,7 @@ TEST(EditJournalTest, TheCleanPointFollowsSavesUndoAndRedo) {
     EXPECT_TRUE(journal.IsAtCleanPoint());
 
     journal.JumpTo(1);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 70);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 70);
     journal.Record(EditKind::FieldEdit, kGeneral);
     journal.JumpTo(3);
     EXPECT_FALSE(journal.IsAtCleanPoint()) << "the saved state was dropped with the undone entries";
@@ -241,7 +244,7 @@ TEST(EditJournalTest, JumpToGoesBackAndForwardToThatPoint) {
     EditJournal journal(w.mgr);
     std::vector<Snapshot> points{Take(w.mgr)};
     for (uint32_t g = 0; g < 4; ++g) {
-        w.mgr.SetFieldValue(kGeneral, g, kStrength, 90);
+        w.mgr.SetFieldValue(kGeneral, g, GF::Valour, 90);
         journal.Record(EditKind::FieldEdit, kGeneral);
         points.push_back(Take(w.mgr));
     }
@@ -255,9 +258,9 @@ TEST(EditJournalTest, JumpToGoesBackAndForwardToThatPoint) {
 TEST(EditJournalTest, ClearForgetsTheEntriesAndTakesTheDataAsTheyAre) {
     World w;
     EditJournal journal(w.mgr);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
     journal.Record(EditKind::FieldEdit, kGeneral);
-    w.mgr.SetFieldValue(kGeneral, 2, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 2, GF::Valour, 60);
     journal.Clear();
     EXPECT_EQ(journal.Count(), 0u);
     EXPECT_FALSE(journal.CanUndo());
@@ -268,20 +271,20 @@ TEST(EditJournalTest, ClearForgetsTheEntriesAndTakesTheDataAsTheyAre) {
 TEST(EditJournalTest, ASaveChangingTheDataIsNoEntry) {
     World w;
     EditJournal journal(w.mgr);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
     journal.Record(EditKind::FieldEdit, kGeneral);
     w.mgr.Database().Member(DbMember::ChangeStamp)[0] = 9;
     journal.MarkClean();
     EXPECT_FALSE(journal.Record(EditKind::FieldEdit, kGeneral));
     journal.Undo();
     EXPECT_EQ(w.mgr.Database().Member(DbMember::ChangeStamp)[0], 9) << "the save's change stays";
-    EXPECT_EQ(w.mgr.GetFieldValue(kGeneral, 1, kStrength), 0);
+    EXPECT_EQ(w.mgr.GetFieldValue(kGeneral, 1, GF::Valour), 0);
 }
 
 TEST(EditJournalTest, AnEntryHoldsOnlyWhatChanged) {
     World w;
     EditJournal journal(w.mgr);
-    w.mgr.SetFieldValue(kGeneral, 1, kStrength, 60);
+    w.mgr.SetFieldValue(kGeneral, 1, GF::Valour, 60);
     journal.Record(EditKind::FieldEdit, kGeneral);
     ASSERT_TRUE(w.mgr.AssignForceList(20, 1, 9));
     journal.Record(EditKind::Affiliation, kGeneral);

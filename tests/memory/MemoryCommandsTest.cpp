@@ -15,6 +15,9 @@
 #include "database/GameText.h"
 #include "database/TableId.h"
 #include "database/Versions.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "gamelink/TransferLayout.h"
 #include "textenc/Utf.h"
 
@@ -32,11 +35,13 @@ struct UntransferredColumn {
     const char* why;
 };
 constexpr UntransferredColumn kUntransferred[] = {
-    {kBase, 44, "the first tactic comes from a base list that is not transferred"},
-    {kBuilding, 2, "the game holds a pointer to the building's map tile where the file holds its index"},
-    {kBuilding, 7, "the column is worked out from the map tile's index"},
-    {kBuilding, 8, "the column is worked out from the map tile's index"},
-    {kBuilding, 9, "the district is found through the building's map tile, and map tiles are not read"},
+    {kBase, BaseField::FirstTactic, "the first tactic comes from a base list that is not transferred"},
+    {kBuilding, BuildingField::Tile,
+     "the game holds a pointer to the building's map tile where the file holds its index"},
+    {kBuilding, BuildingField::X, "the column is worked out from the map tile's index"},
+    {kBuilding, BuildingField::Y, "the column is worked out from the map tile's index"},
+    {kBuilding, BuildingField::District,
+     "the district is found through the building's map tile, and map tiles are not read"},
 };
 
 bool Untransferred(uint32_t table, size_t column) {
@@ -113,10 +118,14 @@ protected:
 
 ScenarioSamples* MemoryCommandsTest::samples_ = nullptr;
 
+using G = GeneralLayout;
+using GF = GeneralField;
+
+// A field identifier as the command line takes it.
+std::string Id(uint32_t field) { return std::to_string(field); }
+
 constexpr uint32_t kGeneralIndex = 5;
-constexpr uint32_t kGeneralRecord = 504;
-constexpr uint32_t kForceRecord = 400;
-constexpr uint32_t kCurrentDateField = 30;
+constexpr uint32_t kGeneralRecord = GeneralLayout::kSize;
 
 }  // namespace
 
@@ -232,9 +241,10 @@ TEST_F(MemoryCommandsTest, SetStoresFieldsAtTheGamesAddresses) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"number", "44", "77", false, 444, LittleEndian(77)},
-        {"pointer to a force", "13", "3", false, 328, LittleEndian(force + 3 * kForceRecord)},
-        {"given name", "4", "山田", true, 15, name},
+        {"number", Id(GF::Valour), "77", false, G::kValour, LittleEndian(77)},
+        {"pointer to a force", Id(GF::RefusedForce), "3", false, G::kRefusedForce,
+         LittleEndian(force + 3 * ForceLayout::kSize)},
+        {"given name", Id(GF::GivenName), "山田", true, G::kGivenName, name},
     };
     const std::string index = std::to_string(kGeneralIndex);
     for (const Case& c : cases) {
@@ -250,9 +260,9 @@ TEST_F(MemoryCommandsTest, SetStoresFieldsAtTheGamesAddresses) {
     ExpectDumpsAgree(copy, "ja", *game);
 
     // No force: a null pointer in the game, read back as 0xFFFF.
-    EXPECT_EQ(Cli({"memory", "set", "General", index, "13", "-1", "--pid", Pid(*game)}).exitCode, 0);
-    EXPECT_EQ(Peek(*game, general + 328, 4), LittleEndian(0));
-    EXPECT_EQ(Cli({"memory", "get", "General", index, "13", "--pid", Pid(*game)}).out, "65535\t\n");
+    EXPECT_EQ(Cli({"memory", "set", "General", index, Id(GF::RefusedForce), "-1", "--pid", Pid(*game)}).exitCode, 0);
+    EXPECT_EQ(Peek(*game, general + G::kRefusedForce, 4), LittleEndian(0));
+    EXPECT_EQ(Cli({"memory", "get", "General", index, Id(GF::RefusedForce), "--pid", Pid(*game)}).out, "65535\t\n");
 }
 
 TEST_F(MemoryCommandsTest, BuildingsKeepTheirTilePointersAndNoTileIsWrittenAsNull) {
@@ -263,10 +273,11 @@ TEST_F(MemoryCommandsTest, BuildingsKeepTheirTilePointersAndNoTileIsWrittenAsNul
     ASSERT_GE(records.size(), 2u);
     ASSERT_LT(records.size(), kTables[kBuilding].expansionCount);
     const auto tileField = [&](uint32_t building) {
-        return TableAddress(*game, "Building") + building * kTables[kBuilding].gameRecordSize + 8;
+        return TableAddress(*game, "Building") + building * kTables[kBuilding].gameRecordSize + BuildingLayout::kTile;
     };
     const auto tilePointer = [](const json& record) {
-        return LittleEndian(gamesim::kMapTilesStart + record["values"][2].get<uint32_t>() * kTables[kMapTile].gameRecordSize);
+        const uint32_t tile = record["values"][BuildingField::Tile].get<uint32_t>();
+        return LittleEndian(gamesim::kMapTilesStart + tile * kTables[kMapTile].gameRecordSize);
     };
     const uint32_t edited = records[0]["index"];
     const uint32_t kept = records[1]["index"];
@@ -276,7 +287,8 @@ TEST_F(MemoryCommandsTest, BuildingsKeepTheirTilePointersAndNoTileIsWrittenAsNul
     EXPECT_EQ(Peek(*game, tileField(unused), 4), LittleEndian(0));
 
     for (const char* none : {"-1", "65535"}) {
-        const ProgramRun run = Cli({"memory", "set", "Building", std::to_string(edited), "2", none, "--pid", Pid(*game)});
+        const ProgramRun run =
+            Cli({"memory", "set", "Building", std::to_string(edited), Id(BuildingField::Tile), none, "--pid", Pid(*game)});
         EXPECT_EQ(run.exitCode, 0) << none << run.err;
         EXPECT_EQ(Peek(*game, tileField(edited), 4), LittleEndian(0)) << none;
         EXPECT_EQ(Peek(*game, tileField(kept), 4), tilePointer(records[1])) << none;
@@ -295,9 +307,9 @@ TEST_F(MemoryCommandsTest, SetThatTheFieldOrTheCommandLineRefusesWritesNothing) 
         int exitCode;
     };
     const Case cases[] = {
-        {"read-only field", {"General", index, "16", "3"}, 3},
-        {"not a number", {"General", index, "44", "many"}, 1},
-        {"no such table", {"Nowhere", index, "44", "3"}, 1},
+        {"read-only field", {"General", index, Id(GF::ShownInfantry), "3"}, 3},
+        {"not a number", {"General", index, Id(GF::Valour), "many"}, 1},
+        {"no such table", {"Nowhere", index, Id(GF::Valour), "3"}, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"memory", "set"};
@@ -310,8 +322,8 @@ TEST_F(MemoryCommandsTest, SetThatTheFieldOrTheCommandLineRefusesWritesNothing) 
 
 TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
     auto game = Game("7");
-    const uint32_t strength = TableAddress(*game, "General") + kGeneralIndex * kGeneralRecord + 444;
-    const std::vector<uint8_t> record = Peek(*game, strength - 444, kGeneralRecord);
+    const uint32_t strength = TableAddress(*game, "General") + kGeneralIndex * kGeneralRecord + G::kValour;
+    const std::vector<uint8_t> record = Peek(*game, strength - G::kValour, kGeneralRecord);
 
     // Read, then the game moves on before the save: nothing is written.
     ProcessGameLink link;
@@ -320,17 +332,17 @@ TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
     ASSERT_TRUE(session.Attach(game->Pid()));
     ASSERT_EQ(session.DetectVersion(), 7u);
     ASSERT_TRUE(session.Load(*data).IsDone());
-    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, GF::Valour, FieldValue(int32_t{91})), 1);
     ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
     EXPECT_EQ(session.Save(*data).status, SourceStatus::ChangedOutside);
-    EXPECT_EQ(Peek(*game, strength - 444, kGeneralRecord), record);
+    EXPECT_EQ(Peek(*game, strength - G::kValour, kGeneralRecord), record);
 
     // Read again, the save goes through. It also sets the game's date, and keeps that as the
     // stamp: a second save is let through too.
     ASSERT_TRUE(session.Load(*data).IsDone());
-    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, 44, FieldValue(int32_t{91})), 1);
+    ASSERT_EQ(data->SetFieldValue(kGeneral, kGeneralIndex, GF::Valour, FieldValue(int32_t{91})), 1);
     const Bytes12 date = {0x2A, 0x06, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0};  // 1578-4-9
-    ASSERT_EQ(data->SetFieldValue(kGlobalInfo, 0, kCurrentDateField, FieldValue(date)), 1);
+    ASSERT_EQ(data->SetFieldValue(kGlobalInfo, 0, GlobalInfoField::CurrentDate, FieldValue(date)), 1);
     EXPECT_TRUE(session.Save(*data).IsDone());
     EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(91));
     EXPECT_EQ(Peek(*game, TableAddress(*game, "GlobalInfo") + kChangeStampOffset, 12),
@@ -339,7 +351,8 @@ TEST_F(MemoryCommandsTest, SaveAfterTheGameMovedOnIsRefused) {
 
     // Each memory set reads the game first, so a game that moved on before it is written to.
     ASSERT_EQ(game->Command("advance").value_or("").rfind("date", 0), 0u);
-    const ProgramRun run = Cli({"memory", "set", "General", std::to_string(kGeneralIndex), "44", "92", "--pid", Pid(*game)});
+    const ProgramRun run =
+        Cli({"memory", "set", "General", std::to_string(kGeneralIndex), Id(GF::Valour), "92", "--pid", Pid(*game)});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Peek(*game, strength, 4), LittleEndian(92));
 }

@@ -10,12 +10,36 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
 #include "database/GameText.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/ScenarioLayout.h"
+#include "database/layouts/PeopleLayout.h"
 
 using namespace tavrin;
 
 namespace samplecheck {
 
 namespace {
+
+using Ba = BaseLayout;
+using Bu = BuildingLayout;
+using Co = CorpsLayout;
+using CR = CourtRankLayout;
+using CT = CastleTypeLayout;
+using Cu = CultureLayout;
+using Di = DistrictLayout;
+using Fa = FacilityLayout;
+using Fo = ForceLayout;
+using Ge = GeneralLayout;
+using GI = GlobalInfoLayout;
+using It = ItemLayout;
+using O = OfficeLayout;
+using OFo = OtherForceLayout;
+using Pr = ProvinceLayout;
+using Re = RenameLayout;
+using Te = TechnologyLayout;
+using Ti = MapTileLayout;
+using TT = TroopTypeLayout;
 
 constexpr uint32_t kTiles = kMapWidth * kMapHeight;
 constexpr std::string_view kMagic = "TAVRINSCENARIOVERSION00";
@@ -114,8 +138,8 @@ private:
         buildingTiles_.assign(Count(kBuilding), 0);
         districtTiles_.assign(Count(kDistrict), 0);
         for (uint32_t t = 0; t < kTiles; ++t) {
-            const uint32_t building = Word(kMapTile, t, 8);
-            const uint32_t district = Word(kMapTile, t, 12);
+            const uint32_t building = Word(kMapTile, t, Ti::kBuilding);
+            const uint32_t district = Word(kMapTile, t, Ti::kDistrict);
             if (building < buildingTiles_.size()) ++buildingTiles_[building];
             if (district < districtTiles_.size()) ++districtTiles_[district];
         }
@@ -136,23 +160,26 @@ private:
 
     void Forces() {
         for (uint32_t f = 0; f < Count(kForce); ++f) {
-            const std::vector<uint32_t> corps = List(kForce, f, 68);
+            const std::vector<uint32_t> corps = List(kForce, f, Fo::kCorpsList);
             std::vector<uint32_t> places = Vector(kForce, f, 52);
             if (!InUse(kForce, f)) {
-                if (!corps.empty() || !List(kForce, f, 152).empty() || !List(kForce, f, 164).empty() ||
-                    !List(kForce, f, 176).empty() || !db_.SlotAs<IndexMap>(Rec(kForce, f) + 128)->Entries().empty()) {
+                if (!corps.empty() || !List(kForce, f, Fo::kItems).empty() || !List(kForce, f, Fo::kOffices).empty() ||
+                    !List(kForce, f, Fo::kCourtRanks).empty() ||
+                    !db_.SlotAs<IndexMap>(Rec(kForce, f) + Fo::kAlliances)->Entries().empty()) {
                     Fail("Force ", f, ": not in use but has corps, items, titles or relations");
                 }
                 continue;
             }
-            const uint32_t daimyo = Word(kForce, f, 188);
+            const uint32_t daimyo = Word(kForce, f, Fo::kDaimyo);
             if (daimyo >= Count(kGeneral)) {
                 Fail("Force ", f, ": daimyo ", daimyo, " is no general");
             } else {
-                const uint32_t c = Word(kGeneral, daimyo, 324);
-                if (!InUse(kCorps, c) || Word(kCorps, c, 8) != f) Fail("Force ", f, ": daimyo serves no corps of the force");
+                const uint32_t c = Word(kGeneral, daimyo, Ge::kCorps);
+                if (!InUse(kCorps, c) || Word(kCorps, c, Co::kForce) != f) {
+                    Fail("Force ", f, ": daimyo serves no corps of the force");
+                }
             }
-            ListMatches("corps list of force", kForce, f, 68, kCorps, 8);
+            ListMatches("corps list of force", kForce, f, Fo::kCorpsList, kCorps, Co::kForce);
             const auto free = std::find(places.begin(), places.end(), 0xFFFFu);
             if (std::any_of(free, places.end(), [](uint32_t v) { return v != 0xFFFFu; })) {
                 Fail("Force ", f, ": corps vector has a corps after a free place");
@@ -162,13 +189,13 @@ private:
             std::sort(placed.begin(), placed.end());
             std::sort(listed.begin(), listed.end());
             if (placed != listed) Fail("Force ", f, ": corps vector and corps list differ");
-            const uint32_t home = Word(kForce, f, 284);
-            if (!IsNone(home) && (home >= Count(kBase) || Word(kCorps, Word(kBase, home, 264), 8) != f)) {
+            const uint32_t home = Word(kForce, f, Fo::kHomeBase);
+            if (!IsNone(home) && (home >= Count(kBase) || Word(kCorps, Word(kBase, home, Ba::kCorps), Co::kForce) != f)) {
                 Fail("Force ", f, ": home base ", home, " is not the force's");
             }
-            ListMatches("item list of force", kForce, f, 152, kItem, 208);
-            ListMatches("office list of force", kForce, f, 164, kOffice, 40);
-            ListMatches("court rank list of force", kForce, f, 176, kCourtRank, 48);
+            ListMatches("item list of force", kForce, f, Fo::kItems, kItem, It::kForce);
+            ListMatches("office list of force", kForce, f, Fo::kOffices, kOffice, O::kForce);
+            ListMatches("court rank list of force", kForce, f, Fo::kCourtRanks, kCourtRank, CR::kForce);
             for (const uint16_t mapOffset : {128, 140}) {
                 for (const auto& [other, value] : db_.SlotAs<IndexMap>(Rec(kForce, f) + mapOffset)->Entries()) {
                     const IndexMap* back = InUse(kForce, other) && other != f
@@ -190,67 +217,71 @@ private:
     void Corps() {
         for (uint32_t c = 0; c < Count(kCorps); ++c) {
             if (!InUse(kCorps, c)) {
-                if (!IsNone(Word(kCorps, c, 4)) || !List(kCorps, c, 128).empty() || !List(kCorps, c, 140).empty()) {
+                if (!IsNone(Word(kCorps, c, Co::kCommander)) || !List(kCorps, c, Co::kBases).empty() ||
+                    !List(kCorps, c, Co::kCharList).empty()) {
                     Fail("Corps ", c, ": not in use but has a commander, bases or generals");
                 }
                 continue;
             }
-            if (!InUse(kForce, Word(kCorps, c, 8))) Fail("Corps ", c, ": its force is not in use");
-            const uint32_t commander = Word(kCorps, c, 4);
-            if (commander >= Count(kGeneral) || Word(kGeneral, commander, 324) != c) {
+            if (!InUse(kForce, Word(kCorps, c, Co::kForce))) Fail("Corps ", c, ": its force is not in use");
+            const uint32_t commander = Word(kCorps, c, Co::kCommander);
+            if (commander >= Count(kGeneral) || Word(kGeneral, commander, Ge::kCorps) != c) {
                 Fail("Corps ", c, ": commander ", commander, " is not of the corps");
             }
-            if (List(kCorps, c, 128).empty()) Fail("Corps ", c, ": holds no base");
-            ListMatches("base list of corps", kCorps, c, 128, kBase, 264);
-            ListMatches("general list of corps", kCorps, c, 140, kGeneral, 324);
+            if (List(kCorps, c, Co::kBases).empty()) Fail("Corps ", c, ": holds no base");
+            ListMatches("base list of corps", kCorps, c, Co::kBases, kBase, Ba::kCorps);
+            ListMatches("general list of corps", kCorps, c, Co::kCharList, kGeneral, Ge::kCorps);
         }
     }
 
-    bool StaysAt(uint32_t g, uint32_t base) const { return Word(kGeneral, g, 384) == 3 && Word(kGeneral, g, 376) == base; }
+    bool StaysAt(uint32_t g, uint32_t base) const {
+        return Word(kGeneral, g, Ge::kLocationMode) == LocationMode::StayingAtBase &&
+               Word(kGeneral, g, Ge::kLocationBase) == base;
+    }
 
     void Bases() {
         std::vector<uint32_t> listings(Count(kGeneral), 0);
         for (uint32_t b = 0; b < Count(kBase); ++b) {
             for (const auto [list, state] : {std::array<uint32_t, 2>{212, 7}, {236, 3}, {248, 2}}) {
                 for (const uint32_t g : List(kBase, b, static_cast<uint16_t>(list))) {
-                    if (g >= Count(kGeneral) || !StaysAt(g, b) || Word(kGeneral, g, 392) != state) {
+                    if (g >= Count(kGeneral) || !StaysAt(g, b) || Word(kGeneral, g, Ge::kAppearance) != state) {
                         Fail("Base ", b, ": general ", g, " in list ", list, " does not stay there as state ", state);
                     } else {
                         ++listings[g];
                     }
                 }
             }
-            for (const uint32_t t : List(kBase, b, 200)) {
+            for (const uint32_t t : List(kBase, b, Ba::kTactics)) {
                 if (!InUse(kTactic, t)) Fail("Base ", b, ": tactic ", t, " is not in use");
             }
             if (!InUse(kBase, b)) continue;
-            const uint32_t name = Word(kBase, b, 260);
+            const uint32_t name = Word(kBase, b, Ba::kName);
             if (name >= Count(kBaseName) || mgr_.Pool().Slot(TS::BaseName, name)[0] == 0) Fail("Base ", b, ": no name");
-            const uint32_t corps = Word(kBase, b, 264);
+            const uint32_t corps = Word(kBase, b, Ba::kCorps);
             if (!InUse(kCorps, corps)) Fail("Base ", b, ": corps ", corps, " is not in use");
-            const uint32_t lord = Word(kBase, b, 268);
-            if (!IsNone(lord) && (lord >= Count(kGeneral) || Word(kGeneral, lord, 324) != corps || !StaysAt(lord, b))) {
+            const uint32_t lord = Word(kBase, b, Ba::kLord);
+            if (!IsNone(lord) && (lord >= Count(kGeneral) || Word(kGeneral, lord, Ge::kCorps) != corps || !StaysAt(lord, b))) {
                 Fail("Base ", b, ": castle lord ", lord, " is not of the corps at the base");
             }
-            const uint32_t building = Word(kBase, b, 272);
-            const uint32_t district = Word(kBase, b, 276);
+            const uint32_t building = Word(kBase, b, Ba::kBuilding);
+            const uint32_t district = Word(kBase, b, Ba::kDistrict);
             if (!InUse(kBuilding, building)) {
                 Fail("Base ", b, ": building ", building, " is not in use");
                 continue;
             }
-            if (Word(kBuilding, building, 28) != 1 || Word(kBuilding, building, 32) != b) {
+            if (Word(kBuilding, building, Bu::kOwnerKind) != 1 || Word(kBuilding, building, Bu::kOwner) != b) {
                 Fail("Base ", b, ": its building is not owned by it");
             }
-            if (!InUse(kDistrict, district) || Word(kMapTile, Word(kBuilding, building, 8), 12) != district) {
+            if (!InUse(kDistrict, district) || Word(kMapTile, Word(kBuilding, building, Bu::kTile), Ti::kDistrict) != district) {
                 Fail("Base ", b, ": district ", district, " is not where its building stands");
             }
-            const uint32_t size = Word(kFacility, Word(kBuilding, building, 4), 132);
-            for (const uint32_t t : Footprint(Word(kBuilding, building, 8), size)) {
-                if (Word(kMapTile, t, 4) != b) Fail("Base ", b, ": tile ", t, " of its castle does not name it");
+            const uint32_t size = Word(kFacility, Word(kBuilding, building, Bu::kFacility), Fa::kSizeX);
+            for (const uint32_t t : Footprint(Word(kBuilding, building, Bu::kTile), size)) {
+                if (Word(kMapTile, t, Ti::kBase) != b) Fail("Base ", b, ": tile ", t, " of its castle does not name it");
             }
         }
         for (uint32_t g = 0; g < Count(kGeneral); ++g) {
-            if (Word(kGeneral, g, 384) == 3 && listings[g] != 1) {
+            if (Word(kGeneral, g, Ge::kLocationMode) == LocationMode::StayingAtBase && listings[g] != 1) {
                 Fail("General ", g, ": stays at a base but is in ", listings[g], " of its lists");
             }
         }
@@ -259,17 +290,17 @@ private:
     void Districts() {
         std::vector<std::set<uint32_t>> standing(Count(kDistrict));
         for (uint32_t n = 0; n < Count(kBuilding); ++n) {
-            if (!InUse(kBuilding, n) || Word(kBuilding, n, 8) >= kTiles) continue;
-            const uint32_t d = Word(kMapTile, Word(kBuilding, n, 8), 12);
+            if (!InUse(kBuilding, n) || Word(kBuilding, n, Bu::kTile) >= kTiles) continue;
+            const uint32_t d = Word(kMapTile, Word(kBuilding, n, Bu::kTile), Ti::kDistrict);
             if (d < standing.size()) standing[d].insert(n);
         }
         for (uint32_t d = 0; d < Count(kDistrict); ++d) {
-            const std::vector<uint32_t> buildings = List(kDistrict, d, 60);
+            const std::vector<uint32_t> buildings = List(kDistrict, d, Di::kBuildings);
             if (!InUse(kDistrict, d)) {
                 if (!buildings.empty() || districtTiles_[d] != 0) Fail("District ", d, ": not in use but has buildings or tiles");
                 continue;
             }
-            if (Word(kDistrict, d, 52) >= Count(kProvince)) Fail("District ", d, ": no province");
+            if (Word(kDistrict, d, Di::kProvince) >= Count(kProvince)) Fail("District ", d, ": no province");
             if (districtTiles_[d] == 0) Fail("District ", d, ": no tile");
             const std::set<uint32_t>& expected = standing[d];
             if (std::set<uint32_t>(buildings.begin(), buildings.end()) != expected || buildings.size() != expected.size()) {
@@ -280,36 +311,36 @@ private:
 
     void Buildings() {
         for (uint32_t n = 0; n < Count(kBuilding); ++n) {
-            const uint32_t widened = Word(kBuilding, n, 20);
+            const uint32_t widened = Word(kBuilding, n, Bu::kLp14);
             const uint8_t low = static_cast<uint8_t>(widened);
             if (widened != ((low & 0x50) != 0 ? 0xFFFFFF00u | low : low)) Fail("Building ", n, ": word 20 is no widened byte");
             if (!InUse(kBuilding, n)) {
                 if (buildingTiles_[n] != 0) Fail("Building ", n, ": not in use but on ", buildingTiles_[n], " tiles");
                 continue;
             }
-            const uint32_t kind = Word(kBuilding, n, 4);
-            const uint32_t position = Word(kBuilding, n, 8);
+            const uint32_t kind = Word(kBuilding, n, Bu::kFacility);
+            const uint32_t position = Word(kBuilding, n, Bu::kTile);
             if (kind >= Count(kFacility) || position >= kTiles) {
                 Fail("Building ", n, ": kind ", kind, " or position ", position, " out of range");
                 continue;
             }
-            const uint32_t size = Word(kFacility, kind, 132);
-            if (size != Word(kFacility, kind, 136) || size < 1 || size > 3) {
+            const uint32_t size = Word(kFacility, kind, Fa::kSizeX);
+            if (size != Word(kFacility, kind, Fa::kSizeY) || size < 1 || size > 3) {
                 Fail("Building ", n, ": facility ", kind, " has no square size of 1 to 3");
                 continue;
             }
             const std::vector<uint32_t> footprint = Footprint(position, size);
-            const uint32_t district = Word(kMapTile, position, 12);
+            const uint32_t district = Word(kMapTile, position, Ti::kDistrict);
             if (footprint.empty()) Fail("Building ", n, ": footprint leaves the map");
             for (const uint32_t t : footprint) {
-                if (Word(kMapTile, t, 8) != n || Word(kMapTile, t, 12) != district) {
+                if (Word(kMapTile, t, Ti::kBuilding) != n || Word(kMapTile, t, Ti::kDistrict) != district) {
                     Fail("Building ", n, ": tile ", t, " of its footprint names another building or district");
                 }
             }
             if (buildingTiles_[n] != footprint.size()) Fail("Building ", n, ": on ", buildingTiles_[n], " tiles");
-            const uint32_t ownerKind = Word(kBuilding, n, 28);
-            const uint32_t owner = Word(kBuilding, n, 32);
-            if ((ownerKind == 1 && (owner >= Count(kBase) || Word(kBase, owner, 272) != n)) ||
+            const uint32_t ownerKind = Word(kBuilding, n, Bu::kOwnerKind);
+            const uint32_t owner = Word(kBuilding, n, Bu::kOwner);
+            if ((ownerKind == 1 && (owner >= Count(kBase) || Word(kBase, owner, Ba::kBuilding) != n)) ||
                 (ownerKind == 2 && !InUse(kForce, owner)) || ownerKind > 2) {
                 Fail("Building ", n, ": owner ", ownerKind, "/", owner, " does not hold it");
             }
@@ -318,12 +349,12 @@ private:
 
     void Tiles() {
         for (uint32_t t = 0; t < kTiles; ++t) {
-            const uint32_t base = Word(kMapTile, t, 4);
-            const uint32_t building = Word(kMapTile, t, 8);
-            const uint32_t district = Word(kMapTile, t, 12);
+            const uint32_t base = Word(kMapTile, t, Ti::kBase);
+            const uint32_t building = Word(kMapTile, t, Ti::kBuilding);
+            const uint32_t district = Word(kMapTile, t, Ti::kDistrict);
             if (!NoneOrInUse(kDistrict, district)) Fail("Tile ", t, ": district ", district, " not in use");
             if (!NoneOrInUse(kBuilding, building)) Fail("Tile ", t, ": building ", building, " not in use");
-            if (!IsNone(base) && (base >= Count(kBase) || Word(kBase, base, 272) != building)) {
+            if (!IsNone(base) && (base >= Count(kBase) || Word(kBase, base, Ba::kBuilding) != building)) {
                 Fail("Tile ", t, ": base ", base, " does not stand on it");
             }
             const uint8_t* tile = Rec(kMapTile, t);
@@ -344,17 +375,19 @@ private:
             for (uint16_t at = 300; at <= 332; at += 4) {
                 if (Word(kGeneral, g, at) > 0xFFFF) Fail("General ", g, ": word ", at, " beyond 16 bits");
             }
-            const uint32_t corps = Word(kGeneral, g, 324);
+            const uint32_t corps = Word(kGeneral, g, Ge::kCorps);
             if (!NoneOrInUse(kCorps, corps)) Fail("General ", g, ": corps ", corps, " not in use");
-            if (!IsNone(corps) && Word(kGeneral, g, 392) != 7) Fail("General ", g, ": in a corps but not serving");
+            if (!IsNone(corps) && Word(kGeneral, g, Ge::kAppearance) != GeneralAppearance::Serving) {
+                Fail("General ", g, ": in a corps but not serving");
+            }
             for (const auto [word, table, holder] : {std::array<uint32_t, 3>{320, kOffice, 44}, {316, kCourtRank, 52}}) {
                 const uint32_t title = Word(kGeneral, g, static_cast<uint16_t>(word));
                 if (!IsNone(title) && (!InUse(table, title) || Word(table, title, static_cast<uint16_t>(holder)) != g)) {
                     Fail("General ", g, ": title ", title, " of table ", table, " is not held by it");
                 }
             }
-            const uint32_t spouse = Word(kGeneral, g, 308);
-            if (!IsNone(spouse) && (spouse >= Count(kGeneral) || spouse == g || Word(kGeneral, spouse, 308) != g)) {
+            const uint32_t spouse = Word(kGeneral, g, Ge::kSpouse);
+            if (!IsNone(spouse) && (spouse >= Count(kGeneral) || spouse == g || Word(kGeneral, spouse, Ge::kSpouse) != g)) {
                 Fail("General ", g, ": spouse ", spouse, " is not married to it");
             }
             for (const uint16_t parent : {300, 304}) {
@@ -364,15 +397,18 @@ private:
             for (const uint16_t force : {328, 332}) {
                 if (!NoneOrInUse(kForce, Word(kGeneral, g, force))) Fail("General ", g, ": force word ", force, " not in use");
             }
-            if (!NoneOrBelow(kProvince, Word(kGeneral, g, 312))) Fail("General ", g, ": no province");
-            ListMatches("item list of general", kGeneral, g, 288, kItem, 212);
-            const uint32_t mode = Word(kGeneral, g, 384);
-            if (mode == 3 ? Word(kGeneral, g, 376) >= Count(kBase) : Word(kGeneral, g, 376) != 0) {
-                Fail("General ", g, ": location ", mode, "/", Word(kGeneral, g, 376), " names no base");
+            if (!NoneOrBelow(kProvince, Word(kGeneral, g, Ge::kProvince))) Fail("General ", g, ": no province");
+            ListMatches("item list of general", kGeneral, g, Ge::kItems, kItem, It::kGeneral);
+            const uint32_t mode = Word(kGeneral, g, Ge::kLocationMode);
+            const uint32_t location = Word(kGeneral, g, Ge::kLocationBase);
+            if (mode == LocationMode::StayingAtBase ? location >= Count(kBase) : location != 0) {
+                Fail("General ", g, ": location ", mode, "/", location, " names no base");
             }
-            for (uint16_t i = 0; i < 5; ++i) {
-                const uint32_t aptitude = Word(kGeneral, g, 356 + 4 * i);
-                if (aptitude > 4 || Word(kGeneral, g, 336 + 4 * i) != aptitude) Fail("General ", g, ": aptitude ", i, " out of step");
+            for (uint16_t i = 0; i < Ge::kAptitudeCount; ++i) {
+                const uint32_t aptitude = Word(kGeneral, g, Ge::Aptitude(i));
+                if (aptitude > 4 || Word(kGeneral, g, Ge::ShownAptitude(i)) != aptitude) {
+                    Fail("General ", g, ": aptitude ", i, " out of step");
+                }
             }
             for (const uint16_t vector : {220, 236}) {
                 const std::vector<uint32_t> others = Vector(kGeneral, g, vector);
@@ -381,27 +417,33 @@ private:
                     Fail("General ", g, ": vector ", vector, " is not three other generals");
                 }
             }
-            for (const uint32_t t : List(kGeneral, g, 276)) {
+            for (const uint32_t t : List(kGeneral, g, Ge::kTactics)) {
                 if (!InUse(kTactic, t)) Fail("General ", g, ": tactic ", t, " not in use");
             }
-            if (Word(kGeneral, g, 392) > 8 || (Rec(kGeneral, g)[480] & ~0x0Du) != 0) Fail("General ", g, ": bad state or flags");
+            if (Word(kGeneral, g, Ge::kAppearance) > GeneralAppearance::NotAppearing ||
+                (Rec(kGeneral, g)[Ge::kFlags] & ~0x0Du) != 0) {
+                Fail("General ", g, ": bad state or flags");
+            }
         }
     }
 
     void Items() {
         for (uint32_t i = 0; i < Count(kItem); ++i) {
-            const uint32_t force = Word(kItem, i, 208);
-            const uint32_t general = Word(kItem, i, 212);
+            const uint32_t force = Word(kItem, i, It::kForce);
+            const uint32_t general = Word(kItem, i, It::kGeneral);
             if (!InUse(kItem, i)) {
                 if (!IsNone(force) || !IsNone(general)) Fail("Item ", i, ": not in use but held");
                 continue;
             }
             if (!NoneOrInUse(kForce, force) || !NoneOrBelow(kGeneral, general)) Fail("Item ", i, ": holder not in use");
             if (!IsNone(general) && general < Count(kGeneral)) {
-                const uint32_t corps = Word(kGeneral, general, 324);
-                if (!InUse(kCorps, corps) || Word(kCorps, corps, 8) != force) Fail("Item ", i, ": its general serves another force");
+                const uint32_t corps = Word(kGeneral, general, Ge::kCorps);
+                if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
+                    Fail("Item ", i, ": its general serves another force");
+                }
             }
-            if (Word(kItem, i, 220) > 10 || Word(kItem, i, 224) > 35 || (Rec(kItem, i)[228] & 3) > 1) {
+            if (Word(kItem, i, It::kGrade) > 10 || Word(kItem, i, It::kKind) > 35 ||
+                (Rec(kItem, i)[It::kStateAndOrigin] & 3) > 1) {
                 Fail("Item ", i, ": grade, kind or state out of range");
             }
         }
@@ -420,8 +462,8 @@ private:
             if (!IsNone(general) && (general >= Count(kGeneral) || Word(kGeneral, general, generalWord) != r)) {
                 Fail("Title ", r, " of table ", table, ": general ", general, " does not hold it");
             } else if (!IsNone(general) && !IsNone(force)) {
-                const uint32_t corps = Word(kGeneral, general, 324);
-                if (!InUse(kCorps, corps) || Word(kCorps, corps, 8) != force) {
+                const uint32_t corps = Word(kGeneral, general, Ge::kCorps);
+                if (!InUse(kCorps, corps) || Word(kCorps, corps, Co::kForce) != force) {
                     Fail("Title ", r, " of table ", table, ": general ", general, " serves another force than its holder");
                 }
             }
@@ -432,7 +474,7 @@ private:
     void Renames() {
         for (uint32_t n = 0; n < Count(kRename); ++n) {
             if (!InUse(kRename, n)) continue;
-            if (!NoneOrBelow(kGeneral, Word(kRename, n, 72)) || !NoneOrBelow(kBase, Word(kRename, n, 68))) {
+            if (!NoneOrBelow(kGeneral, Word(kRename, n, Re::kGeneral)) || !NoneOrBelow(kBase, Word(kRename, n, Re::kBase))) {
                 Fail("Rename ", n, ": general or base out of range");
             }
         }
@@ -440,10 +482,11 @@ private:
 
     void Catalogue() {
         for (uint32_t p = 0; p < Count(kProvince); ++p) {
-            if (Word(kProvince, p, 4) >= Count(kRegion)) Fail("Province ", p, ": no region");
+            if (Word(kProvince, p, Pr::kRegion) >= Count(kRegion)) Fail("Province ", p, ": no region");
         }
         for (uint32_t f = 0; f < Count(kFacility); ++f) {
-            if (!NoneOrBelow(kTechnology, Word(kFacility, f, 140)) || !NoneOrBelow(kCulture, Word(kFacility, f, 144))) {
+            if (!NoneOrBelow(kTechnology, Word(kFacility, f, Fa::kTechnology)) ||
+                !NoneOrBelow(kCulture, Word(kFacility, f, Fa::kCulture))) {
                 Fail("Facility ", f, ": technology or culture out of range");
             }
         }
@@ -456,25 +499,28 @@ private:
             }
         }
         for (uint32_t t = 0; t < Count(kTroopType); ++t) {
-            for (const uint32_t tactic : List(kTroopType, t, 72)) {
+            for (const uint32_t tactic : List(kTroopType, t, TT::kTactics)) {
                 if (!InUse(kTactic, tactic)) Fail("Troop type ", t, ": tactic ", tactic, " not in use");
             }
         }
         for (uint32_t t = 0; t < Count(kTechnology); ++t) {
-            const uint32_t required = Word(kTechnology, t, 84);
+            const uint32_t required = Word(kTechnology, t, Te::kRequired);
             if (!NoneOrBelow(kTechnology, required) || required == t) Fail("Technology ", t, ": requires itself or nothing");
         }
         for (uint32_t c = 0; c < Count(kCastleType); ++c) {
-            if (InUse(kCastleType, c) && !NoneOrBelow(kTechnology, Word(kCastleType, c, 100))) Fail("Castle type ", c, ": no technology");
+            if (InUse(kCastleType, c) && !NoneOrBelow(kTechnology, Word(kCastleType, c, CT::kTechnology))) {
+                Fail("Castle type ", c, ": no technology");
+            }
         }
         for (uint32_t o = 0; o < Count(kOtherForce); ++o) {
             if (!InUse(kOtherForce, o)) continue;
-            if (!NoneOrInUse(kBuilding, Word(kOtherForce, o, 4)) || !NoneOrInUse(kTactic, Word(kOtherForce, o, 132))) {
+            if (!NoneOrInUse(kBuilding, Word(kOtherForce, o, OFo::kBuilding)) ||
+                !NoneOrInUse(kTactic, Word(kOtherForce, o, OFo::kTactic))) {
                 Fail("Other force ", o, ": building or tactic not in use");
             }
         }
         for (uint32_t c = 0; c < Count(kCulture); ++c) {
-            for (const uint32_t required : List(kCulture, c, 96)) {
+            for (const uint32_t required : List(kCulture, c, Cu::kRequired)) {
                 if (required >= Count(kCulture)) Fail("Culture ", c, ": requires no culture");
             }
         }
@@ -485,7 +531,7 @@ private:
         for (const uint16_t word : {544, 760}) {
             if (!NoneOrInUse(kCorps, LoadU32(global + word))) Fail("GlobalInfo: corps word ", word, " not in use");
         }
-        for (const uint32_t c : List(kGlobalInfo, 0, 732)) {
+        for (const uint32_t c : List(kGlobalInfo, 0, GI::kCorpsList)) {
             if (!InUse(kCorps, c)) Fail("GlobalInfo: corps ", c, " in the list is not in use");
         }
     }

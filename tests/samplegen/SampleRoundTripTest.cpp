@@ -5,6 +5,7 @@
 
 #include "SampleChecks.h"
 #include "database/GameDataMgr.h"
+#include "datafiles/ScenarioFormat.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
 #include "samplegen/SampleScenario.h"
@@ -48,7 +49,7 @@ TEST_P(SampleRoundTripTest, SurvivesSavingAndLoading) {
     ASSERT_EQ(GenerateSampleScenario(generated, {c.expansion, c.language, c.seed}).status, SampleStatus::Generated);
     const tavrin::test::TempFolder folder;
     const std::filesystem::path file = folder / "sceda01.tvd";
-    const int fileKind = c.expansion ? 3 : 2;
+    const int fileKind = c.expansion ? scenario::kExpansionScenario : scenario::kBaseScenario;
     ASSERT_EQ(SaveScenario(generated, file, fileKind, c.language), 1);
 
     CGameDataMgr loaded;

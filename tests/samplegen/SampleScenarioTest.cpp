@@ -7,6 +7,10 @@
 #include "database/ContainerLayouts.h"
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "samplegen/SampleScenario.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
@@ -14,6 +18,17 @@
 using namespace tavrin;
 
 namespace {
+
+using Ba = BaseLayout;
+using Bu = BuildingLayout;
+using Co = CorpsLayout;
+using Di = DistrictLayout;
+using Fo = ForceLayout;
+using Ge = GeneralLayout;
+using GI = GlobalInfoLayout;
+using It = ItemLayout;
+using O = OfficeLayout;
+using Ti = MapTileLayout;
 
 struct SampleCase {
     const char* name;
@@ -179,8 +194,8 @@ TEST(SampleScenario, BothLanguagesTellTheSameWorldInTheirOwnEncoding) {
     ASSERT_EQ(GenerateSampleScenario(japanese, {true, kLanguageJapanese, 5}).status, SampleStatus::Generated);
     EXPECT_TRUE(std::equal(chinese.Pool().Data(), chinese.Pool().Data() + kTextPoolUnits, japanese.Pool().Data()));
     EXPECT_NE(chinese.Pool().Slot(TextSegment::ScenarioName, 0)[0], u'\0');
-    const uint8_t* name = chinese.GetRecord(kGlobalInfo, 0) + 4;
-    EXPECT_FALSE(std::equal(name, name + 23, japanese.GetRecord(kGlobalInfo, 0) + 4));
+    const uint8_t* name = chinese.GetRecord(kGlobalInfo, 0) + GI::kName;
+    EXPECT_FALSE(std::equal(name, name + 23, japanese.GetRecord(kGlobalInfo, 0) + GI::kName));
 }
 
 // The checker itself: each fault planted in a good sample is reported.
@@ -220,58 +235,63 @@ const Fault kFaults[] = {
     {"CorpsMissingFromItsForce",
      [](CGameDataMgr& m) {
          const uint32_t f = FirstForce(m);
-         List(m, kForce, f, 68).RemoveFirst(List(m, kForce, f, 68).Values().front());
+         List(m, kForce, f, Fo::kCorpsList).RemoveFirst(List(m, kForce, f, Fo::kCorpsList).Values().front());
      },
      "corps list of force"},
     {"CastleLordOfAnotherCorps",
      [](CGameDataMgr& m) {
-         const uint32_t b = First(m, kBase, [&](uint32_t i) { return Word(m, kBase, i, 268) != 0xFFFF; });
-         const uint32_t other = First(m, kGeneral, [&](uint32_t g) { return Word(m, kGeneral, g, 324) == 0xFFFF; });
-         SetWord(m, kBase, b, 268, other);
+         const uint32_t b = First(m, kBase, [&](uint32_t i) { return Word(m, kBase, i, Ba::kLord) != 0xFFFF; });
+         const uint32_t other = First(m, kGeneral, [&](uint32_t g) { return Word(m, kGeneral, g, Ge::kCorps) == 0xFFFF; });
+         SetWord(m, kBase, b, Ba::kLord, other);
      },
      "castle lord"},
     {"OneSidedMarriage",
      [](CGameDataMgr& m) {
-         const uint32_t g = First(m, kGeneral, [&](uint32_t i) { return Word(m, kGeneral, i, 308) != 0xFFFF; });
-         SetWord(m, kGeneral, Word(m, kGeneral, g, 308), 308, 0xFFFF);
+         const uint32_t g = First(m, kGeneral, [&](uint32_t i) { return Word(m, kGeneral, i, Ge::kSpouse) != 0xFFFF; });
+         SetWord(m, kGeneral, Word(m, kGeneral, g, Ge::kSpouse), Ge::kSpouse, 0xFFFF);
      },
      "is not married to it"},
     {"OneSidedAlliance",
      [](CGameDataMgr& m) {
          const uint32_t f = First(m, kForce, [&](uint32_t i) {
-             return m.IsRecordValid(kForce, i) && !m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, i) + 128)->Entries().empty();
+             return m.IsRecordValid(kForce, i) &&
+                    !m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, i) + Fo::kAlliances)->Entries().empty();
          });
-         IndexMap& map = *m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, f) + 128);
+         IndexMap& map = *m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, f) + Fo::kAlliances);
          const uint16_t other = map.Entries().begin()->first;
-         m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, other) + 128)->Erase(static_cast<uint16_t>(f));
+         m.Database().SlotAs<IndexMap>(m.GetRecord(kForce, other) + Fo::kAlliances)->Erase(static_cast<uint16_t>(f));
      },
      "is one-sided"},
     {"FootprintTileLost",
      [](CGameDataMgr& m) {
          const uint32_t n = FirstBuilding(m);
-         SetWord(m, kMapTile, Word(m, kBuilding, n, 8), 8, 0xFFFF);
+         SetWord(m, kMapTile, Word(m, kBuilding, n, Bu::kTile), Ti::kBuilding, 0xFFFF);
      },
      "of its footprint names another building"},
     {"ItemMissingFromItsGeneral",
      [](CGameDataMgr& m) {
-         const uint32_t i = First(m, kItem, [&](uint32_t t) { return m.IsRecordValid(kItem, t) && Word(m, kItem, t, 212) != 0xFFFF; });
-         List(m, kGeneral, Word(m, kItem, i, 212), 288).RemoveFirst(i);
+         const uint32_t i = First(m, kItem, [&](uint32_t t) { return m.IsRecordValid(kItem, t) && Word(m, kItem, t, It::kGeneral) != 0xFFFF; });
+         List(m, kGeneral, Word(m, kItem, i, It::kGeneral), Ge::kItems).RemoveFirst(i);
      },
      "item list of general"},
     {"OfficeHeldByAnotherGeneral",
      [](CGameDataMgr& m) {
-         const uint32_t o = First(m, kOffice, [&](uint32_t t) { return m.IsRecordValid(kOffice, t) && Word(m, kOffice, t, 44) != 0xFFFF; });
-         SetWord(m, kOffice, o, 44, Word(m, kOffice, o, 44) + 1);
+         const uint32_t o = First(m, kOffice, [&](uint32_t t) {
+             return m.IsRecordValid(kOffice, t) && Word(m, kOffice, t, O::kGeneral) != 0xFFFF;
+         });
+         SetWord(m, kOffice, o, O::kGeneral, Word(m, kOffice, o, O::kGeneral) + 1);
      },
      "does not hold it"},
-    {"HeaderNameOutOfStep", [](CGameDataMgr& m) { m.Database().Member(DbMember::ScenarioHeader)[449] ^= 0x01; },
+    {"HeaderNameOutOfStep",
+     [](CGameDataMgr& m) { m.Database().Member(DbMember::ScenarioHeader)[ScenarioHeaderLayout::kName] ^= 0x01; },
      "name copy"},
     {"PoolSlotOutOfStep", [](CGameDataMgr& m) { m.Pool().Slot(TextSegment::ForceName, FirstForce(m))[0] = u'?'; },
      "text pool slot differs"},
     {"BuildingMissingFromItsDistrict",
      [](CGameDataMgr& m) {
          const uint32_t n = FirstBuilding(m);
-         List(m, kDistrict, Word(m, kMapTile, Word(m, kBuilding, n, 8), 12), 60).RemoveFirst(n);
+         List(m, kDistrict, Word(m, kMapTile, Word(m, kBuilding, n, Bu::kTile), Ti::kDistrict), Di::kBuildings)
+             .RemoveFirst(n);
      },
      "building list differs"},
     {"TileListIndexPastThePool",
@@ -280,12 +300,12 @@ const Fault kFaults[] = {
          StoreU32(end, LoadU32(end) + 1);
      },
      "does not end"},
-    {"BuildingWordNotWidened", [](CGameDataMgr& m) { SetWord(m, kBuilding, FirstBuilding(m), 20, 0x10); },
+    {"BuildingWordNotWidened", [](CGameDataMgr& m) { SetWord(m, kBuilding, FirstBuilding(m), Bu::kLp14, 0x10); },
      "no widened byte"},
     {"GeneralOutsideItsCorpsList",
      [](CGameDataMgr& m) {
          const uint32_t c = First(m, kCorps, [&](uint32_t i) { return m.IsRecordValid(kCorps, i); });
-         List(m, kCorps, c, 140).RemoveFirst(List(m, kCorps, c, 140).Values().back());
+         List(m, kCorps, c, Co::kCharList).RemoveFirst(List(m, kCorps, c, Co::kCharList).Values().back());
      },
      "general list of corps"},
 };

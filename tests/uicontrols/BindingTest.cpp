@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/PeopleLayout.h"
 #include "ui/controls/editlogic/ApplyPlan.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 
@@ -69,7 +70,7 @@ TEST(FieldBindingTest, ADefaultBindingIsUnboundAndNeverWrites) {
 TEST(FieldBindingTest, ForEachRecordMergesTheResultsOfTheRecords) {
     const std::vector<uint32_t> records{10, 11, 12};
     CEditCtrlDataMgr binding;
-    binding.Bind(kGeneral, 43, 10, records.data(), 3);
+    binding.Bind(kGeneral, GeneralField::Leadership, 10, records.data(), 3);
     std::vector<uint32_t> visited;
     const int merged = binding.ForEachRecord([&](uint32_t r) {
         visited.push_back(r);

@@ -5,6 +5,7 @@
 
 #include "EditTestDatabase.h"
 #include "database/LabelProviders.h"
+#include "database/layouts/CatalogueLayout.h"
 #include "ui/controls/editlogic/CheckList.h"
 #include "ui/controls/editlogic/RecordFields.h"
 
@@ -153,15 +154,16 @@ TEST(CheckListTest, StoringUnchangedChecksKeepsTheContent) {
 TEST(CheckListTest, RecordContainerFindsTheRecordsOwnContainerBehindAField) {
     EditTestDatabase db;
     // Tactic field 22 is the vector at 80, field 23 the vector at 96; field 5 is a plain number.
-    Container* first = RecordContainer(db.mgr, kTactic, 4, 22);
-    Container* second = RecordContainer(db.mgr, kTactic, 4, 23);
+    Container* first = RecordContainer(db.mgr, kTactic, 4, TacticField::TroopTypes);
+    Container* second = RecordContainer(db.mgr, kTactic, 4, TacticField::TroopList2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_NE(std::get_if<IndexVector>(first), nullptr);
-    EXPECT_EQ(first, db.mgr.Database().Containers().Get(LoadU32(db.mgr.GetRecord(kTactic, 4) + 80)));
-    EXPECT_EQ(RecordContainer(db.mgr, kTactic, 4, 5), nullptr);
-    EXPECT_EQ(RecordContainer(db.mgr, kTactic, 72, 22), nullptr);
+    const uint8_t* tactic = db.mgr.GetRecord(kTactic, 4);
+    EXPECT_EQ(first, db.mgr.Database().Containers().Get(LoadU32(tactic + TacticLayout::kTroopTypes)));
+    EXPECT_EQ(RecordContainer(db.mgr, kTactic, 4, TacticField::Spirit), nullptr);
+    EXPECT_EQ(RecordContainer(db.mgr, kTactic, 72, TacticField::TroopTypes), nullptr);
     EXPECT_EQ(RecordContainer(db.mgr, kNoPage, 0, 22), nullptr);
 }
 

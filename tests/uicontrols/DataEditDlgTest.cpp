@@ -10,6 +10,10 @@
 #include <functional>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
 #include "ui/controls/editlogic/RecordFields.h"
 #include "ui/controls/widgets/EditCheckBox.h"
@@ -26,9 +30,9 @@ namespace {
 constexpr uint32_t kFile = 3;
 constexpr uint32_t kMemory = 0;
 
-// General words: 統率 (field 43) at 440, 武勇 (field 44) at 444.
-constexpr uint16_t kLeadershipWord = 440;
-constexpr uint16_t kValourWord = 444;
+// The words of 統率 and 武勇 of a general.
+constexpr uint16_t kLeadershipWord = GeneralLayout::kLeadership;
+constexpr uint16_t kValourWord = GeneralLayout::kValour;
 
 template <class T>
 T* Bound(CDataEditDlg& dlg, uint32_t field) {
@@ -141,7 +145,7 @@ void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
     EditDialogRequest request{kGeneral, 0, {1, 2}, kChineseExpansion, kFile, kEditAdd};
     const EditDialogOutcome outcome = RunWith(dlg, request, [&] {
         QCOMPARE(dlg.windowTitle(), QStringLiteral("多项修改"));
-        CGameEditTextBoxDef* leadership = Bound<CGameEditTextBoxDef>(dlg, 43);
+        CGameEditTextBoxDef* leadership = Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership);
         QVERIFY(leadership != nullptr);
         QCOMPARE(leadership->text(), QStringLiteral("0"));
         TypeInto(leadership, QStringLiteral("30"));
@@ -150,10 +154,10 @@ void DataEditDlgTest::addModeMovesEveryGeneralFromItsOwnValue() {
     });
     QVERIFY(outcome.accepted);
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 80);
-    QCOMPARE(db.Get(kGeneral, 2, 43), 120);
-    QCOMPARE(db.Get(kGeneral, 1, 44), 70);
-    QCOMPARE(db.Get(kGeneral, 2, 44), 80);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 80);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Leadership), 120);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Valour), 70);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Valour), 80);
     QVERIFY(dlg.findChildren<CGameEditTextBoxDef*>().isEmpty());
 }
 
@@ -187,15 +191,15 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
     std::optional<QString> report;
     const EditDialogOutcome outcome =
         RunWith(dlg, {kGeneral, 0, {1, 2, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("30"));
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 44), QStringLiteral("5"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("30"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Valour), QStringLiteral("5"));
             report = PressOkForReport(dlg);
         });
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 20);
-    QCOMPARE(db.Get(kGeneral, 2, 43), 20);
-    QCOMPARE(db.Get(kGeneral, 3, 43), 10);
-    QCOMPARE(db.Get(kGeneral, 3, 44), 10000);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 20);
+    QCOMPARE(db.Get(kGeneral, 2, GeneralField::Leadership), 20);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Leadership), 10);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Valour), 10000);
     QVERIFY(report.has_value());
     // Records without a name go by their index.
     QCOMPARE(*report, QStringLiteral("以下记录未被修改：\n"
@@ -207,12 +211,12 @@ void DataEditDlgTest::subtractNamesTheRecordsItLeftAndWhy() {
     // Nothing left behind: no report.
     const EditDialogOutcome quiet =
         RunWith(dlg, {kGeneral, 0, {1, 3}, kJapaneseExpansion, kFile, kEditSubtract}, [&] {
-            TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("10"));
+            TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("10"));
             report = PressOkForReport(dlg);
         });
     QCOMPARE(quiet.result, 1);
     QCOMPARE(report, std::nullopt);
-    QCOMPARE(db.Get(kGeneral, 3, 43), 0);
+    QCOMPARE(db.Get(kGeneral, 3, GeneralField::Leadership), 0);
 }
 
 void DataEditDlgTest::theReportOfManyRecordsIsCut() {
@@ -226,7 +230,7 @@ void DataEditDlgTest::theReportOfManyRecordsIsCut() {
     dlg.SetDatabase(&db.mgr);
     std::optional<QString> report;
     RunWith(dlg, {kGeneral, 0, records, kJapaneseExpansion, kFile, kEditAdd}, [&] {
-        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("1"));
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("1"));
         report = PressOkForReport(dlg);
     });
     QVERIFY(report.has_value());
@@ -262,12 +266,12 @@ void DataEditDlgTest::cancelWritesNothingAndAnswersNoPicks() {
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kGeneral, 0, {1}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        TypeInto(Bound<CGameEditTextBoxDef>(dlg, 43), QStringLiteral("99"));
+        TypeInto(Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership), QStringLiteral("99"));
         QTest::mouseClick(Button(dlg, "cancel"), Qt::LeftButton);
     });
     QVERIFY(!outcome.accepted);
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(db.Get(kGeneral, 1, 43), 50);
+    QCOMPARE(db.Get(kGeneral, 1, GeneralField::Leadership), 50);
     QVERIFY(outcome.picks == PickerResults{});
 }
 
@@ -281,9 +285,9 @@ void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
         const QList<QLabel*> labels = Controls<QLabel>(dlg);
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels[0]->geometry(), QRect(6, 9, 4 * 7 + 6, 24));
-        CGameEditComboBoxDef* kind = Bound<CGameEditComboBoxDef>(dlg, 1);
+        CGameEditComboBoxDef* kind = Bound<CGameEditComboBoxDef>(dlg, BuildingField::Facility);
         QCOMPARE(kind->geometry(), QRect(40, 6, 14 * 7 + 27, 24));
-        CGameEditTextBoxDef* durability = Bound<CGameEditTextBoxDef>(dlg, 3);
+        CGameEditTextBoxDef* durability = Bound<CGameEditTextBoxDef>(dlg, BuildingField::Durability);
         QCOMPARE(durability->geometry().left(), 40 + 125 + 6 + 34);
         QCOMPARE(durability->width(), 5 * 7 + 12);
         const int clientWidth = durability->geometry().right() + 1 + 6 + 6;
@@ -295,14 +299,14 @@ void DataEditDlgTest::theFormIsLaidOutByTheRowRules() {
 
 void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
     EditTestDatabase db;
-    db.mgr.SetFieldValue(kGeneral, 6, 3, std::u16string_view(u"北条"));
+    db.mgr.SetFieldValue(kGeneral, 6, GeneralField::FamilyName, std::u16string_view(u"北条"));
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     RunWith(dlg, {kGeneral, 0, {6}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditTextBoxDef* number = Bound<CGameEditTextBoxDef>(dlg, 43);
+        CGameEditTextBoxDef* number = Bound<CGameEditTextBoxDef>(dlg, GeneralField::Leadership);
         QCOMPARE(number->toolTip(), QStringLiteral("范围:0-9999"));
         QCOMPARE(number->maxLength(), 4);
-        CGameEditStrBoxDef* family = Bound<CGameEditStrBoxDef>(dlg, 3);
+        CGameEditStrBoxDef* family = Bound<CGameEditStrBoxDef>(dlg, GeneralField::FamilyName);
         QCOMPARE(family->toolTip(), QStringLiteral("最长字符数:10个字节"));
         QCOMPARE(family->Text(), QStringLiteral("北条"));
         QVERIFY(family->LineEditor() != nullptr);
@@ -314,12 +318,12 @@ void DataEditDlgTest::boxesCarryTheirHintsAndLimits() {
         PressOk(dlg);
     });
     const char16_t* stored = nullptr;
-    db.mgr.GetFieldText(kGeneral, 6, 3, nullptr, stored);
+    db.mgr.GetFieldText(kGeneral, 6, GeneralField::FamilyName, nullptr, stored);
     QCOMPARE(QString::fromUtf16(stored), QStringLiteral("北条氏康家"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("修改-北条"));  // the name when it opened
 
     RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditStrBoxDef* description = Bound<CGameEditStrBoxDef>(dlg, 2);
+        CGameEditStrBoxDef* description = Bound<CGameEditStrBoxDef>(dlg, GlobalInfoField::Description);
         QVERIFY(description->TextEditor() != nullptr);
         QCOMPARE(description->height(), 24 + 8 * 20);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("修改"));
@@ -332,7 +336,7 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
     dlg.SetDatabase(&db.mgr);
     std::vector<int32_t> seen;
     const EditDialogOutcome outcome = RunWith(dlg, {kRegion, 0, {2, 5}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-        CGameEditComboBoxDef* weather = Bound<CGameEditComboBoxDef>(dlg, 3);
+        CGameEditComboBoxDef* weather = Bound<CGameEditComboBoxDef>(dlg, RegionField::Weather);
         QCOMPARE(weather->count(), 4);
         QCOMPARE(weather->currentText(), QStringLiteral("晴"));
         weather->SetChangeAction(std::make_unique<ChoiceRecorder>(seen));
@@ -342,38 +346,38 @@ void DataEditDlgTest::aComboWritesTheChosenDataToEveryRecord() {
     });
     QCOMPARE(seen, (std::vector<int32_t>{3}));
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kRegion, 2, 3), 3);
-    QCOMPARE(db.Get(kRegion, 5, 3), 3);
-    QCOMPARE(db.Get(kRegion, 3, 3), 0);
+    QCOMPARE(db.Get(kRegion, 2, RegionField::Weather), 3);
+    QCOMPARE(db.Get(kRegion, 5, RegionField::Weather), 3);
+    QCOMPARE(db.Get(kRegion, 3, RegionField::Weather), 0);
     QVERIFY2(outcome.picks == PickerResults{}, "an edit form picks nothing");
 }
 
 void DataEditDlgTest::aCheckBoxWritesOnlyWhenClicked() {
     EditTestDatabase db;
     uint8_t* tactic = db.mgr.GetRecord(kTactic, 4);
-    tactic[127] = 2;  // field 8
+    tactic[TacticLayout::Flag(0)] = 2;
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     auto run = [&](bool click) {
         return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-            CGameEditCheckBoxDef* box = Bound<CGameEditCheckBoxDef>(dlg, 8);
+            CGameEditCheckBoxDef* box = Bound<CGameEditCheckBoxDef>(dlg, TacticField::FirstFlag);
             QVERIFY(!box->isChecked());
             if (click) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
             PressOk(dlg);
         });
     };
     QCOMPARE(run(false).result, 0);
-    QCOMPARE(tactic[127], uint8_t{2});
+    QCOMPARE(tactic[TacticLayout::Flag(0)], uint8_t{2});
     QCOMPARE(run(true).result, 1);
-    QCOMPARE(tactic[127], uint8_t{1});
+    QCOMPARE(tactic[TacticLayout::Flag(0)], uint8_t{1});
 }
 
 void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
     EditTestDatabase db;
     const GameDate start{1560, 5, 19};
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 29, start), 1);
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 31, {1570, 1, 1}), 1);
-    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, 33, {1580, 2, 2}), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::StartDate, start), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp25C, {1570, 1, 1}), 1);
+    QCOMPARE(StoreRecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp28C, {1580, 2, 2}), 1);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kGlobalInfo, 0, {0}, kJapaneseExpansion, kFile, kEditSet}, [&] {
@@ -390,14 +394,14 @@ void DataEditDlgTest::dateRowsClearOnlyWhereBlanksAreAllowed() {
         PressOk(dlg);
     });
     QCOMPARE(outcome.result, 1);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 29) == start);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 31) == kBlankDate);
-    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, 33) == (GameDate{1580, 2, 2}));
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::StartDate) == start);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp25C) == kBlankDate);
+    QVERIFY(RecordDate(db.mgr, kGlobalInfo, 0, GlobalInfoField::Lp28C) == (GameDate{1580, 2, 2}));
 }
 
 void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
     EditTestDatabase db;
-    Container* troops = RecordContainer(db.mgr, kTactic, 4, 22);
+    Container* troops = RecordContainer(db.mgr, kTactic, 4, TacticField::TroopTypes);
     auto& vector = std::get<IndexVector>(*troops);
     vector.PushBack(3);
     vector.PushBack(1);
@@ -405,7 +409,7 @@ void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
     dlg.SetDatabase(&db.mgr);
     auto run = [&](bool tickFirst) {
         return RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kFile, kEditSet}, [&] {
-            CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+            CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, TacticField::TroopTypes);
             QVERIFY(list != nullptr);
             QCOMPARE(list->count(), 31);
             QCOMPARE(list->Checks()[1], true);
@@ -431,12 +435,12 @@ void DataEditDlgTest::aCheckListStoresOnlyWhatTheUserChanged() {
 
 void DataEditDlgTest::aReadOnlyListNeverWrites() {
     EditTestDatabase db;
-    auto& vector = std::get<IndexVector>(*RecordContainer(db.mgr, kTactic, 4, 22));
+    auto& vector = std::get<IndexVector>(*RecordContainer(db.mgr, kTactic, 4, TacticField::TroopTypes));
     vector.PushBack(2);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kTactic, 0, {4}, kJapaneseExpansion, kMemory, kEditSet}, [&] {
-        CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, 22);
+        CGameEditListCtrl* list = Bound<CGameEditListCtrl>(dlg, TacticField::TroopTypes);
         QVERIFY(list->ReadOnly());
         QVERIFY(!(list->item(0)->flags() & Qt::ItemIsUserCheckable));
         bool captioned = false;
@@ -453,15 +457,15 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
     EditTestDatabase db;
     for (uint32_t f : {2u, 5u, 7u}) db.SetForceInUse(f, true);
     db.mgr.Pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
-    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 105, 12), 1);
-    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, 207, 30), 1);
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, ForceField::FirstAlliance + 5, 12), 1);
+    QCOMPARE(db.mgr.SetFieldValue(kForce, 2, ForceField::FirstTruce + 7, 30), 1);
     CDataEditDlg dlg;
     dlg.SetDatabase(&db.mgr);
     const EditDialogOutcome outcome = RunWith(dlg, {kForce, 1, {2}, kJapaneseExpansion, kFile, kEditSet}, [&] {
         QCOMPARE(Controls<CGameEditTextBoxDef>(dlg).size(), 6);
-        CGameEditTextBoxDef* alliance = Bound<CGameEditTextBoxDef>(dlg, 105);
+        CGameEditTextBoxDef* alliance = Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstAlliance + 5);
         QCOMPARE(alliance->text(), QStringLiteral("12"));
-        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 107)->text(), QString());
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstAlliance + 7)->text(), QString());
         bool captioned = false;
         for (QLabel* label : Controls<QLabel>(dlg)) captioned |= label->text() == QStringLiteral("上杉家");
         QVERIFY(captioned);
@@ -473,14 +477,14 @@ void DataEditDlgTest::clearAllEmptiesTheRelationBoxes() {
         QTest::mouseClick(clearAlliances, Qt::LeftButton);
         QCOMPARE(alliance->text(), QString());
         QVERIFY(alliance->isModified());
-        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, 207)->text(), QStringLiteral("30"));
+        QCOMPARE(Bound<CGameEditTextBoxDef>(dlg, ForceField::FirstTruce + 7)->text(), QStringLiteral("30"));
         PressOk(dlg);
     });
     QCOMPARE(outcome.result, 1);
-    QCOMPARE(db.Get(kForce, 2, 105), -1);
-    QCOMPARE(db.Get(kForce, 5, 102), -1);
-    QCOMPARE(db.Get(kForce, 2, 207), 30);
-    QCOMPARE(db.Get(kForce, 7, 202), 30);
+    QCOMPARE(db.Get(kForce, 2, ForceField::FirstAlliance + 5), -1);
+    QCOMPARE(db.Get(kForce, 5, ForceField::FirstAlliance + 2), -1);
+    QCOMPARE(db.Get(kForce, 2, ForceField::FirstTruce + 7), 30);
+    QCOMPARE(db.Get(kForce, 7, ForceField::FirstTruce + 2), 30);
 }
 
 void DataEditDlgTest::relationsInMemoryShowNoControls() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editlogic/DateRow.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 
@@ -42,8 +43,7 @@ TEST(DateRowTest, BoxesGiveADateOnlyWhenAllAreFilledWithAPossibleMonthAndDay) {
     for (const TextsCase& c : cases) EXPECT_EQ(DateFromTexts(c.texts, c.blankAllowed), c.date) << c.name;
 }
 
-// Corps fields 25 to 27 are the dates at 80, 96 and 112.
-constexpr uint32_t kFirstDate = 25;
+constexpr uint32_t kFirstDate = CorpsField::Lp50;
 
 class DateApplyTest : public ::testing::Test {
 protected:
@@ -55,11 +55,11 @@ protected:
 
 TEST_F(DateApplyTest, DatesAreReadAndStoredAsThreeWords) {
     Put(4, {1560, 5, 19});
-    EXPECT_EQ(db.Word(kCorps, 4, 80), 1560);
-    EXPECT_EQ(db.Word(kCorps, 4, 84), 5);
-    EXPECT_EQ(db.Word(kCorps, 4, 88), 19);
+    EXPECT_EQ(db.Word(kCorps, 4, CorpsLayout::kLp50), 1560);
+    EXPECT_EQ(db.Word(kCorps, 4, CorpsLayout::kLp50 + DateLayout::kMonth), 5);
+    EXPECT_EQ(db.Word(kCorps, 4, CorpsLayout::kLp50 + DateLayout::kDay), 19);
     EXPECT_EQ(At(4), (GameDate{1560, 5, 19}));
-    EXPECT_EQ(RecordDate(db.mgr, kCorps, 4, 9), std::nullopt);
+    EXPECT_EQ(RecordDate(db.mgr, kCorps, 4, CorpsField::Money), std::nullopt);
     EXPECT_EQ(RecordDate(db.mgr, kCorps, 100, kFirstDate), std::nullopt);
 }
 

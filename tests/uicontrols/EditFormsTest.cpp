@@ -8,6 +8,7 @@
 
 #include "EditTestDatabase.h"
 #include "database/FieldTable.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editlogic/FormResolver.h"
 #include "ui/controls/editlogic/PickerResults.h"
 #include "ui/controls/editlogic/RecordFields.h"
@@ -343,7 +344,7 @@ TEST(FormResolverTest, TitlesNameTheOneRecordEditedExceptOnTheGlobalAndBuildingP
     EditTestDatabase db;
     db.mgr.Pool().SetSlot(TextSegment::GeneralFullName, 7, u"真田昌幸");
     db.mgr.Pool().SetSlot(TextSegment::ForceName, 7, u"上杉家");
-    db.SetWord(kCorps, 7, 4, 7);  // commanded by general 7
+    db.SetWord(kCorps, 7, CorpsLayout::kCommander, 7);  // commanded by general 7
     const TitleCase cases[] = {
         {kGeneral, 0, 1, "修改", true, u"真田昌幸"},
         {kGeneral, 0, 2, "多项修改", false, u""},

@@ -4,14 +4,13 @@
 
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/ScenarioLayout.h"
 
 namespace tavrin::testing_support {
 
 inline constexpr uint32_t kJapaneseExpansion = 7;
 inline constexpr uint32_t kChineseExpansion = 8;
 inline constexpr uint32_t kChineseBase = 4;
-
-inline constexpr uint16_t kForceDaimyo = 188;  // 0xFFFF: force not in use
 
 // A database with an expansion version and every force out of use but the ones named.
 class EditTestDatabase {
@@ -22,7 +21,7 @@ public:
     }
 
     void SetForceInUse(uint32_t force, bool inUse) {
-        StoreI32(mgr.GetRecord(kForce, force) + kForceDaimyo, inUse ? static_cast<int32_t>(force) : 0xFFFF);
+        StoreI32(mgr.GetRecord(kForce, force) + ForceLayout::kDaimyo, inUse ? static_cast<int32_t>(force) : 0xFFFF);
     }
     void SetWord(uint32_t table, uint32_t index, uint16_t offset, int32_t value) {
         StoreI32(mgr.GetRecord(table, index) + offset, value);

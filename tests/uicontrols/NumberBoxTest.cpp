@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/PeopleLayout.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 #include "ui/controls/editlogic/NumberBox.h"
 
@@ -153,8 +154,8 @@ TEST(NumberBoxParseTest, ABoxShowsItsValueScaledAndLimitsItsDigits) {
 }
 
 // General field 43 ("統率") stores any number; field 55 ("隐居") refuses values other than 0 and 1.
-constexpr uint32_t kLeadership = 43;
-constexpr uint16_t kLeadershipWord = 440;
+constexpr uint32_t kLeadership = GeneralField::Leadership;
+constexpr uint16_t kLeadershipWord = GeneralLayout::kLeadership;
 
 class NumberBoxWriteTest : public ::testing::Test {
 protected:

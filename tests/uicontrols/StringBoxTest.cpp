@@ -3,6 +3,7 @@
 #include <string>
 
 #include "EditTestDatabase.h"
+#include "database/layouts/PeopleLayout.h"
 #include "ui/controls/editlogic/FieldBinding.h"
 #include "ui/controls/editlogic/StringBox.h"
 
@@ -39,7 +40,7 @@ TEST(StringBoxTest, BoxesWiderThanOneLineWrapInto52ByteLines) {
 }
 
 // General field 3 ("姓") is an 11-byte game text.
-constexpr uint32_t kFamilyName = 3;
+constexpr uint32_t kFamilyName = GeneralField::FamilyName;
 
 struct WriteCase {
     std::u16string text;

@@ -9,6 +9,7 @@
 #include "app/view/DialogTexts.h"
 #include "app/view/GameEditorView.h"
 #include "database/GameDataMgr.h"
+#include "database/layouts/PeopleLayout.h"
 #include "editorfiles/ColumnOrderFile.h"
 #include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
@@ -41,10 +42,13 @@ constexpr HelpTextOfCommand kHelpTexts[] = {
     {kCmdHelpFaq, kHelpFaqFile, kHelpFaqCaption},
 };
 
-// Maximise abilities: the four abilities ("統率", "武勇", "知略", "政治") and the five aptitudes.
-constexpr std::array<uint32_t, 4> kAbilityFields = {43, 44, 45, 46};
+// Maximise abilities: the four abilities and the five aptitudes.
+constexpr std::array<uint32_t, 4> kAbilityFields = {GeneralField::Leadership, GeneralField::Valour,
+                                                    GeneralField::Intellect, GeneralField::Politics};
 constexpr int32_t kMaximumAbility = 120;
-constexpr std::array<uint32_t, 5> kAptitudeFields = {21, 22, 23, 24, 25};
+constexpr std::array<uint32_t, 5> kAptitudeFields = {GeneralField::Infantry, GeneralField::Cavalry,
+                                                     GeneralField::Archery, GeneralField::Gunnery,
+                                                     GeneralField::Siege};
 constexpr int32_t kMaximumAptitude = 4;
 
 constexpr int32_t kNoChoice = -1;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "datafiles/ScenarioFormat.h"
+
 namespace tavrin::app {
 namespace {
 
@@ -36,8 +38,8 @@ StatusText VersionNameText(uint32_t version) {
 }
 
 StatusText FileKindText(uint32_t kind) {
-    if (kind == 2) return {kScenarioFile, 0, {}};
-    if (kind == 3) return {kExpansionScenarioFile, 0, {}};
+    if (kind == scenario::kBaseScenario) return {kScenarioFile, 0, {}};
+    if (kind == scenario::kExpansionScenario) return {kExpansionScenarioFile, 0, {}};
     return {};
 }
 

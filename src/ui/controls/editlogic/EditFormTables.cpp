@@ -1,6 +1,10 @@
 #include <algorithm>
 
 #include "database/TableId.h"
+#include "database/layouts/CatalogueLayout.h"
+#include "database/layouts/MapLayout.h"
+#include "database/layouts/PeopleLayout.h"
+#include "database/layouts/ScenarioLayout.h"
 #include "ui/controls/editlogic/EditForms.h"
 
 namespace tavrin {
@@ -13,202 +17,240 @@ constexpr uint8_t kNone = kAddNone;
 constexpr uint8_t kBlankMinus = kBlankIsMinusOne;
 constexpr uint8_t kRoInMemory = kReadOnlyInMemory;
 
+using GIF = GlobalInfoField;
+using FF = ForceField;
+using CF = CorpsField;
+using GF = GeneralField;
+using RF = RenameField;
+using IF = ItemField;
+using BF = BaseField;
+using TF = MapTileField;
+using FaF = FacilityField;
+using TTF = TroopTypeField;
+using TaF = TacticField;
+using TeF = TechnologyField;
+
 // The edit dialog's texts are translated in the context of its class, "tavrin::CDataEditDlg".
 constexpr UiText kMoreInContextMenu = TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "更多修改参见右键菜单");
 
 // Mode 0: the fields of the selected records.
 
 constexpr FormControl kGlobalInfoForm[] = {
-    N(8, 100), Row(),
-    S(1, 22), Row(),
-    S(2, 424), Row(),
-    D(29), D(30), Row(),
-    D(31, kBlankAllowed), D(32, kBlankAllowed), Row(),
-    D(33, kBlankAllowed), D(34, kBlankAllowed), Row(),
-    C(4, 11, kNone), N(12, 1200),
+    N(GIF::ScenarioNumber, 100), Row(),
+    S(GIF::Name, 22), Row(),
+    S(GIF::Description, 424), Row(),
+    D(GIF::StartDate), D(GIF::CurrentDate), Row(),
+    D(GIF::Lp25C, kBlankAllowed), D(GIF::Lp278, kBlankAllowed), Row(),
+    D(GIF::Lp28C, kBlankAllowed), D(GIF::Lp2A8, kBlankAllowed), Row(),
+    C(GIF::EncirclementTarget, LabelSlot::ForceName, kNone), N(GIF::EncirclementPeriod, 1200),
 };
 
 constexpr FormControl kForceForm[] = {
-    SSlot(1, 11), C(3, 1), C(14, 15), Row(),
-    C(4, 57), N(5, 1000), N(6, 1000), N(7, 5000), N(8, 5000), N(26, 5000), Row(),
-    D(24, kBlankAllowed), D(25, kBlankAllowed), Row(),
-    ExpansionOnly(N(28, 1000)), ExpansionOnly(N(29, 1000)), ExpansionOnly(N(30, 1000)), ExpansionOnly(N(31, 1000)),
-    Row(),
-    N(33, 10000), N(34, 10000000, kBlankMinus), N(35, 10, kBlankMinus), Row(),
+    SSlot(FF::Name, LabelSlot::ForceName), C(FF::Daimyo, LabelSlot::GeneralIndexName),
+    C(FF::HomeBase, LabelSlot::BaseName), Row(),
+    C(FF::Grade, LabelSlot::ForceGrade), N(FF::Crest, 1000), N(FF::Flag, 1000), N(FF::Credit, 5000), N(FF::Fame, 5000),
+    N(FF::LpD4, 5000), Row(),
+    D(FF::LpEC, kBlankAllowed), D(FF::LpFC, kBlankAllowed), Row(),
+    ExpansionOnly(N(FF::LpD8, 1000)), ExpansionOnly(N(FF::LpDC, 1000)), ExpansionOnly(N(FF::LpE0, 1000)),
+    ExpansionOnly(N(FF::LpE4, 1000)), Row(),
+    N(FF::Contribution, 10000), N(FF::Lp154, 10000000, kBlankMinus), N(FF::Lp158, 10, kBlankMinus), Row(),
     Note(kMoreInContextMenu),
 };
 
 constexpr FormControl kCorpsForm[] = {
-    FileOnly(C(4, 11, kNone)), C(3, 1), Row(),
-    N(9, 99999999), N(10, 99999999), Row(),
-    D(25), D(26), D(27), Row(),
-    L(23, 2, kShowIndexList, kReadOnly), L(24, 14, kCheckFlags, kBlueCaption),
+    FileOnly(C(CF::Force, LabelSlot::ForceName, kNone)), C(CF::Commander, LabelSlot::GeneralIndexName), Row(),
+    N(CF::Money, 99999999), N(CF::Food, 99999999), Row(),
+    D(CF::Lp50), D(CF::Lp60), D(CF::Lp70), Row(),
+    L(CF::CharList, LabelSlot::GeneralName, kShowIndexList, kReadOnly),
+    L(CF::Policies, LabelSlot::Focus, kCheckFlags, kBlueCaption),
 };
 
 constexpr FormControl kBaseForm[] = {
-    SSlot(1, 15), C(25, 20), N(24, 8191), Row(),
-    FileOnly(C(22, 12, kNone)), C(23, 1, kNone), Row(),
-    C(26, 39), C(27, 40), C(28, 41), Row(),
-    N(3, 1000000), N(4, 1000000), N(13, 200), Row(),
-    N(5, 1000000), N(6, 1000000), N(7, 1000), N(8, 1000), N(9, 1000), Row(),
-    B(43),
+    SSlot(BF::Name, LabelSlot::BaseName), C(BF::District, LabelSlot::DistrictName), N(BF::Building, 8191), Row(),
+    FileOnly(C(BF::Corps, LabelSlot::CorpsName, kNone)), C(BF::Lord, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(BF::Keep, LabelSlot::Keep), C(BF::Gate, LabelSlot::Gate), C(BF::Wall, LabelSlot::Wall), Row(),
+    N(BF::Troops, 1000000), N(BF::Wounded, 1000000), N(BF::Morale, 200), Row(),
+    N(BF::Horses, 1000000), N(BF::Guns, 1000000), N(BF::Rams, 1000), N(BF::SiegeTowers, 1000),
+    N(BF::Cannons, 1000), Row(),
+    B(BF::SecondBailey),
 };
 
 constexpr FormControl kDistrictForm[] = {
-    SSlot(1, 20),
+    SSlot(DistrictField::Name, LabelSlot::DistrictName),
 };
 
 constexpr FormControl kGeneralForm[] = {
-    S(3, 10), S(4, 10), Row(),
-    C(56, 3), B(55), B(57), Row(),
-    N(30, 9999, kBlankMinus), N(36, 9999), N(37, 100), N(48, 100), C(47, 58), Row(),
-    N(43, 9999), N(44, 9999), N(45, 9999), N(46, 9999), Row(),
-    N(38, 1800), N(39, 1800), N(40, 1800), N(41, 1800), Row(),
-    N(42, 100000), N(50, 5000), N(49, 100), C(13, 11, kNone), Row(),
-    C(33, 5), C(34, 6), C(35, 7), C(32, 9), Row(),
-    C(21, 50), C(22, 50), C(23, 50), C(24, 50), C(25, 50), Row(),
-    C(61, 60), N(62, 9999), Row(),
-    OneRecordFileOnly(L(54, 44, kCheckIndexList)), Row(),
-    C(12, 12, kNone), C(31, 4), C(59, 15, kNone), Row(),
+    S(GF::FamilyName, 10), S(GF::GivenName, 10), Row(),
+    C(GF::Sex, LabelSlot::Sex), B(GF::Retired), B(GF::DiesOfIllness), Row(),
+    N(GF::Clan, 9999, kBlankMinus), N(GF::Face, 9999), N(GF::Compatibility, 100), N(GF::Duty, 100),
+    C(GF::Grade, LabelSlot::GradeCToS), Row(),
+    N(GF::Leadership, 9999), N(GF::Valour, 9999), N(GF::Intellect, 9999), N(GF::Politics, 9999), Row(),
+    N(GF::BirthYear, 1800), N(GF::AppearanceYear, 1800), N(GF::DeathYear, 1800), N(GF::ServiceYear, 1800), Row(),
+    N(GF::Merit, 100000), N(GF::Stipend, 5000), N(GF::Loyalty, 100), C(GF::RefusedForce, LabelSlot::ForceName, kNone),
+    Row(),
+    C(GF::Health, LabelSlot::Health), C(GF::BirthClass, LabelSlot::BirthClass), C(GF::Religion, LabelSlot::Religion),
+    C(GF::Voice, LabelSlot::Voice), Row(),
+    C(GF::Infantry, LabelSlot::Aptitude), C(GF::Cavalry, LabelSlot::Aptitude), C(GF::Archery, LabelSlot::Aptitude),
+    C(GF::Gunnery, LabelSlot::Aptitude), C(GF::Siege, LabelSlot::Aptitude), Row(),
+    C(GF::Teaching, LabelSlot::TacticClass), N(GF::Growth, 9999), Row(),
+    OneRecordFileOnly(L(GF::Tactics, LabelSlot::TacticName, kCheckIndexList)), Row(),
+    C(GF::Corps, LabelSlot::CorpsName, kNone), C(GF::Appearance, LabelSlot::GeneralStatus),
+    C(GF::Location, LabelSlot::BaseName, kNone), Row(),
     Note(kMoreInContextMenu),
 };
 
 constexpr FormControl kRenameForm[] = {
-    S(3, 10), S(4, 10), N(5, 1800), Row(),
-    C(6, 15, kNone), C(7, 2, kNone), C(8, 2, kNone), Row(),
-    C(9, 10, kNone), C(10, 10, kNone), Row(),
-    N(11, 4), N(12, 2), N(13, 9, kBlankMinus), N(14, 1), N(15, 1),
+    S(RF::FamilyName, 10), S(RF::GivenName, 10), N(RF::Year, 1800), Row(),
+    C(RF::Base, LabelSlot::BaseName, kNone), C(RF::General, LabelSlot::GeneralName, kNone),
+    C(RF::OtherGeneral, LabelSlot::GeneralName, kNone), Row(),
+    C(RF::Rename, LabelSlot::RenameName, kNone), C(RF::OtherRename, LabelSlot::RenameName, kNone), Row(),
+    N(RF::Lp58, 4), N(RF::Lp5C, 2), N(RF::Lp60, 9, kBlankMinus), N(RF::Lp64, 1), N(RF::Lp65, 1),
 };
 
 constexpr FormControl kItemForm[] = {
-    SSlot(1, 21), C(8, 24), Row(),
-    FileOnly(C(3, 11, kNone)), FileOnly(C(4, 1, kNone)), Row(),
-    N(5, 71), C(6, 26), C(7, 23), C(9, 25), Row(),
-    ExpansionOnly(SSlot(10, 22)),
+    SSlot(IF::Name, LabelSlot::ItemName), C(IF::State, LabelSlot::Appearance), Row(),
+    FileOnly(C(IF::Force, LabelSlot::ForceName, kNone)), FileOnly(C(IF::General, LabelSlot::GeneralIndexName, kNone)),
+    Row(),
+    N(IF::Picture, 71), C(IF::Grade, LabelSlot::ItemGrade), C(IF::Kind, LabelSlot::ItemKind),
+    C(IF::Origin, LabelSlot::Origin), Row(),
+    ExpansionOnly(SSlot(IF::Description, LabelSlot::ItemDescription)),
 };
 
 constexpr FormControl kRegionForm[] = {
-    SSlot(1, 17), Row(),
-    C(3, 18), N(4, 100), N(5, 100),
+    SSlot(RegionField::Name, LabelSlot::RegionName), Row(),
+    C(RegionField::Weather, LabelSlot::Weather), N(RegionField::Lp24, 100), N(RegionField::Lp28, 100),
 };
 
 constexpr FormControl kCastleTypeForm[] = {
-    SSlot(1, 36), Row(),
-    N(5, 100000, kBlankMinus), N(6, 100000, kBlankMinus), C(7, 47, kNone), Row(),
-    SSlot(3, 37),
+    SSlot(CastleTypeField::Name, LabelSlot::CastleTypeName), Row(),
+    N(CastleTypeField::Difficulty, 100000, kBlankMinus), N(CastleTypeField::Cost, 100000, kBlankMinus),
+    C(CastleTypeField::Technology, LabelSlot::TechnologyName, kNone), Row(),
+    SSlot(CastleTypeField::Description, LabelSlot::CastleTypeDescription),
 };
 
 constexpr FormControl kOfficeForm[] = {
-    SSlot(1, 29), Row(),
-    FileOnly(C(3, 11, kNone)), C(4, 1, kNone), C(5, 28), Row(),
-    L(6, 19, kCheckIndexList, kRoInMemory),
+    SSlot(OfficeField::Name, LabelSlot::OfficeName), Row(),
+    FileOnly(C(OfficeField::Force, LabelSlot::ForceName, kNone)),
+    C(OfficeField::General, LabelSlot::GeneralIndexName, kNone), C(OfficeField::RankLevel, LabelSlot::RankLevel),
+    Row(),
+    L(OfficeField::Provinces, LabelSlot::ProvinceName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kProvinceForm[] = {
-    SSlot(1, 19), C(3, 17), Row(),
-    L(7, 59, kCheckFlags),
+    SSlot(ProvinceField::Name, LabelSlot::ProvinceName), C(ProvinceField::Region, LabelSlot::RegionName), Row(),
+    L(ProvinceField::Events, LabelSlot::Event, kCheckFlags),
 };
 
 constexpr FormControl kCourtRankForm[] = {
-    SSlot(1, 27), Row(),
-    FileOnly(C(3, 11, kNone)), C(4, 1, kNone), C(5, 28),
+    SSlot(CourtRankField::Name, LabelSlot::CourtRankName), Row(),
+    FileOnly(C(CourtRankField::Force, LabelSlot::ForceName, kNone)),
+    C(CourtRankField::General, LabelSlot::GeneralIndexName, kNone), C(CourtRankField::RankLevel, LabelSlot::RankLevel),
 };
 
 constexpr FormControl kFacilityForm[] = {
-    SSlot(1, 30), C(4, 32), Row(),
-    N(5, 65534), C(6, 33, kNone), N(7, 100000), N(8, 10000000), Row(),
-    C(11, 47, kNone), ExpansionOnly(C(16, 54, kNone)), N(12, 6, kBlankMinus), B(13), B(14), Row(),
-    SSlot(3, 31), Row(),
-    L(15, 34, kCheckFlags),
+    SSlot(FaF::Name, LabelSlot::FacilityName), C(FaF::Kind, LabelSlot::FacilityKind), Row(),
+    N(FaF::MaxDurability, 65534), C(FaF::CostKind, LabelSlot::Resource, kNone), N(FaF::Cost, 100000),
+    N(FaF::Production, 10000000), Row(),
+    C(FaF::Technology, LabelSlot::TechnologyName, kNone), ExpansionOnly(C(FaF::Culture, LabelSlot::CultureName, kNone)),
+    N(FaF::Lp80, 6, kBlankMinus),
+    B(FaF::Removable), B(FaF::Lp91), Row(),
+    SSlot(FaF::Description, LabelSlot::FacilityDescription), Row(),
+    L(FaF::TownKinds, LabelSlot::TownKind, kCheckFlags),
 };
 
 constexpr FormControl kTroopTypeForm[] = {
-    SSlot(1, 42), Row(),
-    N(4, 1000), N(5, 1000), N(6, 1000), N(7, 1000), Row(),
-    N(8, 100), N(9, 1000), N(10, 1000), N(11, 1000), Row(),
-    N(12, 100), N(13, 100), N(14, 100), Row(),
-    N(15, 1, kBlankMinus), Row(),
-    SSlot(3, 43), Row(),
-    L(16, 44, kCheckIndexList, kRoInMemory),
+    SSlot(TTF::Name, LabelSlot::TroopTypeName), Row(),
+    N(TTF::DirectAttack, 1000), N(TTF::IndirectAttack, 1000), N(TTF::Destruction, 1000), N(TTF::Defence, 1000), Row(),
+    N(TTF::Range, 100), N(TTF::Mobility, 1000), N(TTF::TacticLink, 1000), N(TTF::TacticDefence, 1000), Row(),
+    N(TTF::BeforeAttack, 100), N(TTF::AfterAttack, 100), N(TTF::AttackInterval, 100), Row(),
+    N(TTF::Lp80, 1, kBlankMinus), Row(),
+    SSlot(TTF::Description, LabelSlot::TroopTypeDescription), Row(),
+    L(TTF::Tactics, LabelSlot::TacticName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kTacticForm[] = {
-    SSlot(1, 44), Row(),
-    N(5, 1000), N(6, 100, kBlankMinus), N(7, 100), B(21), Row(),
-    B(8), B(9), B(10), B(11), B(12), B(13), B(14), Row(),
-    B(15), B(16), B(17), B(18), B(19), B(20), Row(),
-    SSlot(3, 45), Row(),
-    L(22, 42, kCheckIndexVector, kRoInMemory), Row(),
-    L(23, 42, kCheckIndexVector, kRoInMemory),
+    SSlot(TaF::Name, LabelSlot::TacticName), Row(),
+    N(TaF::Spirit, 1000), N(TaF::Power, 100, kBlankMinus), N(TaF::Lp7C, 100), B(TaF::AgainstBase), Row(),
+    B(TaF::FirstFlag), B(TaF::FirstFlag + 1), B(TaF::FirstFlag + 2), B(TaF::FirstFlag + 3), B(TaF::FirstFlag + 4),
+    B(TaF::FirstFlag + 5), B(TaF::FirstFlag + 6), Row(),
+    B(TaF::FirstFlag + 7), B(TaF::FirstFlag + 8), B(TaF::FirstFlag + 9), B(TaF::FirstFlag + 10), B(TaF::FirstFlag + 11),
+    B(TaF::LastFlag), Row(),
+    SSlot(TaF::Description, LabelSlot::TacticDescription), Row(),
+    L(TaF::TroopTypes, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory), Row(),
+    L(TaF::TroopList2, LabelSlot::TroopTypeName, kCheckIndexVector, kRoInMemory),
 };
 
 constexpr FormControl kTechnologyForm[] = {
-    SSlot(1, 47), Row(),
-    C(5, 47, kNone), C(6, 50), Row(),
-    N(7, 100000), N(8, 100000), Row(),
-    N(9, 1000), N(10, 1000), N(11, 1000), N(12, 1000), Row(),
-    N(13, 1000), N(14, 1000), N(15, 1000), N(16, 1000), Row(),
-    N(17, 1000), N(18, 1000), Row(),
-    N(25, 1000), N(26, 1000), N(27, 1000), N(28, 1000), Row(),
-    N(29, 1000), N(30, 1000), N(31, 1000), N(32, 1000), Row(),
-    N(33, 1000), Row(),
-    B(19), B(20), B(21), Row(),
-    B(22), B(23), B(24), Row(),
-    SSlot(3, 48), Row(),
-    L(34, 65, kShowValueList, kReadOnly), L(35, 42, kCheckFlags),
+    SSlot(TeF::Name, LabelSlot::TechnologyName), Row(),
+    C(TeF::Required, LabelSlot::TechnologyName, kNone), C(TeF::Level, LabelSlot::Aptitude), Row(),
+    N(TeF::Difficulty, 100000), N(TeF::Cost, 100000), Row(),
+    N(TeF::Attack, 1000), N(TeF::Defence, 1000), N(TeF::Destruction, 1000), N(TeF::Range, 1000), Row(),
+    N(TeF::AttackInterval, 1000), N(TeF::Mobility, 1000), N(TeF::SpiritGain, 1000), N(TeF::TacticPower, 1000), Row(),
+    N(TeF::TacticEffectChance, 1000), N(TeF::LinkChance, 1000), Row(),
+    N(TeF::MarketIncome, 1000), N(TeF::TradeHouseIncome, 1000), N(TeF::FieldIncome, 1000), N(TeF::FisheryIncome, 1000),
+    Row(),
+    N(TeF::PaddyIncome, 1000), N(TeF::LpA8, 1000), N(TeF::LpAC, 1000), N(TeF::SmithyGuns, 1000), Row(),
+    N(TeF::RanchHorses, 1000), Row(),
+    B(TeF::FirstHalvedDamage), B(TeF::FirstHalvedDamage + 1), B(TeF::FirstHalvedDamage + 2), Row(),
+    B(TeF::LastHalvedDamage), B(TeF::PreventsHalt), B(TeF::PreventsWaver), Row(),
+    SSlot(TeF::Description, LabelSlot::TechnologyDescription), Row(),
+    L(TeF::Crests, LabelSlot::Digit, kShowValueList, kReadOnly),
+    L(TeF::TroopTypes, LabelSlot::TroopTypeName, kCheckFlags),
 };
 
 constexpr FormControl kBuildingForm[] = {
-    C(1, 30), N(3, 65534),
+    C(BuildingField::Facility, LabelSlot::FacilityName), N(BuildingField::Durability, 65534),
 };
 
 constexpr FormControl kOtherForceForm[] = {
-    SSlot(1, 51), Row(),
-    SSlot(3, 52),
+    SSlot(OtherForceField::Name, LabelSlot::OtherForceName), Row(),
+    SSlot(OtherForceField::Description, LabelSlot::OtherForceDescription),
 };
 
 constexpr FormControl kMapTileForm[] = {
-    C(1, 15, kNone), N(2, 8191, kBlankMinus), C(3, 20), Row(),
-    N(4, 255), Row(),
-    B(5), B(6), B(7), B(8), B(9), Row(),
-    B(10), B(11),
+    C(TF::Base, LabelSlot::BaseName, kNone), N(TF::Building, 8191, kBlankMinus), C(TF::District, LabelSlot::DistrictName),
+    Row(),
+    N(TF::Terrain, 255), Row(),
+    B(TF::FirstFlag), B(TF::FirstFlag + 1), B(TF::FirstFlag + 2), B(TF::FirstFlag + 3), B(TF::FirstFlag + 4),
+    Row(),
+    B(TF::FirstFlag + 5), B(TF::LastFlag),
 };
 
 constexpr FormControl kCultureForm[] = {
-    SSlot(1, 54), C(4, 61), Row(),
-    N(5, 10000000), N(6, 10000000), N(7, 1000), Row(),
-    B(8), B(9), Row(),
-    SSlot(3, 55), Row(),
-    L(10, 54, kCheckIndexList, kRoInMemory),
+    SSlot(CultureField::Name, LabelSlot::CultureName), C(CultureField::Family, LabelSlot::CultureFamily), Row(),
+    N(CultureField::Lp50, 10000000), N(CultureField::Cost, 10000000), N(CultureField::FacilityCount, 1000), Row(),
+    B(CultureField::Lp5C), B(CultureField::Lp5D), Row(),
+    SSlot(CultureField::Description, LabelSlot::CultureDescription), Row(),
+    L(CultureField::Required, LabelSlot::CultureName, kCheckIndexList, kRoInMemory),
 };
 
 // Special modes.
 
 constexpr FormControl kImportPicker[] = {
-    EachLabelCheck(66, kStartChecked),
+    EachLabelCheck(LabelSlot::ImportCategory, kStartChecked),
 };
 
 constexpr FormControl kForceRelationsForm[] = {
     FileOnly(Label(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "同盟期间:"))), FileOnly(ClearAll()), Row(),
-    FileOnly(EachForce(100, 65535, 8, kBlankMinus)), Row(),
+    FileOnly(EachForce(FF::FirstAlliance, 65535, 8, kBlankMinus)), Row(),
     FileOnly(Label(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "停战期间:"))), FileOnly(ClearAll()), Row(),
-    FileOnly(EachForce(200, 65535, 8, kBlankMinus)),
+    FileOnly(EachForce(FF::FirstTruce, 65535, 8, kBlankMinus)),
 };
 
 constexpr FormControl kForceTechnologiesForm[] = {
-    L(17, 47, kCheckIndexList, kRoInMemory),
+    L(FF::Technologies, LabelSlot::TechnologyName, kCheckIndexList, kRoInMemory),
 };
 
 constexpr FormControl kForceCulturesForm[] = {
-    OneRecordExpansionOnly(L(37, 54, kCheckIndexList, kRoInMemory)),
+    OneRecordExpansionOnly(L(FF::Cultures, LabelSlot::CultureName, kCheckIndexList, kRoInMemory)),
 };
 
 // The commander and the main base start unchosen: the first general or base may well be one the
 // notes warn against.
 constexpr FormControl kAddCorpsPicker[] = {
-    PickCombo(11, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "势力")),
-    PickCombo(1, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
-    PickCombo(15, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
+    PickCombo(LabelSlot::ForceName, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "势力")),
+    PickCombo(LabelSlot::GeneralIndexName, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "军团长"), kStartUnchosen),
+    PickCombo(LabelSlot::BaseName, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "主城"), kStartUnchosen), Row(),
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "注：本功能假定你选定的武将身份不为君主或都督，主城无主")), Row(),
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "故不会变更选定武将原属势力或军团的首长（选定武将原为君主或都督时）")), Row(),
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "也不会更新主城原有武将的所属势力（主城有主时）")),
@@ -216,26 +258,27 @@ constexpr FormControl kAddCorpsPicker[] = {
 
 constexpr FormControl kAffiliationPicker[] = {
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "势力设定:")), Row(),
-    PickCombo(63), PickCombo(11, {}, kNone), Row(),
+    PickCombo(LabelSlot::PeopleList), PickCombo(LabelSlot::ForceName, {}, kNone), Row(),
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "城市设定:")), Row(),
-    PickCombo(64), PickCombo(15, {}, kNone),
+    PickCombo(LabelSlot::ServiceState), PickCombo(LabelSlot::BaseName, {}, kNone),
 };
 
 constexpr FormControl kGeneralRelationsForm[] = {
-    C(6, 1, kNone), C(7, 1, kNone), Row(),
-    C(8, 1, kNone), Row(),
-    FileOnly(C(64, 1, kNone)), FileOnly(C(65, 1, kNone)), Row(),
-    C(66, 1, kNone), Row(),
-    C(67, 1, kNone), C(68, 1, kNone), Row(),
-    C(69, 1, kNone),
+    C(GF::Father, LabelSlot::GeneralIndexName, kNone), C(GF::AdoptiveFather, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Spouse, LabelSlot::GeneralIndexName, kNone), Row(),
+    FileOnly(C(GF::Favoured1, LabelSlot::GeneralIndexName, kNone)),
+    FileOnly(C(GF::Favoured2, LabelSlot::GeneralIndexName, kNone)), Row(),
+    C(GF::Favoured3, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Disliked1, LabelSlot::GeneralIndexName, kNone), C(GF::Disliked2, LabelSlot::GeneralIndexName, kNone), Row(),
+    C(GF::Disliked3, LabelSlot::GeneralIndexName, kNone),
 };
 
 constexpr FormControl kAddBuildingPicker[] = {
-    PickCombo(30, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
+    PickCombo(LabelSlot::FacilityName, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "建筑类型")), Row(),
     PickNumber(383, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "X坐标")),
     PickNumber(191, TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "Y坐标")), Row(),
     Note(TAVRIN_TR_NOOP("tavrin::CDataEditDlg", "作为以下城市的建物：")), Row(),
-    PickCombo(15, {}, kNone),
+    PickCombo(LabelSlot::BaseName, {}, kNone),
 };
 
 constexpr FormTable kFormTables[] = {

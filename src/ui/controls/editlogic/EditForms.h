@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "database/layouts/LabelSlot.h"
 #include "ui/controls/editlogic/CheckList.h"
 #include "ui/logic/UiText.h"
 
@@ -82,16 +83,18 @@ constexpr FormControl N(uint32_t field, uint32_t maximum, uint8_t options = 0) {
     return {FormControlKind::Number, field, maximum, kNoSlot, kShowLabels, 0, options};
 }
 constexpr FormControl S(uint32_t field, uint32_t bytes) { return {FormControlKind::String, field, bytes}; }
-constexpr FormControl SSlot(uint32_t field, uint8_t slot) { return {FormControlKind::String, field, 0, slot}; }
-constexpr FormControl C(uint32_t field, uint8_t slot, uint8_t options = 0) {
-    return {FormControlKind::Combo, field, 0, slot, kShowLabels, 0, options};
+constexpr FormControl SSlot(uint32_t field, LabelSlot slot) {
+    return {FormControlKind::String, field, 0, SlotIndex(slot)};
+}
+constexpr FormControl C(uint32_t field, LabelSlot slot, uint8_t options = 0) {
+    return {FormControlKind::Combo, field, 0, SlotIndex(slot), kShowLabels, 0, options};
 }
 constexpr FormControl B(uint32_t field) { return {FormControlKind::Check, field}; }
 constexpr FormControl D(uint32_t field, uint8_t options = 0) {
     return {FormControlKind::Date, field, 0, kNoSlot, kShowLabels, 0, options};
 }
-constexpr FormControl L(uint32_t field, uint8_t slot, uint8_t kind, uint8_t options = 0) {
-    return {FormControlKind::List, field, 0, slot, kind, 0, options, FormCondition::OneRecord};
+constexpr FormControl L(uint32_t field, LabelSlot slot, uint8_t kind, uint8_t options = 0) {
+    return {FormControlKind::List, field, 0, SlotIndex(slot), kind, 0, options, FormCondition::OneRecord};
 }
 constexpr FormControl Row() { return {FormControlKind::RowBreak}; }
 constexpr FormControl Label(UiText text) {
@@ -101,8 +104,9 @@ constexpr FormControl Note(UiText text) {
     return {FormControlKind::Note, kNoField, 0, kNoSlot, kShowLabels, 0, 0, FormCondition::Always, text};
 }
 constexpr FormControl ClearAll() { return {FormControlKind::ClearAll}; }
-constexpr FormControl PickCombo(uint8_t slot, UiText caption = {}, uint8_t options = 0) {
-    return {FormControlKind::Combo, kNoField, 0, slot, kShowLabels, 0, options, FormCondition::Always, caption};
+constexpr FormControl PickCombo(LabelSlot slot, UiText caption = {}, uint8_t options = 0) {
+    return {FormControlKind::Combo, kNoField, 0, SlotIndex(slot), kShowLabels, 0, options, FormCondition::Always,
+            caption};
 }
 constexpr FormControl PickNumber(uint32_t maximum, UiText caption) {
     return {FormControlKind::Number, kNoField, maximum, kNoSlot, kShowLabels, 0, 0, FormCondition::Always, caption};
@@ -110,8 +114,8 @@ constexpr FormControl PickNumber(uint32_t maximum, UiText caption) {
 constexpr FormControl EachForce(uint32_t firstField, uint32_t maximum, uint8_t perRow, uint8_t options) {
     return {FormControlKind::EachForce, firstField, maximum, kNoSlot, kShowLabels, perRow, options};
 }
-constexpr FormControl EachLabelCheck(uint8_t slot, uint8_t options) {
-    return {FormControlKind::EachLabelCheck, kNoField, 0, slot, kShowLabels, 1, options};
+constexpr FormControl EachLabelCheck(LabelSlot slot, uint8_t options) {
+    return {FormControlKind::EachLabelCheck, kNoField, 0, SlotIndex(slot), kShowLabels, 1, options};
 }
 
 constexpr FormControl When(FormCondition condition, FormControl control) {

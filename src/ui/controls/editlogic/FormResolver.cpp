@@ -9,8 +9,6 @@ namespace tavrin {
 
 namespace {
 
-constexpr uint8_t kForceNameSlot = 11;
-
 class FormBuilder {
 public:
     FormBuilder(CGameDataMgr& mgr, const EditDialogRequest& request) : mgr_(mgr), request_(request) {}
@@ -71,7 +69,7 @@ void FormBuilder::AddEachForce(const FormControl& control) {
         item.kind = FormControlKind::Number;
         item.field = control.field + force;
         const char16_t* name = nullptr;
-        mgr_.LabelText(name, force, kForceNameSlot);
+        mgr_.LabelText(name, force, LabelSlot::ForceName);
         item.dataCaption = name;
         items_.push_back(std::move(item));
         ++placed;
