@@ -8,14 +8,18 @@
 
 namespace tavrin {
 
-// Byte offsets in a general record.
-struct GeneralLayout {
+// The names and their readings that general and rename records begin with.
+struct PersonNameLayout {
     static constexpr uint16_t kFamilyName = 4;
     static constexpr uint16_t kGivenName = 15;
     static constexpr uint16_t kNameBytes = 11;
     static constexpr uint16_t kFamilyNameReading = 26;
     static constexpr uint16_t kGivenNameReading = 45;
     static constexpr uint16_t kReadingBytes = 19;
+};
+
+// Byte offsets in a general record.
+struct GeneralLayout : PersonNameLayout {
     static constexpr uint16_t kBiography = 64;
     static constexpr uint16_t kBiographyBytes = 153;
     static constexpr uint16_t kFavoured = 220;  // vector of three generals
@@ -166,13 +170,7 @@ struct GeneralField {
 };
 
 // Byte offsets in a rename record (a name a general takes on later).
-struct RenameLayout {
-    static constexpr uint16_t kFamilyName = 4;
-    static constexpr uint16_t kGivenName = 15;
-    static constexpr uint16_t kNameBytes = 11;
-    static constexpr uint16_t kFamilyNameReading = 26;
-    static constexpr uint16_t kGivenNameReading = 45;
-    static constexpr uint16_t kReadingBytes = 19;
+struct RenameLayout : PersonNameLayout {
     static constexpr uint16_t kYear = 64;
     static constexpr uint16_t kBase = 68;
     static constexpr uint16_t kGeneral = 72;
