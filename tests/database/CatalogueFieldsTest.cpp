@@ -9,10 +9,12 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/GameVersions.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -34,11 +36,6 @@ using OFoF = OtherForceField;
 using OFo = OtherForceLayout;
 using CuF = CultureField;
 using Cu = CultureLayout;
-
-constexpr uint32_t kJapaneseExpansion = 7;
-constexpr uint32_t kChineseExpansion = 8;
-constexpr uint32_t kChineseBase = 4;
-constexpr uint32_t kJapaneseBase = 1;
 
 class CatalogueFieldsTest : public ::testing::Test {
 protected:

@@ -10,8 +10,10 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -29,10 +31,6 @@ using RF = RegionField;
 using Ti = MapTileLayout;
 using TF = MapTileField;
 
-constexpr uint32_t kJapanese = 7;  // Shift-JIS expansion edition
-constexpr uint32_t kChinese = 8;   // Big5 expansion edition
-constexpr uint32_t kBaseEdition = 1;
-
 constexpr uint32_t kNoRef = 0xFFFFFFFFu;
 constexpr uint32_t kNone16 = 0xFFFFu;
 
@@ -46,7 +44,7 @@ std::u16string Digits(int32_t value) {
 class MapFieldsTest : public ::testing::Test {
 protected:
     MapFieldsTest() {
-        mgr.SetVersion(kJapanese);
+        mgr.SetVersion(kJapaneseExpansion);
         pool().SetSlot(TextSegment::ForceName, 12, u"武田家");
         pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
         pool().SetSlot(TextSegment::BaseName, 5, u"春日山城");
@@ -178,15 +176,15 @@ TEST_F(MapFieldsTest, RangeAndReferenceChecksFollowTheEdition) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, kRegion, RF::Weather, 0, true}, {kJapanese, kRegion, RF::Weather, 3, true},
-        {kJapanese, kRegion, RF::Weather, 4, false}, {kJapanese, kRegion, RF::Weather, -1, false},
-        {kJapanese, kProvince, PF::Region, 0, true}, {kJapanese, kProvince, PF::Region, 11, true},
-        {kJapanese, kProvince, PF::Region, 12, true}, {kJapanese, kProvince, PF::Region, 13, false},
-        {kJapanese, kProvince, PF::Region, -1, false}, {kJapanese, kBase, BF::Lord, -1, true},
-        {kJapanese, kBase, BF::Lord, 2599, true}, {kJapanese, kBase, BF::Lord, 2600, false},
-        {kJapanese, kBase, BF::Lord, -2, false}, {kBaseEdition, kBase, BF::Lord, 2369, true},
-        {kBaseEdition, kBase, BF::Lord, 2370, false}, {kJapanese, kBase, BF::Corps, 100, false},
-        {kJapanese, kBase, BF::Corps, -2, false}, {kBaseEdition, kBase, BF::Corps, 99, true},
+        {kJapaneseExpansion, kRegion, RF::Weather, 0, true}, {kJapaneseExpansion, kRegion, RF::Weather, 3, true},
+        {kJapaneseExpansion, kRegion, RF::Weather, 4, false}, {kJapaneseExpansion, kRegion, RF::Weather, -1, false},
+        {kJapaneseExpansion, kProvince, PF::Region, 0, true}, {kJapaneseExpansion, kProvince, PF::Region, 11, true},
+        {kJapaneseExpansion, kProvince, PF::Region, 12, true}, {kJapaneseExpansion, kProvince, PF::Region, 13, false},
+        {kJapaneseExpansion, kProvince, PF::Region, -1, false}, {kJapaneseExpansion, kBase, BF::Lord, -1, true},
+        {kJapaneseExpansion, kBase, BF::Lord, 2599, true}, {kJapaneseExpansion, kBase, BF::Lord, 2600, false},
+        {kJapaneseExpansion, kBase, BF::Lord, -2, false}, {kJapaneseBase, kBase, BF::Lord, 2369, true},
+        {kJapaneseBase, kBase, BF::Lord, 2370, false}, {kJapaneseExpansion, kBase, BF::Corps, 100, false},
+        {kJapaneseExpansion, kBase, BF::Corps, -2, false}, {kJapaneseBase, kBase, BF::Corps, 99, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
@@ -369,7 +367,7 @@ TEST_F(MapFieldsTest, NamesFitTheirFieldInBothLanguages) {
         uint32_t version;
         uint8_t lead;  // first byte of 山
     };
-    const Language languages[] = {{kJapanese, 0x8E}, {kChinese, 0xA4}};
+    const Language languages[] = {{kJapaneseExpansion, 0x8E}, {kChineseExpansion, 0xA4}};
     const auto field = [&](uint32_t table) -> const uint8_t* {
         switch (table) {
             case kBase: return mgr.Database().Member(DbMember::BaseNames) + 3 * 13;
@@ -434,10 +432,12 @@ TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, 3, 4, true}, {kJapanese, 3, 3, true}, {kJapanese, 3, 55, true}, {kJapanese, 3, 5, false},
-        {kJapanese, 3, 6, false}, {kJapanese, 3, 59, false}, {kJapanese, 3, -1, false}, {kJapanese, kNone16, 4, false},
-        {kJapanese, 59, 4, false}, {kBaseEdition, 3, 55, false}, {kBaseEdition, 55, 3, false},
-        {kBaseEdition, 3, 4, true},
+        {kJapaneseExpansion, 3, 4, true},      {kJapaneseExpansion, 3, 3, true},
+        {kJapaneseExpansion, 3, 55, true},     {kJapaneseExpansion, 3, 5, false},
+        {kJapaneseExpansion, 3, 6, false},     {kJapaneseExpansion, 3, 59, false},
+        {kJapaneseExpansion, 3, -1, false},    {kJapaneseExpansion, kNone16, 4, false},
+        {kJapaneseExpansion, 59, 4, false},    {kJapaneseBase, 3, 55, false},
+        {kJapaneseBase, 55, 3, false},         {kJapaneseBase, 3, 4, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);

@@ -7,19 +7,16 @@
 #include "database/GameDataMgr.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
 using G = GeneralLayout;
 using GF = GeneralField;
 
-
-constexpr uint32_t kJapaneseExpansion = 7;
-constexpr uint32_t kChineseExpansion = 8;
-constexpr uint32_t kJapaneseBase = 1;
-constexpr uint32_t kChineseBase = 4;
 
 class PeopleFieldsTest : public ::testing::Test {
 protected:

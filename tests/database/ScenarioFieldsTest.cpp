@@ -4,6 +4,7 @@
 
 #include "database/GameDataMgr.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/GameVersions.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
 
@@ -22,7 +23,7 @@ using CF = CorpsField;
 class ScenarioFieldsTest : public ::testing::Test {
 protected:
     ScenarioFieldsTest() {
-        mgr.SetVersion(7);
+        mgr.SetVersion(test::kJapaneseExpansion);
         mgr.Pool().Clear();
     }
 
