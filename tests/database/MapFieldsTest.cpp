@@ -10,6 +10,7 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/FieldFixture.h"
 #include "support/GameVersions.h"
 
 using namespace tavrin;
@@ -41,10 +42,9 @@ std::u16string Digits(int32_t value) {
     return {digits.begin(), digits.end()};
 }
 
-class MapFieldsTest : public ::testing::Test {
+class MapFieldsTest : public FieldFixture {
 protected:
     MapFieldsTest() {
-        mgr.SetVersion(kJapaneseExpansion);
         pool().SetSlot(TextSegment::ForceName, 12, u"武田家");
         pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
         pool().SetSlot(TextSegment::BaseName, 5, u"春日山城");
@@ -57,31 +57,12 @@ protected:
     }
 
     TextPool& pool() { return mgr.Pool(); }
-    uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
     void Put(uint32_t table, uint32_t index, uint16_t offset, uint32_t value) {
         StoreU32(Record(table, index) + offset, value);
-    }
-    int32_t Get(uint32_t table, uint32_t index, uint32_t id) { return mgr.GetFieldValue(table, index, id); }
-    std::u16string Text(uint32_t table, uint32_t index, uint32_t id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        return text != nullptr ? std::u16string(text) : u"(null)";
-    }
-    int Set(uint32_t table, uint32_t index, uint32_t id, const FieldValue& value) {
-        return mgr.SetFieldValue(table, index, id, value);
-    }
-    IndexList& List(uint32_t table, uint32_t index, uint16_t offset) {
-        return *mgr.Database().ListAt(Record(table, index) + offset);
     }
     std::vector<uint32_t> Values(uint32_t table, uint32_t index, uint16_t offset) {
         return List(table, index, offset).Values();
     }
-    std::vector<uint8_t> Snapshot(uint32_t table, uint32_t index) {
-        const uint8_t* r = Record(table, index);
-        return {r, r + kTables[table].imageRecordSize};
-    }
-
-    CGameDataMgr mgr;
 };
 
 // Fields that only answer: unknown identifiers, read-only rows, and values of the wrong kind.
@@ -106,9 +87,9 @@ TEST_F(MapFieldsTest, RefusedSetsChangeNothing) {
         {kMapTile, TF::Base, Bytes12{}},
     };
     for (const Case& c : cases) {
-        const auto before = Snapshot(c.table, 3);
+        const auto before = Bytes(c.table, 3);
         EXPECT_EQ(Set(c.table, 3, c.id, c.value), 0) << "table " << c.table << " id " << c.id;
-        EXPECT_EQ(Snapshot(c.table, 3), before) << "table " << c.table << " id " << c.id;
+        EXPECT_EQ(Bytes(c.table, 3), before) << "table " << c.table << " id " << c.id;
     }
 }
 
@@ -159,10 +140,10 @@ TEST_F(MapFieldsTest, StoringFieldsWriteTheirOwnBytes) {
     };
     const int32_t value = static_cast<int32_t>(0x89ABCDEFu);
     for (const Case& c : cases) {
-        auto expected = Snapshot(c.table, 9);
+        auto expected = Bytes(c.table, 9);
         std::memcpy(expected.data() + c.offset, &value, c.width);
         ASSERT_EQ(Set(c.table, 9, c.id, value), 1) << "table " << c.table << " id " << c.id;
-        EXPECT_EQ(Snapshot(c.table, 9), expected) << "table " << c.table << " id " << c.id;
+        EXPECT_EQ(Bytes(c.table, 9), expected) << "table " << c.table << " id " << c.id;
         EXPECT_EQ(Get(c.table, 9, c.id), c.width == 4 ? value : 0xEF) << "table " << c.table << " id " << c.id;
     }
 }
