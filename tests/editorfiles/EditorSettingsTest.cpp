@@ -7,7 +7,7 @@
 #include "editorfiles/EditorSettings.h"
 #include "support/TempFolder.h"
 
-using namespace tavrin::app;
+using namespace tavrin;
 
 namespace {
 

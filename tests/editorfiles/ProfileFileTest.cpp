@@ -9,9 +9,9 @@
 #include "editorfiles/ProfileFile.h"
 #include "support/TempFolder.h"
 
-using tavrin::app::LoadProfile;
-using tavrin::app::ProfileDocument;
-using tavrin::app::SaveProfile;
+using tavrin::LoadProfile;
+using tavrin::ProfileDocument;
+using tavrin::SaveProfile;
 
 namespace {
 
