@@ -182,21 +182,21 @@ bool WriteRunSeeds(SeedWriter& seeds) {
 }
 
 // Settings written into a document that starts as the bytes given (they fix its encoding).
-Bytes SettingsFile(const Bytes& start, const app::EditorSettings& settings, const char16_t* charSet) {
-    app::ProfileDocument document = app::ProfileDocument::Parse(start);
-    app::WriteEditorSettings(document, settings);
+Bytes SettingsFile(const Bytes& start, const EditorSettings& settings, const char16_t* charSet) {
+    ProfileDocument document = ProfileDocument::Parse(start);
+    WriteEditorSettings(document, settings);
     if (charSet != nullptr) document.SetString("Config", "CharSet", charSet);
     return document.Serialize();
 }
 
 bool WriteSettingsSeeds(SeedWriter& seeds) {
-    app::EditorSettings custom;
+    EditorSettings custom;
     custom.gamePath = u"C:\\Games\\Tavrin\\";
     custom.defSaveCharSet = 2;
     custom.isTopMost = true;
-    custom.textBoxEditMode = app::kEditModeSubtract;
+    custom.textBoxEditMode = kEditModeSubtract;
     const std::string comment = "; kept as it is\n[Other]\nKey=\"quoted value\"\n";
-    return seeds.Put("settings_file", "default.ini", SettingsFile({}, app::EditorSettings{}, nullptr)) &&
+    return seeds.Put("settings_file", "default.ini", SettingsFile({}, EditorSettings{}, nullptr)) &&
            seeds.Put("settings_file", "custom.ini", SettingsFile(Bytes(comment.begin(), comment.end()), custom, u"1")) &&
            seeds.Put("settings_file", "crlf.ini", SettingsFile({'\r', '\n'}, custom, u"4")) &&
            seeds.Put("settings_file", "utf8_bom.ini", SettingsFile({0xEF, 0xBB, 0xBF}, custom, u"2")) &&

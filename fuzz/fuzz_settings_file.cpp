@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace tavrin::app;
+using namespace tavrin;
 
 bool SameSettings(const EditorSettings& a, const EditorSettings& b) {
     return a.gamePath == b.gamePath && a.defSaveCharSet == b.defSaveCharSet &&

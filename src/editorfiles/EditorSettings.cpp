@@ -4,7 +4,7 @@
 #include <random>
 #include <system_error>
 
-namespace tavrin::app {
+namespace tavrin {
 namespace {
 
 constexpr char kConfigSection[] = "Config";
@@ -96,4 +96,4 @@ bool IsFolderWritable(const std::filesystem::path& folder) {
     return false;
 }
 
-}  // namespace tavrin::app
+}  // namespace tavrin

@@ -7,15 +7,16 @@
 
 #include "editorfiles/ProfileFile.h"
 
-namespace tavrin::app {
+namespace tavrin {
 
 inline constexpr char kSettingsFileName[] = "TavrinEditor.ini";
 
 // No interface language given in the settings file.
 inline constexpr int32_t kNoCharSetOverride = -1;
 
-// The text box edit modes: what a number typed into an edit box does to the field.
-enum TextBoxEditMode : uint32_t { kEditModeSet = 0, kEditModeAdd = 1, kEditModeSubtract = 2 };
+// The text box edit modes as the settings file keeps them: what a number typed into an edit box
+// does to the field.
+enum SettingsEditMode : uint32_t { kEditModeSet = 0, kEditModeAdd = 1, kEditModeSubtract = 2 };
 
 struct EditorSettings {
     std::u16string gamePath;      // ends in a path separator when not empty
@@ -43,4 +44,4 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& executableDi
 // Whether a file can be created in the folder (tried with a file that is removed again).
 bool IsFolderWritable(const std::filesystem::path& folder);
 
-}  // namespace tavrin::app
+}  // namespace tavrin

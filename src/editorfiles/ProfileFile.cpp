@@ -8,7 +8,7 @@
 #include "platform/FileReplace.h"
 #include "textenc/Utf.h"
 
-namespace tavrin::app {
+namespace tavrin {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -219,4 +219,4 @@ bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& docum
     return ReplaceFileContents(file, std::span(&piece, 1), write);
 }
 
-}  // namespace tavrin::app
+}  // namespace tavrin

@@ -13,7 +13,7 @@
 
 #include "platform/FileReplace.h"
 
-namespace tavrin::app {
+namespace tavrin {
 
 // The line end of a new settings file.
 #ifdef _WIN32
@@ -72,4 +72,4 @@ ProfileDocument LoadProfile(const std::filesystem::path& file);
 bool SaveProfile(const std::filesystem::path& file, const ProfileDocument& document,
                  TempWriter write = WriteToTemp);
 
-}  // namespace tavrin::app
+}  // namespace tavrin

@@ -16,6 +16,7 @@
 #include "database/layouts/ScenarioLayout.h"
 #include "samplegen/SampleScenario.h"
 #include "platform/DataPaths.h"
+#include "support/TempFolder.h"
 #include "ui/controls/editlogic/EditForms.h"
 #include "editorfiles/ColumnOrderFile.h"
 
@@ -510,9 +511,8 @@ TEST_F(ViewTest, ColumnsStayWhenCancelledOrTheGameHasGone) {
 }
 
 TEST_F(ViewTest, ColumnOrderIsSavedBesideTheSettingsAndLoadedAtCreation) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-columns-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const tavrin::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     view->OnCreate(folder / "TavrinEditor.ini");
     Open(kSourceScenario);
     view->Execute(kCmdPageGeneral);
@@ -524,7 +524,6 @@ TEST_F(ViewTest, ColumnOrderIsSavedBesideTheSettingsAndLoadedAtCreation) {
     second.view->OnCreate(folder / "TavrinEditor.ini");
     const std::span<const int32_t> shown = second.view->ColumnLists().Shown(kGeneral);
     EXPECT_EQ(std::vector<int32_t>(shown.begin(), shown.end()), (std::vector<int32_t>{4, 2}));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ViewTest, RestoreDefaultColumnsShowsThePageUnfolded) {

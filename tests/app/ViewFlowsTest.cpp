@@ -11,6 +11,7 @@
 #include "app/view/MenuTables.h"
 #include "datafiles/ScenarioFormat.h"
 #include "database/GameDataMgr.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 namespace {
@@ -413,8 +414,8 @@ TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
         {1, kBaseScenario, 4, 1},      {1, kExpansionScenario, 8, 1}, {2, kBaseScenario, 1, 2},
         {2, kExpansionScenario, 5, 2}, {3, kExpansionScenario, 8, 1}, {3, kBaseScenario, 4, 1},
     };
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-open-test";
-    std::filesystem::create_directories(folder);
+    const tavrin::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     for (const Case& c : cases) {
         std::ofstream(folder / "TavrinEditor.ini") << "[EditorOption]\nDefSaveCharSet=" << c.defSaveCharSet << "\n";
         ViewRig rig;
@@ -429,7 +430,6 @@ TEST_F(ViewTest, OpenedFilesGiveTheirVersion) {
         EXPECT_EQ(rig.view->IsCommandChecked(kCmdLanguageChinese), c.defSaveCharSet == 1) << name;
         EXPECT_EQ(rig.view->IsCommandChecked(kCmdLanguageJapanese), c.defSaveCharSet == 2) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ViewTest, OpenAndSaveAsDialogsStartInTheOpenFilesFolder) {
@@ -631,9 +631,8 @@ TEST_F(ViewTest, SaveAs) {
 // ---- Settings ----
 
 TEST_F(ViewTest, SettingsAreReadAtCreationAndWrittenAtDestruction) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-view-settings-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const tavrin::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path file = folder / "TavrinEditor.ini";
     {
         std::ofstream(file) << "[Config]\nCharSet=2\nGamePath=D:\\Tavrin\n"
@@ -664,7 +663,6 @@ TEST_F(ViewTest, SettingsAreReadAtCreationAndWrittenAtDestruction) {
               "[Config]\nCharSet=2\nGamePath=D:\\Tavrin\\\n"
               "[EditorOption]\nDefSaveCharSet=3 ;剧本和存档的默认语言 1表示中文版，2表示日文版\n"
               "IsCheckHeaderLen=0\nIsTopMost=0\nTextBoxEditMode=2\n");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace apptest

@@ -9,10 +9,13 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/FieldFixture.h"
+#include "support/GameVersions.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -35,33 +38,11 @@ using OFo = OtherForceLayout;
 using CuF = CultureField;
 using Cu = CultureLayout;
 
-constexpr uint32_t kJapaneseExpansion = 7;
-constexpr uint32_t kChineseExpansion = 8;
-constexpr uint32_t kChineseBase = 4;
-constexpr uint32_t kJapaneseBase = 1;
-
-class CatalogueFieldsTest : public ::testing::Test {
+class CatalogueFieldsTest : public FieldFixture {
 protected:
-    CatalogueFieldsTest() {
-        mgr.SetVersion(kJapaneseExpansion);
-        mgr.Pool().Clear();
-    }
+    CatalogueFieldsTest() { mgr.Pool().Clear(); }
 
-    int32_t Get(uint32_t table, uint32_t index, uint32_t id) { return mgr.GetFieldValue(table, index, id); }
-    int Set(uint32_t table, uint32_t index, uint32_t id, FieldValue v) { return mgr.SetFieldValue(table, index, id, v); }
-    std::u16string Text(uint32_t table, uint32_t index, uint32_t id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        return text != nullptr ? std::u16string(text) : u"(null)";
-    }
-    uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
-    std::vector<uint8_t> Bytes(uint32_t table, uint32_t index) {
-        const uint8_t* record = Record(table, index);
-        return {record, record + kTables[table].imageRecordSize};
-    }
-    IndexList& ForceList(uint32_t force, uint16_t offset) { return *mgr.Database().ListAt(Record(kForce, force) + offset); }
-
-    CGameDataMgr mgr;
+    IndexList& ForceList(uint32_t force, uint16_t offset) { return List(kForce, force, offset); }
 };
 
 using Values = std::vector<uint32_t>;

@@ -7,6 +7,7 @@
 #include "database/layouts/ScenarioLayout.h"
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
 
@@ -51,12 +52,12 @@ TEST_F(DatabaseImageTest, SetVersionSetsTheGameLanguage) {
 }
 
 TEST_F(DatabaseImageTest, GetRecordRefusesWhatTheEditionLacks) {
-    mgr.SetVersion(1);
+    mgr.SetVersion(test::kJapaneseBase);
     EXPECT_NE(mgr.GetRecord(kGeneral, 2369), nullptr);
     EXPECT_EQ(mgr.GetRecord(kGeneral, 2370), nullptr);
     EXPECT_EQ(mgr.GetRecord(kCulture, 0), nullptr);
     EXPECT_FALSE(mgr.IsRecordValid(kCulture, 0));
-    mgr.SetVersion(7);
+    mgr.SetVersion(test::kJapaneseExpansion);
     EXPECT_NE(mgr.GetRecord(kGeneral, 2599), nullptr);
     EXPECT_EQ(mgr.GetRecord(kGeneral, 2600), nullptr);
     EXPECT_NE(mgr.GetRecord(kCulture, 31), nullptr);
@@ -67,7 +68,7 @@ TEST_F(DatabaseImageTest, GetRecordRefusesWhatTheEditionLacks) {
 }
 
 TEST_F(DatabaseImageTest, RecordsLieAtTheirTableStartPlusIndexTimesSize) {
-    mgr.SetVersion(7);
+    mgr.SetVersion(test::kJapaneseExpansion);
     for (uint32_t t = 0; t < 22; ++t) {
         if (t == kBaseName) continue;
         const uint8_t* first = mgr.GetRecord(t, 0);
@@ -80,7 +81,7 @@ TEST_F(DatabaseImageTest, RecordsLieAtTheirTableStartPlusIndexTimesSize) {
 }
 
 TEST_F(DatabaseImageTest, InUseTestsUseTheirOwnSentinels) {
-    mgr.SetVersion(7);
+    mgr.SetVersion(test::kJapaneseExpansion);
     struct Case {
         uint32_t table;
         uint32_t offset;
@@ -115,7 +116,7 @@ TEST_F(DatabaseImageTest, InUseTestsUseTheirOwnSentinels) {
 }
 
 TEST_F(DatabaseImageTest, ByteAndPairTests) {
-    mgr.SetVersion(7);
+    mgr.SetVersion(test::kJapaneseExpansion);
     uint8_t* district = mgr.GetRecord(kDistrict, 3);
     district[4] = 0;
     EXPECT_FALSE(mgr.IsRecordValid(kDistrict, 3));
@@ -137,7 +138,7 @@ TEST_F(DatabaseImageTest, ByteAndPairTests) {
 }
 
 TEST_F(DatabaseImageTest, IndexIsCheckedBeforeTheRecordArgument) {
-    mgr.SetVersion(1);
+    mgr.SetVersion(test::kJapaneseBase);
     const uint8_t* spare = mgr.Database().Record(kGeneral, 2500);
     EXPECT_FALSE(mgr.IsRecordValid(kGeneral, 2500, spare));
     EXPECT_TRUE(mgr.IsRecordValid(kGeneral, 5, spare));

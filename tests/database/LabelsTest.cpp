@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/GameDataMgr.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
 
@@ -9,7 +10,7 @@ namespace {
 class LabelsTest : public ::testing::Test {
 protected:
     LabelsTest() {
-        mgr.SetVersion(7);
+        mgr.SetVersion(test::kJapaneseExpansion);
         mgr.Pool().Clear();
     }
 

@@ -10,8 +10,11 @@
 #include "database/layouts/CatalogueLayout.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/FieldFixture.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -29,10 +32,6 @@ using RF = RegionField;
 using Ti = MapTileLayout;
 using TF = MapTileField;
 
-constexpr uint32_t kJapanese = 7;  // Shift-JIS expansion edition
-constexpr uint32_t kChinese = 8;   // Big5 expansion edition
-constexpr uint32_t kBaseEdition = 1;
-
 constexpr uint32_t kNoRef = 0xFFFFFFFFu;
 constexpr uint32_t kNone16 = 0xFFFFu;
 
@@ -43,10 +42,9 @@ std::u16string Digits(int32_t value) {
     return {digits.begin(), digits.end()};
 }
 
-class MapFieldsTest : public ::testing::Test {
+class MapFieldsTest : public FieldFixture {
 protected:
     MapFieldsTest() {
-        mgr.SetVersion(kJapanese);
         pool().SetSlot(TextSegment::ForceName, 12, u"武田家");
         pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
         pool().SetSlot(TextSegment::BaseName, 5, u"春日山城");
@@ -59,31 +57,12 @@ protected:
     }
 
     TextPool& pool() { return mgr.Pool(); }
-    uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
     void Put(uint32_t table, uint32_t index, uint16_t offset, uint32_t value) {
         StoreU32(Record(table, index) + offset, value);
-    }
-    int32_t Get(uint32_t table, uint32_t index, uint32_t id) { return mgr.GetFieldValue(table, index, id); }
-    std::u16string Text(uint32_t table, uint32_t index, uint32_t id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        return text != nullptr ? std::u16string(text) : u"(null)";
-    }
-    int Set(uint32_t table, uint32_t index, uint32_t id, const FieldValue& value) {
-        return mgr.SetFieldValue(table, index, id, value);
-    }
-    IndexList& List(uint32_t table, uint32_t index, uint16_t offset) {
-        return *mgr.Database().ListAt(Record(table, index) + offset);
     }
     std::vector<uint32_t> Values(uint32_t table, uint32_t index, uint16_t offset) {
         return List(table, index, offset).Values();
     }
-    std::vector<uint8_t> Snapshot(uint32_t table, uint32_t index) {
-        const uint8_t* r = Record(table, index);
-        return {r, r + kTables[table].imageRecordSize};
-    }
-
-    CGameDataMgr mgr;
 };
 
 // Fields that only answer: unknown identifiers, read-only rows, and values of the wrong kind.
@@ -108,9 +87,9 @@ TEST_F(MapFieldsTest, RefusedSetsChangeNothing) {
         {kMapTile, TF::Base, Bytes12{}},
     };
     for (const Case& c : cases) {
-        const auto before = Snapshot(c.table, 3);
+        const auto before = Bytes(c.table, 3);
         EXPECT_EQ(Set(c.table, 3, c.id, c.value), 0) << "table " << c.table << " id " << c.id;
-        EXPECT_EQ(Snapshot(c.table, 3), before) << "table " << c.table << " id " << c.id;
+        EXPECT_EQ(Bytes(c.table, 3), before) << "table " << c.table << " id " << c.id;
     }
 }
 
@@ -161,10 +140,10 @@ TEST_F(MapFieldsTest, StoringFieldsWriteTheirOwnBytes) {
     };
     const int32_t value = static_cast<int32_t>(0x89ABCDEFu);
     for (const Case& c : cases) {
-        auto expected = Snapshot(c.table, 9);
+        auto expected = Bytes(c.table, 9);
         std::memcpy(expected.data() + c.offset, &value, c.width);
         ASSERT_EQ(Set(c.table, 9, c.id, value), 1) << "table " << c.table << " id " << c.id;
-        EXPECT_EQ(Snapshot(c.table, 9), expected) << "table " << c.table << " id " << c.id;
+        EXPECT_EQ(Bytes(c.table, 9), expected) << "table " << c.table << " id " << c.id;
         EXPECT_EQ(Get(c.table, 9, c.id), c.width == 4 ? value : 0xEF) << "table " << c.table << " id " << c.id;
     }
 }
@@ -178,15 +157,15 @@ TEST_F(MapFieldsTest, RangeAndReferenceChecksFollowTheEdition) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, kRegion, RF::Weather, 0, true}, {kJapanese, kRegion, RF::Weather, 3, true},
-        {kJapanese, kRegion, RF::Weather, 4, false}, {kJapanese, kRegion, RF::Weather, -1, false},
-        {kJapanese, kProvince, PF::Region, 0, true}, {kJapanese, kProvince, PF::Region, 11, true},
-        {kJapanese, kProvince, PF::Region, 12, true}, {kJapanese, kProvince, PF::Region, 13, false},
-        {kJapanese, kProvince, PF::Region, -1, false}, {kJapanese, kBase, BF::Lord, -1, true},
-        {kJapanese, kBase, BF::Lord, 2599, true}, {kJapanese, kBase, BF::Lord, 2600, false},
-        {kJapanese, kBase, BF::Lord, -2, false}, {kBaseEdition, kBase, BF::Lord, 2369, true},
-        {kBaseEdition, kBase, BF::Lord, 2370, false}, {kJapanese, kBase, BF::Corps, 100, false},
-        {kJapanese, kBase, BF::Corps, -2, false}, {kBaseEdition, kBase, BF::Corps, 99, true},
+        {kJapaneseExpansion, kRegion, RF::Weather, 0, true}, {kJapaneseExpansion, kRegion, RF::Weather, 3, true},
+        {kJapaneseExpansion, kRegion, RF::Weather, 4, false}, {kJapaneseExpansion, kRegion, RF::Weather, -1, false},
+        {kJapaneseExpansion, kProvince, PF::Region, 0, true}, {kJapaneseExpansion, kProvince, PF::Region, 11, true},
+        {kJapaneseExpansion, kProvince, PF::Region, 12, true}, {kJapaneseExpansion, kProvince, PF::Region, 13, false},
+        {kJapaneseExpansion, kProvince, PF::Region, -1, false}, {kJapaneseExpansion, kBase, BF::Lord, -1, true},
+        {kJapaneseExpansion, kBase, BF::Lord, 2599, true}, {kJapaneseExpansion, kBase, BF::Lord, 2600, false},
+        {kJapaneseExpansion, kBase, BF::Lord, -2, false}, {kJapaneseBase, kBase, BF::Lord, 2369, true},
+        {kJapaneseBase, kBase, BF::Lord, 2370, false}, {kJapaneseExpansion, kBase, BF::Corps, 100, false},
+        {kJapaneseExpansion, kBase, BF::Corps, -2, false}, {kJapaneseBase, kBase, BF::Corps, 99, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);
@@ -369,7 +348,7 @@ TEST_F(MapFieldsTest, NamesFitTheirFieldInBothLanguages) {
         uint32_t version;
         uint8_t lead;  // first byte of 山
     };
-    const Language languages[] = {{kJapanese, 0x8E}, {kChinese, 0xA4}};
+    const Language languages[] = {{kJapaneseExpansion, 0x8E}, {kChineseExpansion, 0xA4}};
     const auto field = [&](uint32_t table) -> const uint8_t* {
         switch (table) {
             case kBase: return mgr.Database().Member(DbMember::BaseNames) + 3 * 13;
@@ -434,10 +413,12 @@ TEST_F(MapFieldsTest, BuildingKindChangesOnlyBetweenFacilitiesOfOneSize) {
         bool accepted;
     };
     const Case cases[] = {
-        {kJapanese, 3, 4, true}, {kJapanese, 3, 3, true}, {kJapanese, 3, 55, true}, {kJapanese, 3, 5, false},
-        {kJapanese, 3, 6, false}, {kJapanese, 3, 59, false}, {kJapanese, 3, -1, false}, {kJapanese, kNone16, 4, false},
-        {kJapanese, 59, 4, false}, {kBaseEdition, 3, 55, false}, {kBaseEdition, 55, 3, false},
-        {kBaseEdition, 3, 4, true},
+        {kJapaneseExpansion, 3, 4, true},      {kJapaneseExpansion, 3, 3, true},
+        {kJapaneseExpansion, 3, 55, true},     {kJapaneseExpansion, 3, 5, false},
+        {kJapaneseExpansion, 3, 6, false},     {kJapaneseExpansion, 3, 59, false},
+        {kJapaneseExpansion, 3, -1, false},    {kJapaneseExpansion, kNone16, 4, false},
+        {kJapaneseExpansion, 59, 4, false},    {kJapaneseBase, 3, 55, false},
+        {kJapaneseBase, 55, 3, false},         {kJapaneseBase, 3, 4, true},
     };
     for (const Case& c : cases) {
         mgr.SetVersion(c.version);

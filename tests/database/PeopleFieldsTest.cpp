@@ -7,8 +7,11 @@
 #include "database/GameDataMgr.h"
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/FieldFixture.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
+using namespace tavrin::test;
 
 namespace {
 
@@ -16,15 +19,9 @@ using G = GeneralLayout;
 using GF = GeneralField;
 
 
-constexpr uint32_t kJapaneseExpansion = 7;
-constexpr uint32_t kChineseExpansion = 8;
-constexpr uint32_t kJapaneseBase = 1;
-constexpr uint32_t kChineseBase = 4;
-
-class PeopleFieldsTest : public ::testing::Test {
+class PeopleFieldsTest : public FieldFixture {
 protected:
     PeopleFieldsTest() {
-        mgr.SetVersion(kJapaneseExpansion);
         mgr.Pool().SetSlot(TextSegment::ForceName, 7, u"武田家");
         mgr.Pool().SetSlot(TextSegment::ForceName, 5, u"上杉家");
         mgr.Pool().SetSlot(TextSegment::BaseName, 12, u"岐阜城");
@@ -37,35 +34,15 @@ protected:
         StoreI32(Record(kCorps, 4) + CorpsLayout::kForce, 7);       // of force 7
     }
 
-    uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
     int32_t Word(uint32_t table, uint32_t index, uint16_t offset) { return LoadI32(Record(table, index) + offset); }
     void SetWord(uint32_t table, uint32_t index, uint16_t offset, int32_t value) {
         StoreI32(Record(table, index) + offset, value);
     }
-    std::vector<uint8_t> Bytes(uint32_t table, uint32_t index) {
-        const uint8_t* r = Record(table, index);
-        return {r, r + kTables[table].imageRecordSize};
-    }
 
-    int32_t Get(uint32_t table, uint32_t index, uint32_t id) { return mgr.GetFieldValue(table, index, id); }
-    std::u16string Text(uint32_t table, uint32_t index, uint32_t id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        return text != nullptr ? std::u16string(text) : u"<null>";
-    }
-    int Set(uint32_t table, uint32_t index, uint32_t id, const FieldValue& value) {
-        return mgr.SetFieldValue(table, index, id, value);
-    }
-
-    IndexList& List(uint32_t table, uint32_t index, uint16_t offset) {
-        return *mgr.Database().ListAt(Record(table, index) + offset);
-    }
     IndexVector& Vector(uint32_t index, uint16_t offset) {
         return *mgr.Database().SlotAs<IndexVector>(Record(kGeneral, index) + offset);
     }
     std::u16string PoolText(TextSegment segment, uint32_t index) { return mgr.Pool().Slot(segment, index); }
-
-    CGameDataMgr mgr;
 };
 
 struct WordField {

@@ -4,6 +4,7 @@
 
 #include "database/GameDataMgr.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/FieldFixture.h"
 #include "textenc/CodeTableSet.h"
 #include "platform/DataPaths.h"
 
@@ -19,24 +20,11 @@ using FF = ForceField;
 using C = CorpsLayout;
 using CF = CorpsField;
 
-class ScenarioFieldsTest : public ::testing::Test {
+class ScenarioFieldsTest : public test::FieldFixture {
 protected:
-    ScenarioFieldsTest() {
-        mgr.SetVersion(7);
-        mgr.Pool().Clear();
-    }
+    ScenarioFieldsTest() { mgr.Pool().Clear(); }
 
-    int32_t Get(uint32_t table, uint32_t index, uint32_t id) { return mgr.GetFieldValue(table, index, id); }
-    int Set(uint32_t table, uint32_t index, uint32_t id, FieldValue v) { return mgr.SetFieldValue(table, index, id, v); }
-    std::u16string Text(uint32_t table, uint32_t index, uint32_t id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        return text != nullptr ? std::u16string(text) : u"(null)";
-    }
-    uint8_t* Record(uint32_t table, uint32_t index) { return mgr.GetRecord(table, index); }
-    const IndexList& CorpsListOf(uint32_t force) { return *mgr.Database().ListAt(Record(kForce, force) + F::kCorpsList); }
-
-    CGameDataMgr mgr;
+    const IndexList& CorpsListOf(uint32_t force) { return List(kForce, force, F::kCorpsList); }
 };
 
 using Values = std::vector<uint32_t>;

@@ -15,6 +15,7 @@
 #include "datasource/FileSource.h"
 #include "datasource/ScenarioFiles.h"
 #include "samplegen/SampleScenario.h"
+#include "support/GameVersions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -279,8 +280,8 @@ TEST(FileSourceScriptedTest, SavesGoToTheFileAndSaveAsMovesIt) {
 TEST(FileSourceScriptedTest, ASwapKeepsTheLabelProviders) {
     CGameDataMgr shown;
     CGameDataMgr scratch;
-    shown.SetVersion(8);
-    scratch.SetVersion(5);
+    shown.SetVersion(test::kChineseExpansion);
+    scratch.SetVersion(kFirstExpansionVersion);
     shown.Pool().SetSlot(TextSegment::GeneralFullName, 0, u"甲");
     scratch.Pool().SetSlot(TextSegment::GeneralFullName, 0, u"乙");
     const StrArrayInfoBase* names = shown.GetLabelProvider(2);

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "editorfiles/EditorSettings.h"
+#include "support/TempFolder.h"
 
-using namespace tavrin::app;
+using namespace tavrin;
 
 namespace {
 
@@ -126,8 +127,8 @@ TEST(EditorSettingsTest, CharSetOverride) {
 }
 
 TEST(EditorSettingsTest, SettingsFileGoesWhereItCanBeWritten) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-settings-path-test";
-    std::filesystem::create_directories(folder);
+    const tavrin::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path config = folder / "config";
     EXPECT_TRUE(IsFolderWritable(folder));
     EXPECT_EQ(SettingsFilePath(folder, config), folder / "TavrinEditor.ini");
@@ -136,5 +137,4 @@ TEST(EditorSettingsTest, SettingsFileGoesWhereItCanBeWritten) {
     EXPECT_FALSE(IsFolderWritable(folder / "missing"));
     EXPECT_EQ(SettingsFilePath(folder / "missing", config), config / "TavrinEditor.ini");
     EXPECT_EQ(SettingsFilePath({}, config), config / "TavrinEditor.ini");
-    std::filesystem::remove_all(folder);
 }

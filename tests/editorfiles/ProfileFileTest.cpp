@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "editorfiles/ProfileFile.h"
+#include "support/TempFolder.h"
 
-using tavrin::app::LoadProfile;
-using tavrin::app::ProfileDocument;
-using tavrin::app::SaveProfile;
+using tavrin::LoadProfile;
+using tavrin::ProfileDocument;
+using tavrin::SaveProfile;
 
 namespace {
 
@@ -121,8 +122,8 @@ TEST(ProfileFileTest, LineEndsAndEncodingsAreKept) {
 }
 
 TEST(ProfileFileTest, FilesAreCreatedWithTheirFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-profile-test";
-    std::filesystem::remove_all(folder);
+    const tavrin::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path file = folder / "config" / "TavrinEditor.ini";
 
     EXPECT_EQ(LoadProfile(file).GetString("A", "X"), std::nullopt);  // a missing file reads as empty
@@ -130,7 +131,6 @@ TEST(ProfileFileTest, FilesAreCreatedWithTheirFolder) {
     doc.SetString("A", "X", u"1");
     ASSERT_TRUE(SaveProfile(file, doc));
     EXPECT_EQ(LoadProfile(file).GetInt("A", "X", 0), 1u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ProfileFileTest, ExactStringsReadBackAsWritten) {

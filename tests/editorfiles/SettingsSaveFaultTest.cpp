@@ -9,7 +9,7 @@
 namespace {
 
 using namespace savefaults;
-using namespace tavrin::app;
+using namespace tavrin;
 namespace fs = std::filesystem;
 
 ProfileDocument SettingsDocument(const EditorSettings& settings) {

@@ -7,6 +7,7 @@
 #include "database/GameDataMgr.h"
 #include "gamelink/TableAddresses.h"
 #include "gamelink/TransferLayout.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -18,7 +19,7 @@ class TableAddressesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { data_ = std::make_unique<CGameDataMgr>(); }
     static void TearDownTestSuite() { data_.reset(); }
-    void SetUp() override { data_->SetVersion(7); }
+    void SetUp() override { data_->SetVersion(kJapaneseExpansion); }
 
     static std::unique_ptr<CGameDataMgr> data_;
 };
@@ -48,7 +49,7 @@ TEST_F(TableAddressesTest, NoRootWithoutADetectedVersionOrAReadableHolder) {
         data_->SetVersion(version);
         EXPECT_EQ(ResolveRootAddress(*data_, memory), 0u) << version;
     }
-    data_->SetVersion(7);
+    data_->SetVersion(kJapaneseExpansion);
     memory.SetAccess(0x1079A10, 4, PageAccess::Fault);
     EXPECT_EQ(ResolveRootAddress(*data_, memory), 0u);
 }

@@ -12,6 +12,7 @@
 #include "database/layouts/PeopleLayout.h"
 #include "database/layouts/ScenarioLayout.h"
 #include "journal/EditJournal.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
 using namespace tavrin::journal;
@@ -29,7 +30,7 @@ constexpr uint32_t kSpareBuilding = 8191;
 class World {
 public:
     World() {
-        mgr.SetVersion(7);
+        mgr.SetVersion(test::kJapaneseExpansion);
         for (uint32_t c = 0; c < 100; ++c) SetWord(kCorps, c, CorpsLayout::kForce, kNone16);
         for (uint32_t b = 0; b < 8192; ++b) {
             SetWord(kBuilding, b, BuildingLayout::kFacility, kNone16);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GameVersions.h"
+
 namespace tavrin::ui::test {
 
 void FillRegions(CGameDataMgr& mgr) {
-    mgr.SetVersion(7);
+    mgr.SetVersion(tavrin::test::kJapaneseExpansion);
     ASSERT_EQ(mgr.RecordCount(kRegion), kRegionRows.size());
     for (uint32_t i = 0; i < kRegionRows.size(); ++i) {
         const RegionRow& row = kRegionRows[i];

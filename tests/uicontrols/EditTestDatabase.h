@@ -5,12 +5,13 @@
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "support/GameVersions.h"
 
 namespace tavrin::testing_support {
 
-inline constexpr uint32_t kJapaneseExpansion = 7;
-inline constexpr uint32_t kChineseExpansion = 8;
-inline constexpr uint32_t kChineseBase = 4;
+using test::kChineseBase;
+using test::kChineseExpansion;
+using test::kJapaneseExpansion;
 
 // A database with an expansion version and every force out of use but the ones named.
 class EditTestDatabase {
