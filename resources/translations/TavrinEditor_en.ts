@@ -582,6 +582,10 @@ Choose its language:</translation>
         <source>编辑历史(&amp;H)</source>
         <translation>Edit &amp;history</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>Changed records only</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1105,6 +1109,13 @@ Please check that the file is correct and not in use by another program</transla
     <message>
         <source>保存参数设定文件失败</source>
         <translation>Could not save the parameter file</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>At the last save: %1</translation>
     </message>
 </context>
 </TS>

@@ -582,6 +582,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>編集履歴(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>変更したレコードのみ表示</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1105,6 +1109,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>パラメータ設定ファイルを保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>前回の保存時: %1</translation>
     </message>
 </context>
 </TS>

@@ -582,6 +582,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>편집 기록(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>변경된 레코드만 보기</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1105,6 +1109,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>파라미터 설정 파일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>마지막 저장 시: %1</translation>
     </message>
 </context>
 </TS>

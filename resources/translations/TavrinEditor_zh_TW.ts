@@ -582,6 +582,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>編輯歷史(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>只看改動過的記錄</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1105,6 +1109,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>儲存參數設定檔案失敗</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>上次儲存時: %1</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,7 @@ constexpr Rule kRules[] = {
     {kCmdImportScenario, "....xxxx"},   {kCmdGameParameters, "xxxxxxxx"},  {kCmdHelpIntroduction, "xxxxxxxx"},
     {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},         {kCmdUndo, "........"},
     {kCmdRedo, "........"},             {kCmdHistoryPanel, "xxxxxxxx"},
+    {kCmdChangedRowsOnly, ".xxxxxxx"},
 };
 
 // The commands that nothing stands behind.

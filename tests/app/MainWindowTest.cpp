@@ -519,7 +519,37 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     QVERIFY(window->Action(kCmdUndo)->text().contains(QStringLiteral(" +5")));
     QCOMPARE(window->History().List()->count(), 2);
 
+    // The changed cells are marked with their value at the last save; only their rows on request.
+    const auto& columns = list.Page().Columns();
+    const auto valour = std::find_if(columns.begin(), columns.end(), [](const ui::ListColumn& c) { return c.field == kValourField; });
+    QVERIFY(valour != columns.end());
+    const int valourColumn = static_cast<int>(valour - columns.begin());
+    auto markedRows = [&] {
+        int marked = 0;
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QModelIndex cell = list.model()->index(row, valourColumn);
+            if (cell.data(Qt::BackgroundRole).isValid()) ++marked;
+            if (row < kRows && cell.data(Qt::BackgroundRole).isValid()) {
+                const int saved = before[static_cast<size_t>(row)];
+                if (cell.data(Qt::ToolTipRole).toString() != QStringLiteral("上次保存时: %1").arg(saved)) return -1;
+            }
+        }
+        return marked;
+    };
+    QCOMPARE(markedRows(), kRows);
+    QVERIFY(!list.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(list.model()->index(0, valourColumn).data(Qt::BackgroundRole).value<QColor>() != list.palette().color(QPalette::Base));
+    window->Action(kCmdChangedRowsOnly)->trigger();
+    QVERIFY(window->Action(kCmdChangedRowsOnly)->isChecked());
+    QCOMPARE(list.model()->rowCount(), kRows);
+    window->Action(kCmdChangedRowsOnly)->trigger();
+    QCOMPARE(list.model()->rowCount(), static_cast<int>(generals_.size()));
+    for (int row = 0; row < kRows; ++row) {
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
     window->SetHistoryVisible(true);
+    list.scrollTo(list.model()->index(0, valourColumn));
     // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history is saved there in a
     // light and a dark palette.
     if (const QByteArray folder = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
@@ -540,6 +570,7 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ShownCells(list, kRows), cellsBefore);
+    QCOMPARE(markedRows(), 0);
     QVERIFY(SavedData(mgr) == dataBefore);
     QVERIFY(!window->isWindowModified());
     QVERIFY(!window->Action(kCmdSave)->isEnabled());
@@ -557,6 +588,7 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     // Saved, the point is clean; undone, it is modified again, and the history goes back to it.
     QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!window->isWindowModified());
+    QCOMPARE(markedRows(), 0);
     CGameDataMgr reread;
     QCOMPARE(LoadScenario(reread, file.toStdU16String(), kLanguageChinese), 3);
     reread.SetVersion(8);

@@ -119,6 +119,8 @@ public:
     std::vector<tavrin::ui::FindRequest> finds;
     std::u16string findText;  // the text of the last find
     int redraws = 0;
+    std::vector<tavrin::journal::SavedCell> marked;  // the cells marked last
+    bool onlyChangedRows = false;  // as the last marks asked
     std::vector<uint32_t> pagesShown;
     std::vector<uint32_t> foldedPages;
     int clears = 0;
@@ -134,6 +136,10 @@ public:
     std::vector<uint32_t> SelectedRecords() const override;
     void RefreshRow(uint32_t position) override { refreshed.push_back(position); }
     void RedrawAll() override { ++redraws; }
+    void MarkChanges(std::span<const tavrin::journal::SavedCell> cells, bool changedRowsOnly) override {
+        marked.assign(cells.begin(), cells.end());
+        onlyChangedRows = changedRowsOnly;
+    }
     std::vector<int32_t> FoldedColumnOrder() const override { return folded; }
     tavrin::ui::FindOutcome Find(const tavrin::ui::FindRequest& request) override;
     void SelectAll() override;

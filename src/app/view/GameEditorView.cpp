@@ -138,6 +138,7 @@ bool CGameEditorView::CheckHolds(CheckRule rule) const {
         case CheckRule::TopMost: return isTopMost_;
         case CheckRule::StatusBar: return frame_.IsStatusBarVisible();
         case CheckRule::HistoryPanel: return frame_.IsHistoryVisible();
+        case CheckRule::ChangedRowsOnly: return changedRowsOnly_;
     }
     return false;
 }
@@ -261,6 +262,7 @@ void CGameEditorView::ShowPage(uint32_t page, bool fold) {
         journal_->Clear();
     }
     list_.ShowPage(page);
+    MarkChangesSinceSave();
 }
 
 bool CGameEditorView::SourceHasGone() {
@@ -377,6 +379,7 @@ bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesys
         case SourceStatus::Done:
             dataChanged_ = false;
             journal_->MarkClean();
+            MarkChangesSinceSave();
             if (file.empty()) {
                 frame_.ShowNotice(kSavedToGameNotice, {});
             } else {

@@ -1,15 +1,34 @@
 // Undo, redo and the history's points: the view's side of the edit journal.
 #include "app/view/GameEditorView.h"
 
+#include <vector>
+
 namespace tavrin::app {
 
 void CGameEditorView::RecordEdit(journal::EditKind kind, uint32_t page) {
-    if (journal_->Record(kind, page)) dataChanged_ = !journal_->IsAtCleanPoint();
+    if (!journal_->Record(kind, page)) return;
+    dataChanged_ = !journal_->IsAtCleanPoint();
+    MarkChangesSinceSave();
 }
 
 void CGameEditorView::ShowJournalPoint() {
     dataChanged_ = !journal_->IsAtCleanPoint();
-    if (IsPageShown()) list_.ShowPage(CurrentPage());
+    if (!IsPageShown()) return;
+    list_.ShowPage(CurrentPage());
+    MarkChangesSinceSave();
+}
+
+void CGameEditorView::MarkChangesSinceSave() {
+    if (!IsPageShown()) return;
+    const uint32_t page = CurrentPage();
+    const std::vector<journal::SavedCell> cells =
+        journal::CellsChangedSinceSave(*journal_, *mgr_, page, columns_.Shown(page));
+    list_.MarkChanges(cells, changedRowsOnly_);
+}
+
+void CGameEditorView::OnChangedRowsOnly(uint32_t) {
+    changedRowsOnly_ = !changedRowsOnly_;
+    MarkChangesSinceSave();
 }
 
 void CGameEditorView::OnUndo(uint32_t) {
