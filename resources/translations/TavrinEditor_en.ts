@@ -235,6 +235,10 @@ Choose its language:</translation>
         <source>编辑</source>
         <translation>Edit</translation>
     </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>Apply the unsaved changes again</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -760,6 +764,16 @@ Please check that the file is correct and not in use by another program</transla
     <message>
         <source>找不到帮助文件</source>
         <translation>The help file cannot be found</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>There were unsaved changes before the game ended or changed.
+Apply these changes to the game data again?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>These changes were refused and not applied again:</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>编辑</source>
         <translation>編集</translation>
     </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>未保存の変更を再適用</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -760,6 +764,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>ヘルプファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>ゲームの終了または変更の前に、保存されていない変更がありました。
+これらの変更をゲームのデータに再適用しますか?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>次の変更は拒否され、再適用されませんでした:</translation>
     </message>
 </context>
 <context>

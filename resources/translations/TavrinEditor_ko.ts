@@ -235,6 +235,10 @@
         <source>编辑</source>
         <translation>편집</translation>
     </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>저장하지 않은 변경 다시 적용</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -760,6 +764,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>도움말 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>게임이 종료되거나 변경되기 전에 저장하지 않은 변경이 있었습니다.
+이 변경을 게임 데이터에 다시 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>다음 변경은 거부되어 다시 적용되지 않았습니다:</translation>
     </message>
 </context>
 <context>

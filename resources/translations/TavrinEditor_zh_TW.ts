@@ -235,6 +235,10 @@
         <source>编辑</source>
         <translation>編輯</translation>
     </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>重新套用未儲存的修改</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -760,6 +764,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>找不到說明檔案</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>遊戲結束或改動前有未儲存的修改。
+是否把這些修改重新套用到遊戲資料?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>以下修改被拒絕，沒有重新套用:</translation>
     </message>
 </context>
 <context>

@@ -89,4 +89,14 @@ std::vector<SavedCell> CellsChangedSinceSave(EditJournal& journal, CGameDataMgr&
     return cells;
 }
 
+FieldChanges FieldSetsSinceSave(const EditJournal& journal) {
+    const size_t from = journal.CleanPosition().value_or(0);
+    FieldChanges sets;
+    for (size_t i = from; i < journal.Position(); ++i) {
+        const FieldChanges& entry = journal.Entry(i).fieldSets;
+        sets.insert(sets.end(), entry.begin(), entry.end());
+    }
+    return sets;
+}
+
 }  // namespace tavrin::journal

@@ -38,4 +38,9 @@ std::vector<uint32_t> RecordsChangedSinceSave(const EditJournal& journal, uint32
 std::vector<SavedCell> CellsChangedSinceSave(EditJournal& journal, CGameDataMgr& mgr, uint32_t table,
                                              std::span<const int32_t> fields);
 
+// The field sets, in order, of the entries in effect since the last save (since the first entry
+// when the clean point was lost): what brings the data as saved to the data as they are. None
+// when the journal stands at or before its clean point.
+FieldChanges FieldSetsSinceSave(const EditJournal& journal);
+
 }  // namespace tavrin::journal

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,7 @@ public:
     int writes = 0;
     // The change stamp's first byte at each read; it is zeroed before the game is read anew.
     std::vector<uint8_t> stampAtRead;
+    std::function<void(tavrin::CGameDataMgr&)> onRead;  // lays out the game's data at a read
 
     bool IsOpen() const override { return open; }
     tavrin::AttachResult Attach(std::optional<uint32_t> processId) override;
@@ -175,6 +177,7 @@ public:
 class FakeDialogs final : public EditorDialogs {
 public:
     std::deque<tavrin::EditDialogOutcome> editAnswers;  // cancelled when empty
+    std::function<void()> onEdit;  // what an edit that is answered does to the data
     std::optional<tavrin::SearchState> findAnswer;
     std::optional<std::vector<int32_t>> columnAnswer;
     std::vector<tavrin::EditDialogRequest> edits;

@@ -97,4 +97,22 @@ TEST_F(ChangesSinceSaveTest, ReadingTheSavedValuesLeavesTheDataAsTheyWere) {
         << "the journal goes on from where it stood";
 }
 
+TEST_F(ChangesSinceSaveTest, TheSetsSinceTheSaveAreTheOnesToApplyAgain) {
+    Set(1, kStrength, 70);
+    journal->MarkClean();
+    EXPECT_TRUE(FieldSetsSinceSave(*journal).empty());
+    Set(2, kStrength, 71);
+    Set(3, kIntellect, 72);
+    FieldChanges sets = FieldSetsSinceSave(*journal);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].index, 2u);
+    EXPECT_EQ(std::get<int32_t>(sets[1].value), 72);
+    journal->JumpTo(0);
+    EXPECT_TRUE(FieldSetsSinceSave(*journal).empty()) << "before the save";
+    Set(4, kStrength, 73);
+    sets = FieldSetsSinceSave(*journal);
+    ASSERT_EQ(sets.size(), 1u) << "the clean point is lost: every set in effect";
+    EXPECT_EQ(sets[0].index, 4u);
+}
+
 }  // namespace

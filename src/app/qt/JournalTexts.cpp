@@ -25,6 +25,7 @@ constexpr KindText kKindTexts[] = {
     {EditKind::DeleteCorps, TAVRIN_TR_NOOP("Journal", "删除 %1 个军团")},
     {EditKind::AddBuilding, TAVRIN_TR_NOOP("Journal", "增加建筑")},
     {EditKind::DeleteBuilding, TAVRIN_TR_NOOP("Journal", "删除 %1 个建筑")},
+    {EditKind::ApplyKeptEdits, TAVRIN_TR_NOOP("Journal", "重新应用未保存的修改")},
 };
 
 struct TableEditText {

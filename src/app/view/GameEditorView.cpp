@@ -214,6 +214,7 @@ void CGameEditorView::SwitchToGame() {
     file_.reset();
     game_.Load(*mgr_);
     SwitchToNewData(game_);
+    OfferKeptGameEdits();
 }
 
 void CGameEditorView::SwitchToNewData(DataSource& source) {
@@ -286,6 +287,7 @@ void CGameEditorView::LeaveEndedGame() {
     prompts_.ShowMessage(MessageId::GameExited);
     game_.Close();
     if (!IsMemoryMode()) return;
+    KeepUnsavedGameEdits();
     // The list keeps the last data, read-only: nothing is loaded that could be saved or edited.
     dataChanged_ = false;
     ForgetSource();
@@ -390,6 +392,7 @@ bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesys
             LeaveEndedGame();
             return false;
         case SourceStatus::ChangedOutside:
+            KeepUnsavedGameEdits();
             prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
             dataChanged_ = false;
             return false;

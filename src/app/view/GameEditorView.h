@@ -212,6 +212,11 @@ private:
     void ShowJournalPoint();
     // The list marks the cells of the page shown that differ from the last save.
     void MarkChangesSinceSave();
+    // The game went away or moved on before the changes made to it were saved: they are kept.
+    void KeepUnsavedGameEdits();
+    // Attached again to a game of the version the kept changes were made for: offers to apply
+    // them through the fields' rules, as one entry, and lists those refused.
+    void OfferKeptGameEdits();
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
@@ -268,6 +273,9 @@ private:
     bool dataChanged_ = false;
     bool isTopMost_ = false;
     bool changedRowsOnly_ = false;
+    // The field sets kept from a game that went away, and the version they were made for.
+    journal::FieldChanges keptGameEdits_;
+    uint32_t keptGameVersion_ = kNoVersion;
     uint32_t textBoxEditMode_ = kEditModeSet;
     uint32_t versionIndex_ = 10;
     uint32_t sourceKind_ = kSourceNone;
