@@ -168,18 +168,6 @@ Choose its language:</translation>
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>Edit %1 records</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>Maximise abilities: %1 generals</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>Affiliation: %1 generals</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>Import scenario data</translation>
     </message>
@@ -188,36 +176,8 @@ Choose its language:</translation>
         <translation>Add corps</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>Delete %1 corps</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>Add building</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>Delete %1 buildings</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>Edit %1 generals</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>Edit %1 forces</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>Edit %1 corps</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>Edit %1 bases</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>Edit %1 items</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -238,6 +198,76 @@ Choose its language:</translation>
     <message>
         <source>重新应用未保存的修改</source>
         <translation>Apply the unsaved changes again</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>Edit %n record</numerusform>
+            <numerusform>Edit %n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>Maximise abilities: %n general</numerusform>
+            <numerusform>Maximise abilities: %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>Affiliation: %n general</numerusform>
+            <numerusform>Affiliation: %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>Delete %n corps</numerusform>
+            <numerusform>Delete %n corps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>Delete %n building</numerusform>
+            <numerusform>Delete %n buildings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>Edit %n general</numerusform>
+            <numerusform>Edit %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>Edit %n force</numerusform>
+            <numerusform>Edit %n forces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>Edit %n corps</numerusform>
+            <numerusform>Edit %n corps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>Edit %n base</numerusform>
+            <numerusform>Edit %n bases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>Edit %n item</numerusform>
+            <numerusform>Edit %n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>

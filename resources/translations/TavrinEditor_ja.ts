@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>%1 件のレコードを変更</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>能力最大: 武将 %1 人</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>所属設定: 武将 %1 人</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>シナリオデータの取り込み</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>軍団の追加</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>軍団 %1 個を削除</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>建物の追加</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>建物 %1 個を削除</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>武将 %1 人を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>勢力 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>軍団 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>拠点 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>家宝 %1 個を変更</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -238,6 +198,66 @@
     <message>
         <source>重新应用未保存的修改</source>
         <translation>未保存の変更を再適用</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>%n 件のレコードを変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>能力最大: 武将 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>所属設定: 武将 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>軍団 %n 個を削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>建物 %n 個を削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>武将 %n 人を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>勢力 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>軍団 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>拠点 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>家宝 %n 個を変更</numerusform>
+        </translation>
     </message>
 </context>
 <context>

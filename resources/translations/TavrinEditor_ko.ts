@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>레코드 %1개 수정</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>능력 최대: 무장 %1명</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>소속 설정: 무장 %1명</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>시나리오 데이터 가져오기</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>군단 추가</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>군단 %1개 삭제</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>건물 추가</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>건물 %1개 삭제</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>무장 %1명 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>세력 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>군단 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>거점 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>물품 %1개 수정</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -238,6 +198,66 @@
     <message>
         <source>重新应用未保存的修改</source>
         <translation>저장하지 않은 변경 다시 적용</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>레코드 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>능력 최대: 무장 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>소속 설정: 무장 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>군단 %n개 삭제</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>건물 %n개 삭제</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>무장 %n명 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>세력 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>군단 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>거점 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>물품 %n개 수정</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>修改 %1 筆記錄</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>能力全滿: %1 名武將</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>所屬設定: %1 名武將</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>匯入劇本資料</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>增加軍團</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>刪除 %1 個軍團</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>增加建築</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>刪除 %1 個建築</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>修改 %1 名武將</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>修改 %1 個勢力</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>修改 %1 個軍團</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>修改 %1 個據點</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>修改 %1 件物品</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -238,6 +198,66 @@
     <message>
         <source>重新应用未保存的修改</source>
         <translation>重新套用未儲存的修改</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>修改 %n 筆記錄</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>能力全滿: %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>所屬設定: %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>刪除 %n 個軍團</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>刪除 %n 個建築</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>修改 %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>修改 %n 個勢力</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>修改 %n 個軍團</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>修改 %n 個據點</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>修改 %n 件物品</numerusform>
+        </translation>
     </message>
 </context>
 <context>

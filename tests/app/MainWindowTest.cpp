@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/qt/AboutDialog.h"
@@ -29,6 +30,7 @@
 #include "app/qt/EditorApplication.h"
 #include "app/view/FileProblemTexts.h"
 #include "app/qt/HistoryPanel.h"
+#include "app/qt/JournalTexts.h"
 #include "app/qt/MainWindow.h"
 #include "app/view/MenuTables.h"
 #include "app/view/Messages.h"
@@ -337,6 +339,9 @@ void MainWindowTest::englishInterface() {
         window->Action(kCmdSelectAll)->trigger();
         QVERIFY(window->StatusPaneText(kPaneSelection).endsWith(QStringLiteral(" items selected")));
     }
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kGeneral, 1, {}, {}, {}}), QStringLiteral("Edit 1 general"));
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kGeneral, 23, {}, {}, {}}), QStringLiteral("Edit 23 generals"));
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kRegion, 1, {}, {}, {}}), QStringLiteral("Edit 1 record"));
     QCoreApplication::removeTranslator(translator.get());
 }
 
@@ -475,6 +480,53 @@ QByteArray SavedData(const CGameDataMgr& mgr) {
     return bytes;
 }
 
+// Adds 5 to the valour of the first rows of the generals' page through the multi-item edit dialog.
+void AddFiveToValour(MainWindow& window, int rows, QObject* context) {
+    constexpr uint32_t kValourField = 44;
+    window.Action(kCmdPageGeneral)->trigger();
+    window.Action(kCmdEditModeAdd)->trigger();
+    ui::TableListView& list = window.List();
+    list.clearSelection();
+    for (int row = 0; row < rows; ++row) {
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QTimer::singleShot(0, context, [] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field != kValourField) continue;
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("5"));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QVERIFY(window.View().Execute(kCmdEditSelection));
+}
+
+// Saves the window with its history and the marked cells in view, in a light and a dark palette,
+// as folder/history-<name>-light.png and -dark.png.
+void SaveHistoryShots(MainWindow& window, int column, const QString& folder, const QString& name) {
+    window.SetHistoryVisible(true);
+    window.List().clearSelection();
+    window.List().scrollTo(window.List().model()->index(0, column));
+    const QPalette light = QApplication::palette();
+    QApplication::processEvents();
+    window.grab().save(QStringLiteral("%1/history-%2-light.png").arg(folder, name));
+    QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, Qt::white);
+        dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    }
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    window.History().Refresh();
+    window.grab().save(QStringLiteral("%1/history-%2-dark.png").arg(folder, name));
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    window.History().Refresh();
+}
+
 // A multi-item edit is one step: Ctrl+Z gives back the list and the data to be saved as they
 // were, Ctrl+Y (and Ctrl+Shift+Z) as they were after it; the modified mark follows.
 void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
@@ -486,30 +538,20 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     std::unique_ptr<MainWindow> window = OpenWindow();
     window->OpenScenario(file.toStdU16String());
     window->Action(kCmdPageGeneral)->trigger();
-    window->Action(kCmdEditModeAdd)->trigger();
     ui::TableListView& list = window->List();
-    for (int row = 0; row < kRows; ++row) {
-        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    const std::vector<uint32_t> records = list.SelectedRecordIndices().recordIndices;
     CGameDataMgr& mgr = window->View().DataMgr();
+    std::vector<uint32_t> records;
     std::vector<int32_t> before;
-    for (uint32_t record : records) before.push_back(mgr.GetFieldValue(kGeneral, record, kValourField));
+    for (int row = 0; row < kRows; ++row) {
+        records.push_back(list.Page().RecordIndexAt(static_cast<uint32_t>(row)));
+        before.push_back(mgr.GetFieldValue(kGeneral, records.back(), kValourField));
+    }
     const QStringList cellsBefore = ShownCells(list, kRows);
     const QByteArray dataBefore = SavedData(mgr);
     QVERIFY(!window->Action(kCmdUndo)->isEnabled());
 
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
-            if (box->field != kValourField) continue;
-            box->selectAll();
-            QTest::keyClicks(box, QStringLiteral("5"));
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-    });
-    QVERIFY(window->View().Execute(kCmdEditSelection));
+    AddFiveToValour(*window, kRows, this);
+    QCOMPARE(list.SelectedRecordIndices().recordIndices, records);
     for (size_t i = 0; i < records.size(); ++i) QCOMPARE(mgr.GetFieldValue(kGeneral, records[i], kValourField), before[i] + 5);
     const QStringList cellsAfter = ShownCells(list, kRows);
     const QByteArray dataAfter = SavedData(mgr);
@@ -544,29 +586,26 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     QCOMPARE(list.model()->rowCount(), kRows);
     window->Action(kCmdChangedRowsOnly)->trigger();
     QCOMPARE(list.model()->rowCount(), static_cast<int>(generals_.size()));
-    for (int row = 0; row < kRows; ++row) {
-        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
 
-    window->SetHistoryVisible(true);
-    list.scrollTo(list.model()->index(0, valourColumn));
-    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history is saved there in a
-    // light and a dark palette.
-    if (const QByteArray folder = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
-        const QPalette light = QApplication::palette();
-        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-light.png"));
-        QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-        QApplication::setPalette(dark);
-        QApplication::processEvents();
-        window->History().Refresh();
-        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-dark.png"));
-        QApplication::setPalette(light);
-        window->History().Refresh();
+    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history and the marked cells
+    // is saved there in a light and a dark palette, in Chinese, Japanese and English.
+    if (const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
+        SaveHistoryShots(*window, valourColumn, folder, QStringLiteral("zh"));
+        for (const char* language : {"ja", "en"}) {
+            const std::unique_ptr<QTranslator> translator = LoadTranslation(std::string("TavrinEditor_") + language);
+            QVERIFY(translator != nullptr);
+            QCoreApplication::installTranslator(translator.get());
+            {
+                std::unique_ptr<MainWindow> translated = OpenWindow();
+                translated->OpenScenario(file.toStdU16String());
+                AddFiveToValour(*translated, kRows, this);
+                SaveHistoryShots(*translated, valourColumn, folder, QString::fromLatin1(language));
+            }
+            QCoreApplication::removeTranslator(translator.get());
+        }
+        QApplication::setActiveWindow(window.get());
     }
+    window->SetHistoryVisible(true);
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ShownCells(list, kRows), cellsBefore);
