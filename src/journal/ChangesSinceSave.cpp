@@ -14,8 +14,10 @@ struct CellValue {
     bool operator==(const CellValue&) const = default;
 };
 
+// The texts are copied, so the arena room the reading takes is given back.
 std::vector<CellValue> ReadCells(CGameDataMgr& mgr, uint32_t table, std::span<const uint32_t> records,
                                  std::span<const int32_t> fields) {
+    const uint32_t arenaUsed = mgr.Arena().Used();
     std::vector<CellValue> cells;
     cells.reserve(records.size() * fields.size());
     for (uint32_t record : records) {
@@ -26,6 +28,7 @@ std::vector<CellValue> ReadCells(CGameDataMgr& mgr, uint32_t table, std::span<co
             cells.push_back({key, text != nullptr ? std::u16string(text) : std::u16string()});
         }
     }
+    mgr.Arena().ReleaseSince(arenaUsed);
     return cells;
 }
 

@@ -97,6 +97,13 @@ TEST_F(ChangesSinceSaveTest, ReadingTheSavedValuesLeavesTheDataAsTheyWere) {
         << "the journal goes on from where it stood";
 }
 
+TEST_F(ChangesSinceSaveTest, ReadingLeavesTheArenaAsItWas) {
+    for (uint32_t g = 0; g < 5; ++g) Set(g, kStrength, 1'000'000'000 + static_cast<int32_t>(g));
+    const uint32_t used = mgr.Arena().Used();
+    ASSERT_EQ(Cells().size(), 5u);
+    EXPECT_EQ(mgr.Arena().Used(), used) << "the list's number texts live in the arena until the next page";
+}
+
 TEST_F(ChangesSinceSaveTest, TheSetsSinceTheSaveAreTheOnesToApplyAgain) {
     Set(1, kStrength, 70);
     journal->MarkClean();
