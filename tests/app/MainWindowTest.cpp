@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
 #include <QMenu>
@@ -584,6 +585,14 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     window->Action(kCmdChangedRowsOnly)->trigger();
     QVERIFY(window->Action(kCmdChangedRowsOnly)->isChecked());
     QCOMPARE(list.model()->rowCount(), kRows);
+    list.selectRow(kRows - 1);
+    const uint32_t selectedRecord = list.SelectedRecordIndices().recordIndices.at(0);
+    QHeaderView* header = list.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(valourColumn) + 4, header->height() / 2));
+    QCOMPARE(list.model()->rowCount(), kRows);
+    // Sorted, the row stays selected.
+    QCOMPARE(list.SelectedRecordIndices().recordIndices, std::vector<uint32_t>{selectedRecord});
     window->Action(kCmdChangedRowsOnly)->trigger();
     QCOMPARE(list.model()->rowCount(), static_cast<int>(generals_.size()));
 
