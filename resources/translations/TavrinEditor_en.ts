@@ -168,18 +168,6 @@ Choose its language:</translation>
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>Edit %1 records</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>Maximise abilities: %1 generals</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>Affiliation: %1 generals</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>Import scenario data</translation>
     </message>
@@ -188,36 +176,8 @@ Choose its language:</translation>
         <translation>Add corps</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>Delete %1 corps</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>Add building</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>Delete %1 buildings</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>Edit %1 generals</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>Edit %1 forces</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>Edit %1 corps</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>Edit %1 bases</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>Edit %1 items</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -234,6 +194,80 @@ Choose its language:</translation>
     <message>
         <source>编辑</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>Apply the unsaved changes again</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>Edit %n record</numerusform>
+            <numerusform>Edit %n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>Maximise abilities: %n general</numerusform>
+            <numerusform>Maximise abilities: %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>Affiliation: %n general</numerusform>
+            <numerusform>Affiliation: %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>Delete %n corps</numerusform>
+            <numerusform>Delete %n corps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>Delete %n building</numerusform>
+            <numerusform>Delete %n buildings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>Edit %n general</numerusform>
+            <numerusform>Edit %n generals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>Edit %n force</numerusform>
+            <numerusform>Edit %n forces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>Edit %n corps</numerusform>
+            <numerusform>Edit %n corps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>Edit %n base</numerusform>
+            <numerusform>Edit %n bases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>Edit %n item</numerusform>
+            <numerusform>Edit %n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,6 +616,10 @@ Choose its language:</translation>
         <source>编辑历史(&amp;H)</source>
         <translation>Edit &amp;history</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>Changed records only</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -756,6 +794,16 @@ Please check that the file is correct and not in use by another program</transla
     <message>
         <source>找不到帮助文件</source>
         <translation>The help file cannot be found</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>There were unsaved changes before the game ended or changed.
+Apply these changes to the game data again?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>These changes were refused and not applied again:</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1153,13 @@ Please check that the file is correct and not in use by another program</transla
     <message>
         <source>保存参数设定文件失败</source>
         <translation>Could not save the parameter file</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>At the last save: %1</translation>
     </message>
 </context>
 </TS>

@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>%1 件のレコードを変更</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>能力最大: 武将 %1 人</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>所属設定: 武将 %1 人</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>シナリオデータの取り込み</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>軍団の追加</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>軍団 %1 個を削除</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>建物の追加</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>建物 %1 個を削除</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>武将 %1 人を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>勢力 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>軍団 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>拠点 %1 個を変更</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>家宝 %1 個を変更</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -234,6 +194,70 @@
     <message>
         <source>编辑</source>
         <translation>編集</translation>
+    </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>未保存の変更を再適用</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>%n 件のレコードを変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>能力最大: 武将 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>所属設定: 武将 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>軍団 %n 個を削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>建物 %n 個を削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>武将 %n 人を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>勢力 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>軍団 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>拠点 %n 個を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>家宝 %n 個を変更</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>編集履歴(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>変更したレコードのみ表示</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -756,6 +784,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>ヘルプファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>ゲームの終了または変更の前に、保存されていない変更がありました。
+これらの変更をゲームのデータに再適用しますか?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>次の変更は拒否され、再適用されませんでした:</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1143,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>パラメータ設定ファイルを保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>前回の保存時: %1</translation>
     </message>
 </context>
 </TS>

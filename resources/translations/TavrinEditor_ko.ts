@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>레코드 %1개 수정</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>능력 최대: 무장 %1명</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>소속 설정: 무장 %1명</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>시나리오 데이터 가져오기</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>군단 추가</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>군단 %1개 삭제</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>건물 추가</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>건물 %1개 삭제</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>무장 %1명 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>세력 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>군단 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>거점 %1개 수정</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>물품 %1개 수정</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -234,6 +194,70 @@
     <message>
         <source>编辑</source>
         <translation>편집</translation>
+    </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>저장하지 않은 변경 다시 적용</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>레코드 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>능력 최대: 무장 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>소속 설정: 무장 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>군단 %n개 삭제</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>건물 %n개 삭제</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>무장 %n명 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>세력 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>군단 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>거점 %n개 수정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>물품 %n개 수정</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>편집 기록(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>변경된 레코드만 보기</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -756,6 +784,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>도움말 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>게임이 종료되거나 변경되기 전에 저장하지 않은 변경이 있었습니다.
+이 변경을 게임 데이터에 다시 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>다음 변경은 거부되어 다시 적용되지 않았습니다:</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1143,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>파라미터 설정 파일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>마지막 저장 시: %1</translation>
     </message>
 </context>
 </TS>

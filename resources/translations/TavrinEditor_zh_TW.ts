@@ -168,18 +168,6 @@
 <context>
     <name>Journal</name>
     <message>
-        <source>修改 %1 条记录</source>
-        <translation>修改 %1 筆記錄</translation>
-    </message>
-    <message>
-        <source>能力全满: %1 名武将</source>
-        <translation>能力全滿: %1 名武將</translation>
-    </message>
-    <message>
-        <source>所属设定: %1 名武将</source>
-        <translation>所屬設定: %1 名武將</translation>
-    </message>
-    <message>
         <source>导入剧本数据</source>
         <translation>匯入劇本資料</translation>
     </message>
@@ -188,36 +176,8 @@
         <translation>增加軍團</translation>
     </message>
     <message>
-        <source>删除 %1 个军团</source>
-        <translation>刪除 %1 個軍團</translation>
-    </message>
-    <message>
         <source>增加建筑</source>
         <translation>增加建築</translation>
-    </message>
-    <message>
-        <source>删除 %1 个建筑</source>
-        <translation>刪除 %1 個建築</translation>
-    </message>
-    <message>
-        <source>修改 %1 名武将</source>
-        <translation>修改 %1 名武將</translation>
-    </message>
-    <message>
-        <source>修改 %1 个势力</source>
-        <translation>修改 %1 個勢力</translation>
-    </message>
-    <message>
-        <source>修改 %1 个军团</source>
-        <translation>修改 %1 個軍團</translation>
-    </message>
-    <message>
-        <source>修改 %1 个据点</source>
-        <translation>修改 %1 個據點</translation>
-    </message>
-    <message>
-        <source>修改 %1 件物品</source>
-        <translation>修改 %1 件物品</translation>
     </message>
     <message>
         <source>载入时的数据</source>
@@ -234,6 +194,70 @@
     <message>
         <source>编辑</source>
         <translation>編輯</translation>
+    </message>
+    <message>
+        <source>重新应用未保存的修改</source>
+        <translation>重新套用未儲存的修改</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 条记录</source>
+        <translation>
+            <numerusform>修改 %n 筆記錄</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>能力全满: %n 名武将</source>
+        <translation>
+            <numerusform>能力全滿: %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>所属设定: %n 名武将</source>
+        <translation>
+            <numerusform>所屬設定: %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个军团</source>
+        <translation>
+            <numerusform>刪除 %n 個軍團</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个建筑</source>
+        <translation>
+            <numerusform>刪除 %n 個建築</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>修改 %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个势力</source>
+        <translation>
+            <numerusform>修改 %n 個勢力</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>修改 %n 個軍團</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个据点</source>
+        <translation>
+            <numerusform>修改 %n 個據點</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 件物品</source>
+        <translation>
+            <numerusform>修改 %n 件物品</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,10 @@
         <source>编辑历史(&amp;H)</source>
         <translation>編輯歷史(&amp;H)</translation>
     </message>
+    <message>
+        <source>只看改动过的记录</source>
+        <translation>只看改動過的記錄</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -756,6 +784,16 @@
     <message>
         <source>找不到帮助文件</source>
         <translation>找不到說明檔案</translation>
+    </message>
+    <message>
+        <source>游戏退出或改动前有未保存的修改。
+是否把这些修改重新应用到游戏数据?</source>
+        <translation>遊戲結束或改動前有未儲存的修改。
+是否把這些修改重新套用到遊戲資料?</translation>
+    </message>
+    <message>
+        <source>以下修改被拒绝，没有重新应用:</source>
+        <translation>以下修改被拒絕，沒有重新套用:</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1143,13 @@
     <message>
         <source>保存参数设定文件失败</source>
         <translation>儲存參數設定檔案失敗</translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ui::TableListModel</name>
+    <message>
+        <source>上次保存时: %1</source>
+        <translation>上次儲存時: %1</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,10 @@ public:
         return p;
     }
     void Reset() { used_ = 0; }
+    // Frees what was allocated since Used() answered used; those strings must no longer be read.
+    void ReleaseSince(uint32_t used) {
+        if (used < used_) used_ = used;
+    }
     uint32_t Used() const { return used_; }
     uint32_t Capacity() const { return capacity_; }
 

@@ -18,6 +18,7 @@ enum class EditKind : uint8_t {
     DeleteCorps,
     AddBuilding,
     DeleteBuilding,
+    ApplyKeptEdits,     // the unsaved sets of a game that went away, applied again
 };
 
 struct EditFacts {

@@ -1,11 +1,11 @@
 #include "journal/EditJournal.h"
 
-#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <utility>
 
 #include "database/GameDataMgr.h"
+#include "journal/ChangesSinceSave.h"
 
 namespace tavrin::journal {
 namespace {
@@ -81,26 +81,6 @@ std::vector<ContainerChange> EditJournal::TakeContainerChanges() {
     return changes;
 }
 
-uint32_t EditJournal::ChangedRecords(uint32_t table, const ByteChanges& image, const FieldChanges& sets) const {
-    std::vector<uint32_t> records;
-    if (TableHasRecords(table)) {
-        const uint32_t start = DbMemberOffset(TableMember(table));
-        const uint32_t end = start + DbMemberSize(TableMember(table));
-        const uint32_t stride = kTables[table].imageRecordSize;
-        for (const ByteRun& run : image.Runs()) {
-            const uint32_t from = std::max(run.offset, start);
-            const uint32_t to = std::min(run.offset + run.length, end);
-            if (from >= to) continue;
-            for (uint32_t r = (from - start) / stride; r <= (to - 1 - start) / stride; ++r) records.push_back(r);
-        }
-    }
-    for (const FieldChange& set : sets) {
-        if (set.table == table && std::holds_alternative<std::u16string>(set.value)) records.push_back(set.index);
-    }
-    std::sort(records.begin(), records.end());
-    return static_cast<uint32_t>(std::unique(records.begin(), records.end()) - records.begin());
-}
-
 bool EditJournal::Record(EditKind kind, uint32_t table) {
     JournalEntry entry;
     entry.fieldSets = log_.Take();
@@ -108,7 +88,8 @@ bool EditJournal::Record(EditKind kind, uint32_t table) {
     entry.pool = ByteChanges::TakeAndSync({poolShadow_.get(), kPoolBytes}, PoolOf(std::as_const(mgr_)));
     entry.containers = TakeContainerChanges();
     if (entry.image.Empty() && entry.pool.Empty() && entry.containers.empty()) return false;
-    entry.facts = SummariseEdit(kind, table, ChangedRecords(table, entry.image, entry.fieldSets), entry.fieldSets);
+    const auto changed = static_cast<uint32_t>(RecordsTouched(table, entry).size());
+    entry.facts = SummariseEdit(kind, table, changed, entry.fieldSets);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_), entries_.end());
     if (clean_ && *clean_ > position_) clean_.reset();
     entries_.push_back(std::move(entry));

@@ -65,12 +65,13 @@ public:
     // The data as they are now were saved; changes made by the save itself are taken as they are.
     void MarkClean();
     bool IsAtCleanPoint() const { return clean_ == position_; }
+    // The position at the last save; none once the entries that led to it were dropped.
+    std::optional<size_t> CleanPosition() const { return clean_; }
 
     size_t MemoryBytes() const;
 
 private:
     std::vector<ContainerChange> TakeContainerChanges();
-    uint32_t ChangedRecords(uint32_t table, const ByteChanges& image, const FieldChanges& sets) const;
     void SyncShadow();
 
     CGameDataMgr& mgr_;

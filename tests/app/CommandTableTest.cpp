@@ -50,6 +50,7 @@ constexpr Rule kRules[] = {
     {kCmdImportScenario, "....xxxx"},   {kCmdGameParameters, "xxxxxxxx"},  {kCmdHelpIntroduction, "xxxxxxxx"},
     {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},         {kCmdUndo, "........"},
     {kCmdRedo, "........"},             {kCmdHistoryPanel, "xxxxxxxx"},
+    {kCmdChangedRowsOnly, ".xxxxxxx"},
 };
 
 // The commands that nothing stands behind.

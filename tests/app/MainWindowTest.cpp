@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/qt/AboutDialog.h"
@@ -29,6 +31,7 @@
 #include "app/qt/EditorApplication.h"
 #include "app/view/FileProblemTexts.h"
 #include "app/qt/HistoryPanel.h"
+#include "app/qt/JournalTexts.h"
 #include "app/qt/MainWindow.h"
 #include "app/view/MenuTables.h"
 #include "app/view/Messages.h"
@@ -338,6 +341,9 @@ void MainWindowTest::englishInterface() {
         window->Action(kCmdSelectAll)->trigger();
         QVERIFY(window->StatusPaneText(kPaneSelection).endsWith(QStringLiteral(" items selected")));
     }
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kGeneral, 1, {}, {}, {}}), QStringLiteral("Edit 1 general"));
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kGeneral, 23, {}, {}, {}}), QStringLiteral("Edit 23 generals"));
+    QCOMPARE(JournalEntryText({journal::EditKind::FieldEdit, kRegion, 1, {}, {}, {}}), QStringLiteral("Edit 1 record"));
     QCoreApplication::removeTranslator(translator.get());
 }
 
@@ -476,6 +482,53 @@ QByteArray SavedData(const CGameDataMgr& mgr) {
     return bytes;
 }
 
+// Adds 5 to the valour of the first rows of the generals' page through the multi-item edit dialog.
+void AddFiveToValour(MainWindow& window, int rows, QObject* context) {
+    constexpr uint32_t kValourField = 44;
+    window.Action(kCmdPageGeneral)->trigger();
+    window.Action(kCmdEditModeAdd)->trigger();
+    ui::TableListView& list = window.List();
+    list.clearSelection();
+    for (int row = 0; row < rows; ++row) {
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QTimer::singleShot(0, context, [] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field != kValourField) continue;
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("5"));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QVERIFY(window.View().Execute(kCmdEditSelection));
+}
+
+// Saves the window with its history and the marked cells in view, in a light and a dark palette,
+// as folder/history-<name>-light.png and -dark.png.
+void SaveHistoryShots(MainWindow& window, int column, const QString& folder, const QString& name) {
+    window.SetHistoryVisible(true);
+    window.List().clearSelection();
+    window.List().scrollTo(window.List().model()->index(0, column));
+    const QPalette light = QApplication::palette();
+    QApplication::processEvents();
+    window.grab().save(QStringLiteral("%1/history-%2-light.png").arg(folder, name));
+    QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, Qt::white);
+        dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    }
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    window.History().Refresh();
+    window.grab().save(QStringLiteral("%1/history-%2-dark.png").arg(folder, name));
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    window.History().Refresh();
+}
+
 // A multi-item edit is one step: Ctrl+Z gives back the list and the data to be saved as they
 // were, Ctrl+Y (and Ctrl+Shift+Z) as they were after it; the modified mark follows.
 void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
@@ -487,30 +540,20 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     std::unique_ptr<MainWindow> window = OpenWindow();
     window->OpenScenario(file.toStdU16String());
     window->Action(kCmdPageGeneral)->trigger();
-    window->Action(kCmdEditModeAdd)->trigger();
     ui::TableListView& list = window->List();
-    for (int row = 0; row < kRows; ++row) {
-        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    const std::vector<uint32_t> records = list.SelectedRecordIndices().recordIndices;
     CGameDataMgr& mgr = window->View().DataMgr();
+    std::vector<uint32_t> records;
     std::vector<int32_t> before;
-    for (uint32_t record : records) before.push_back(mgr.GetFieldValue(kGeneral, record, kValourField));
+    for (int row = 0; row < kRows; ++row) {
+        records.push_back(list.Page().RecordIndexAt(static_cast<uint32_t>(row)));
+        before.push_back(mgr.GetFieldValue(kGeneral, records.back(), kValourField));
+    }
     const QStringList cellsBefore = ShownCells(list, kRows);
     const QByteArray dataBefore = SavedData(mgr);
     QVERIFY(!window->Action(kCmdUndo)->isEnabled());
 
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
-            if (box->field != kValourField) continue;
-            box->selectAll();
-            QTest::keyClicks(box, QStringLiteral("5"));
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-    });
-    QVERIFY(window->View().Execute(kCmdEditSelection));
+    AddFiveToValour(*window, kRows, this);
+    QCOMPARE(list.SelectedRecordIndices().recordIndices, records);
     for (size_t i = 0; i < records.size(); ++i) QCOMPARE(mgr.GetFieldValue(kGeneral, records[i], kValourField), before[i] + 5);
     const QStringList cellsAfter = ShownCells(list, kRows);
     const QByteArray dataAfter = SavedData(mgr);
@@ -520,27 +563,63 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     QVERIFY(window->Action(kCmdUndo)->text().contains(QStringLiteral(" +5")));
     QCOMPARE(window->History().List()->count(), 2);
 
-    window->SetHistoryVisible(true);
-    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history is saved there in a
-    // light and a dark palette.
-    if (const QByteArray folder = qgetenv("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
-        const QPalette light = QApplication::palette();
-        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-light.png"));
-        QPalette dark(QColor(45, 45, 48), QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-        QApplication::setPalette(dark);
-        QApplication::processEvents();
-        window->History().Refresh();
-        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/history-dark.png"));
-        QApplication::setPalette(light);
-        window->History().Refresh();
+    // The changed cells are marked with their value at the last save; only their rows on request.
+    const auto& columns = list.Page().Columns();
+    const auto valour = std::find_if(columns.begin(), columns.end(), [](const ui::ListColumn& c) { return c.field == kValourField; });
+    QVERIFY(valour != columns.end());
+    const int valourColumn = static_cast<int>(valour - columns.begin());
+    auto markedRows = [&] {
+        int marked = 0;
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QModelIndex cell = list.model()->index(row, valourColumn);
+            if (cell.data(Qt::BackgroundRole).isValid()) ++marked;
+            if (row < kRows && cell.data(Qt::BackgroundRole).isValid()) {
+                const int saved = before[static_cast<size_t>(row)];
+                if (cell.data(Qt::ToolTipRole).toString() != QStringLiteral("上次保存时: %1").arg(saved)) return -1;
+            }
+        }
+        return marked;
+    };
+    QCOMPARE(markedRows(), kRows);
+    QVERIFY(!list.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(list.model()->index(0, valourColumn).data(Qt::BackgroundRole).value<QColor>() != list.palette().color(QPalette::Base));
+    window->Action(kCmdChangedRowsOnly)->trigger();
+    QVERIFY(window->Action(kCmdChangedRowsOnly)->isChecked());
+    QCOMPARE(list.model()->rowCount(), kRows);
+    list.selectRow(kRows - 1);
+    const uint32_t selectedRecord = list.SelectedRecordIndices().recordIndices.at(0);
+    QHeaderView* header = list.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(valourColumn) + 4, header->height() / 2));
+    QCOMPARE(list.model()->rowCount(), kRows);
+    // Sorted, the row stays selected.
+    QCOMPARE(list.SelectedRecordIndices().recordIndices, std::vector<uint32_t>{selectedRecord});
+    window->Action(kCmdChangedRowsOnly)->trigger();
+    QCOMPARE(list.model()->rowCount(), static_cast<int>(generals_.size()));
+
+    // With TAVRIN_SCREENSHOT_HISTORY=folder set, the window with the history and the marked cells
+    // is saved there in a light and a dark palette, in Chinese, Japanese and English.
+    if (const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_HISTORY"); !folder.isEmpty()) {
+        SaveHistoryShots(*window, valourColumn, folder, QStringLiteral("zh"));
+        for (const char* language : {"ja", "en"}) {
+            const std::unique_ptr<QTranslator> translator = LoadTranslation(std::string("TavrinEditor_") + language);
+            QVERIFY(translator != nullptr);
+            QCoreApplication::installTranslator(translator.get());
+            {
+                std::unique_ptr<MainWindow> translated = OpenWindow();
+                translated->OpenScenario(file.toStdU16String());
+                AddFiveToValour(*translated, kRows, this);
+                SaveHistoryShots(*translated, valourColumn, folder, QString::fromLatin1(language));
+            }
+            QCoreApplication::removeTranslator(translator.get());
+        }
+        QApplication::setActiveWindow(window.get());
     }
+    window->SetHistoryVisible(true);
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ShownCells(list, kRows), cellsBefore);
+    QCOMPARE(markedRows(), 0);
     QVERIFY(SavedData(mgr) == dataBefore);
     QVERIFY(!window->isWindowModified());
     QVERIFY(!window->Action(kCmdSave)->isEnabled());
@@ -558,6 +637,7 @@ void MainWindowTest::ctrlZAndCtrlYUndoAndRedoAMultiItemEdit() {
     // Saved, the point is clean; undone, it is modified again, and the history goes back to it.
     QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!window->isWindowModified());
+    QCOMPARE(markedRows(), 0);
     CGameDataMgr reread;
     QCOMPARE(LoadScenario(reread, file.toStdU16String(), kLanguageChinese), 3);
     reread.SetVersion(8);

@@ -79,6 +79,7 @@ bool FakeGame::ReadTables(tavrin::CGameDataMgr& mgr) {
     ++reads;
     stampAtRead.push_back(mgr.Database().Member(tavrin::DbMember::ChangeStamp)[0]);
     changedOutside = false;
+    if (onRead) onRead(mgr);
     return true;
 }
 
@@ -132,6 +133,7 @@ tavrin::EditDialogOutcome FakeDialogs::RunEditDialog(const tavrin::EditDialogReq
     if (editAnswers.empty()) return {};
     const tavrin::EditDialogOutcome answer = editAnswers.front();
     editAnswers.pop_front();
+    if (onEdit) onEdit();
     return answer;
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,7 @@ public:
     int writes = 0;
     // The change stamp's first byte at each read; it is zeroed before the game is read anew.
     std::vector<uint8_t> stampAtRead;
+    std::function<void(tavrin::CGameDataMgr&)> onRead;  // lays out the game's data at a read
 
     bool IsOpen() const override { return open; }
     tavrin::AttachResult Attach(std::optional<uint32_t> processId) override;
@@ -119,6 +121,8 @@ public:
     std::vector<tavrin::ui::FindRequest> finds;
     std::u16string findText;  // the text of the last find
     int redraws = 0;
+    std::vector<tavrin::journal::SavedCell> marked;  // the cells marked last
+    bool onlyChangedRows = false;  // as the last marks asked
     std::vector<uint32_t> pagesShown;
     std::vector<uint32_t> foldedPages;
     int clears = 0;
@@ -134,6 +138,10 @@ public:
     std::vector<uint32_t> SelectedRecords() const override;
     void RefreshRow(uint32_t position) override { refreshed.push_back(position); }
     void RedrawAll() override { ++redraws; }
+    void MarkChanges(std::span<const tavrin::journal::SavedCell> cells, bool changedRowsOnly) override {
+        marked.assign(cells.begin(), cells.end());
+        onlyChangedRows = changedRowsOnly;
+    }
     std::vector<int32_t> FoldedColumnOrder() const override { return folded; }
     tavrin::ui::FindOutcome Find(const tavrin::ui::FindRequest& request) override;
     void SelectAll() override;
@@ -169,6 +177,7 @@ public:
 class FakeDialogs final : public EditorDialogs {
 public:
     std::deque<tavrin::EditDialogOutcome> editAnswers;  // cancelled when empty
+    std::function<void()> onEdit;  // what an edit that is answered does to the data
     std::optional<tavrin::SearchState> findAnswer;
     std::optional<std::vector<int32_t>> columnAnswer;
     std::vector<tavrin::EditDialogRequest> edits;

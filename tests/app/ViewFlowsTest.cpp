@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ using M = MessageId;
 using Messages = std::vector<MessageId>;
 
 uint8_t* Stamp(CGameEditorView& view) { return view.DataMgr().Database().Member(tavrin::DbMember::ChangeStamp); }
+
+constexpr uint32_t kSpouse = 8, kValour = 44;
+
+std::u16string DigitsOf(int32_t value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
 
 }  // namespace
 
@@ -56,6 +64,8 @@ TEST(MessagesTest, TextsButtonsAndIcons) {
         {M::SaveBeforeLeaving, "数据已经改动，是否保存修改?", SaveDiscardCancel, Question},
         {M::HelpFileMissing, "找不到帮助文件", Ok, Error},
         {M::ImportSummary, "剧本数据已导入，共 %1 项文字。\n%2 个字符无法转换为当前数据的语言，已改为“?”。", Ok, Information},
+        {M::ApplyKeptEdits, "游戏退出或改动前有未保存的修改。\n是否把这些修改重新应用到游戏数据?", YesNo, Question},
+        {M::KeptEditsRefused, "以下修改被拒绝，没有重新应用:", Ok, Exclamation},
     };
     ASSERT_EQ(std::size(cases), kMessageCount);
     for (const Case& c : cases) {
@@ -626,6 +636,171 @@ TEST_F(ViewTest, SaveAs) {
     EXPECT_STREQ(form.filters[0].description.source, "云岚剧本文件(sceda*.tvd)");
     EXPECT_STREQ(form.filters[0].patterns, "*.tvd");
     EXPECT_STREQ(form.defaultSuffix, "tvd");
+}
+
+// ---- Undo, redo and the journal ----
+
+struct JournalRig : ViewRig {
+    // The edit dialog, run on one general, sets one of its fields.
+    void Edit(uint32_t general, uint32_t field, int32_t value) {
+        list.Select({general});
+        dialogs.onEdit = [=, this] { view->DataMgr().SetFieldValue(tavrin::kGeneral, general, field, value); };
+        dialogs.editAnswers = {{true, 1}};
+        ASSERT_TRUE(view->Execute(kCmdEditSelection));
+    }
+    int32_t Valour(uint32_t general) { return view->DataMgr().GetFieldValue(tavrin::kGeneral, general, kValour); }
+    int32_t Spouse(uint32_t general) { return view->DataMgr().GetFieldValue(tavrin::kGeneral, general, kSpouse); }
+    // The game's data at every read: general 1 with valour 50, married to the general given.
+    void GameHoldsGeneralOne(int32_t spouse) {
+        game.onRead = [spouse](tavrin::CGameDataMgr& mgr) {
+            mgr.SetFieldValue(tavrin::kGeneral, 1, kValour, 50);
+            if (mgr.GetFieldValue(tavrin::kGeneral, 1, kSpouse) != spouse) mgr.SetFieldValue(tavrin::kGeneral, 1, kSpouse, spouse);
+        };
+    }
+};
+
+class JournalFlowTest : public ::testing::Test, public JournalRig {};
+
+TEST_F(JournalFlowTest, UndoRedoAndSaveMoveTheCleanPointTheMarksFollow) {
+    Attach(7);
+    view->Execute(kCmdPageGeneral);
+    const int32_t loaded = Valour(1);
+    EXPECT_FALSE(view->IsCommandEnabled(kCmdUndo));
+    Edit(1, kValour, loaded + 7);
+    EXPECT_TRUE(view->DataChanged());
+    EXPECT_EQ(list.marked, (std::vector<tavrin::journal::SavedCell>{{1, kValour, DigitsOf(loaded)}}));
+
+    ASSERT_TRUE(view->Execute(kCmdUndo));
+    EXPECT_EQ(Valour(1), loaded);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(list.pagesShown.back(), tavrin::kGeneral) << "the list shows the data undone";
+    EXPECT_TRUE(list.marked.empty());
+    EXPECT_FALSE(view->IsCommandEnabled(kCmdUndo));
+    ASSERT_TRUE(view->Execute(kCmdRedo));
+    EXPECT_EQ(Valour(1), loaded + 7);
+    EXPECT_TRUE(view->DataChanged());
+
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    EXPECT_EQ(game.writes, 1);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_TRUE(list.marked.empty());
+    ASSERT_TRUE(view->Execute(kCmdUndo));
+    EXPECT_TRUE(view->DataChanged()) << "undone past the save";
+    EXPECT_EQ(list.marked, (std::vector<tavrin::journal::SavedCell>{{1, kValour, DigitsOf(loaded + 7)}}));
+    view->GoToJournalPoint(1);
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(Valour(1), loaded + 7);
+}
+
+TEST_F(JournalFlowTest, ChangedRowsOnlyIsAskedOfTheList) {
+    Attach(7);
+    EXPECT_TRUE(view->IsCommandEnabled(kCmdChangedRowsOnly)) << "a page is shown";
+    view->Execute(kCmdPageGeneral);
+    Edit(3, kValour, 99);
+    EXPECT_FALSE(list.onlyChangedRows);
+    ASSERT_TRUE(view->Execute(kCmdChangedRowsOnly));
+    EXPECT_TRUE(view->IsCommandChecked(kCmdChangedRowsOnly));
+    EXPECT_TRUE(list.onlyChangedRows);
+    ASSERT_EQ(list.marked.size(), 1u);
+    view->Execute(kCmdPageForce);
+    EXPECT_TRUE(list.onlyChangedRows) << "every page until it is turned off";
+    EXPECT_TRUE(list.marked.empty());
+    ASSERT_TRUE(view->Execute(kCmdChangedRowsOnly));
+    EXPECT_FALSE(list.onlyChangedRows);
+}
+
+TEST_F(JournalFlowTest, LoadingAnythingClearsTheJournalAfterTheQuestion) {
+    struct Case {
+        const char* name;
+        std::function<void(JournalRig&)> load;
+    };
+    const Case cases[] = {
+        {"open", [](JournalRig& t) {
+             t.files.loadResults["other.tvd"] = 3;
+             t.prompts.answers = {MessageAnswer::No};
+             t.prompts.openChoices = {ChosenFile{"other.tvd", 1}};
+             t.view->Execute(kCmdOpen);
+         }},
+        {"reload", [](JournalRig& t) {
+             t.prompts.answers = {MessageAnswer::Discard};
+             t.view->Execute(kCmdReload);
+         }},
+        {"re-attach", [](JournalRig& t) {
+             t.prompts.answers = {MessageAnswer::No};
+             t.view->Execute(kCmdReattach);
+         }},
+        {"the game moved on", [](JournalRig& t) {
+             t.game.changedOutside = true;
+             t.view->Execute(kCmdPageForce);
+         }},
+    };
+    for (const Case& c : cases) {
+        JournalRig t;
+        t.Attach(7);
+        t.view->Execute(kCmdPageGeneral);
+        t.Edit(1, kValour, 123);
+        ASSERT_EQ(t.view->Journal().Count(), 1u) << c.name;
+        c.load(t);
+        EXPECT_EQ(t.view->Journal().Count(), 0u) << c.name;
+        EXPECT_FALSE(t.view->IsCommandEnabled(kCmdUndo)) << c.name;
+        EXPECT_TRUE(t.prompts.answers.empty()) << c.name << ": the question came first";
+    }
+}
+
+// ---- Edits kept when the game goes away ----
+
+TEST_F(JournalFlowTest, EditsOfAGameThatEndedAreAppliedAgainThroughTheFieldRules) {
+    GameHoldsGeneralOne(2);
+    Attach(7);
+    view->Execute(kCmdPageGeneral);
+    Edit(1, kValour, 90);
+    Edit(1, kSpouse, 3);
+    game.exited = true;
+    view->CheckGame();
+    ASSERT_EQ(prompts.shown, Messages({M::GameExited}));
+    game.exited = false;
+    prompts.shown.clear();
+    GameHoldsGeneralOne(3);  // married in the game meanwhile
+
+    prompts.answers = {MessageAnswer::Yes};
+    Attach(7);
+    EXPECT_EQ(prompts.shown, Messages({M::ApplyKeptEdits, M::KeptEditsRefused}));
+    EXPECT_EQ(Valour(1), 90);
+    EXPECT_EQ(Spouse(1), 3);
+    ASSERT_EQ(prompts.lines.size(), 1u);
+    ASSERT_EQ(prompts.lines[0].size(), 1u) << "a spouse the general has already is refused, as typed";
+    EXPECT_EQ(prompts.lines[0][0].literal, u"General 1 配偶: 3");
+    ASSERT_EQ(view->Journal().Count(), 1u) << "one entry";
+    EXPECT_EQ(view->Journal().Entry(0).facts.kind, tavrin::journal::EditKind::ApplyKeptEdits);
+    EXPECT_TRUE(view->DataChanged());
+    ASSERT_TRUE(view->Execute(kCmdUndo));
+    EXPECT_EQ(Valour(1), 50);
+
+    const size_t shown = prompts.shown.size();
+    view->Execute(kCmdReattach);
+    EXPECT_EQ(prompts.shown.size(), shown) << "offered once";
+}
+
+TEST_F(JournalFlowTest, KeptEditsWaitForAGameOfTheirVersion) {
+    GameHoldsGeneralOne(2);
+    Attach(7);
+    view->Execute(kCmdPageGeneral);
+    Edit(1, kValour, 90);
+    game.changedOutside = true;
+    ASSERT_TRUE(view->Execute(kCmdSave));
+    ASSERT_EQ(prompts.shown, Messages({M::ChangedOutsideEditor}));
+    prompts.shown.clear();
+
+    game.version = 8;
+    view->Execute(kCmdReattach);
+    EXPECT_TRUE(prompts.shown.empty()) << "version 8";
+    game.version = 7;
+    prompts.answers = {MessageAnswer::No};
+    view->Execute(kCmdReattach);
+    EXPECT_EQ(prompts.shown, Messages({M::ApplyKeptEdits}));
+    EXPECT_EQ(Valour(1), 50) << "declined";
+    EXPECT_FALSE(view->DataChanged());
+    EXPECT_EQ(view->Journal().Count(), 0u);
 }
 
 // ---- Settings ----

@@ -163,3 +163,40 @@ TEST_F(TableListPageTest, AddingColumnsDropsRowsFilledBefore) {
     page.Clear();
     EXPECT_EQ(page.ColumnCount(), 0u);
 }
+
+TEST_F(TableListPageTest, ChangedCellsAreMarkedWithTheirSavedTexts) {
+    TableListPage page = test::RegionPage(mgr, {0, 4, 3});
+    page.SortByColumn(1);
+    const journal::SavedCell cells[] = {{3, test::kLp24Field, u"12"}, {5, 3, u"晴"}, {5, 99, u"x"}, {999, 3, u"y"}};
+    page.MarkChanges(cells, false);
+    EXPECT_EQ(page.RowCount(), mgr.RecordCount(kRegion)) << "every row stays";
+    for (uint32_t p = 0; p < page.RowCount(); ++p) {
+        const uint32_t record = page.RecordIndexAt(p);
+        for (uint32_t c = 0; c < 3; ++c) {
+            const std::u16string* saved = page.SavedTextAt(p, c);
+            const bool marked = (record == 3 && c == 1) || (record == 5 && c == 2);
+            ASSERT_EQ(saved != nullptr, marked) << "record " << record << " column " << c;
+            if (marked) {
+                EXPECT_EQ(*saved, record == 3 ? u"12" : u"晴");
+            }
+        }
+    }
+}
+
+TEST_F(TableListPageTest, ChangedRowsOnlyPresentsTheMarkedRowsInFillOrder) {
+    TableListPage page = test::RegionPage(mgr, {0, 4});
+    page.SortByColumn(1);
+    const journal::SavedCell cells[] = {{6, test::kLp24Field, u"1"}, {2, test::kLp24Field, u"2"}};
+    page.MarkChanges(cells, true);
+    ASSERT_EQ(page.RowCount(), 2u);
+    EXPECT_EQ(page.RecordIndexAt(0), 2u);
+    EXPECT_EQ(page.RecordIndexAt(1), 6u);
+    EXPECT_EQ(*page.SavedTextAt(1, 1), u"1");
+    EXPECT_EQ(page.SortByColumn(0), SortOrder::Ascending) << "the presented rows still sort";
+
+    page.MarkChanges({}, true);
+    EXPECT_EQ(page.RowCount(), 0u);
+    page.MarkChanges(cells, false);
+    ASSERT_EQ(page.RowCount(), page.FilledRowCount());
+    EXPECT_EQ(page.RecordIndexAt(4), 4u) << "every row again, in fill order";
+}

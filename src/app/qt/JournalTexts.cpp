@@ -12,19 +12,20 @@ using journal::EditKind;
 
 struct KindText {
     EditKind kind;
-    UiText text;  // "%1": the number of records
+    UiText text;  // "%n": the number of records
 };
 
 constexpr KindText kKindTexts[] = {
-    {EditKind::FieldEdit, TAVRIN_TR_NOOP("Journal", "修改 %1 条记录")},
-    {EditKind::FieldAdjust, TAVRIN_TR_NOOP("Journal", "修改 %1 条记录")},
-    {EditKind::MaximiseAbilities, TAVRIN_TR_NOOP("Journal", "能力全满: %1 名武将")},
-    {EditKind::Affiliation, TAVRIN_TR_NOOP("Journal", "所属设定: %1 名武将")},
+    {EditKind::FieldEdit, TAVRIN_TR_N_NOOP("Journal", "修改 %n 条记录")},
+    {EditKind::FieldAdjust, TAVRIN_TR_N_NOOP("Journal", "修改 %n 条记录")},
+    {EditKind::MaximiseAbilities, TAVRIN_TR_N_NOOP("Journal", "能力全满: %n 名武将")},
+    {EditKind::Affiliation, TAVRIN_TR_N_NOOP("Journal", "所属设定: %n 名武将")},
     {EditKind::Import, TAVRIN_TR_NOOP("Journal", "导入剧本数据")},
     {EditKind::AddCorps, TAVRIN_TR_NOOP("Journal", "增加军团")},
-    {EditKind::DeleteCorps, TAVRIN_TR_NOOP("Journal", "删除 %1 个军团")},
+    {EditKind::DeleteCorps, TAVRIN_TR_N_NOOP("Journal", "删除 %n 个军团")},
     {EditKind::AddBuilding, TAVRIN_TR_NOOP("Journal", "增加建筑")},
-    {EditKind::DeleteBuilding, TAVRIN_TR_NOOP("Journal", "删除 %1 个建筑")},
+    {EditKind::DeleteBuilding, TAVRIN_TR_N_NOOP("Journal", "删除 %n 个建筑")},
+    {EditKind::ApplyKeptEdits, TAVRIN_TR_NOOP("Journal", "重新应用未保存的修改")},
 };
 
 struct TableEditText {
@@ -34,11 +35,11 @@ struct TableEditText {
 
 // Field edits of these tables count their records by name.
 constexpr TableEditText kTableEditTexts[] = {
-    {kGeneral, TAVRIN_TR_NOOP("Journal", "修改 %1 名武将")},
-    {kForce, TAVRIN_TR_NOOP("Journal", "修改 %1 个势力")},
-    {kCorps, TAVRIN_TR_NOOP("Journal", "修改 %1 个军团")},
-    {kBase, TAVRIN_TR_NOOP("Journal", "修改 %1 个据点")},
-    {kItem, TAVRIN_TR_NOOP("Journal", "修改 %1 件物品")},
+    {kGeneral, TAVRIN_TR_N_NOOP("Journal", "修改 %n 名武将")},
+    {kForce, TAVRIN_TR_N_NOOP("Journal", "修改 %n 个势力")},
+    {kCorps, TAVRIN_TR_N_NOOP("Journal", "修改 %n 个军团")},
+    {kBase, TAVRIN_TR_N_NOOP("Journal", "修改 %n 个据点")},
+    {kItem, TAVRIN_TR_N_NOOP("Journal", "修改 %n 件物品")},
 };
 
 UiText ActionText(const journal::EditFacts& facts) {
@@ -69,9 +70,7 @@ QString FieldPart(const journal::EditFacts& facts) {
 }  // namespace
 
 QString JournalEntryText(const journal::EditFacts& facts) {
-    QString text = Tr(ActionText(facts));
-    if (text.contains(QStringLiteral("%1"))) text = text.arg(facts.records);
-    return text + FieldPart(facts);
+    return Tr(ActionText(facts), static_cast<int>(facts.records)) + FieldPart(facts);
 }
 
 }  // namespace tavrin::app

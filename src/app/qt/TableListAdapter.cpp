@@ -23,6 +23,10 @@ void TableListAdapter::RefreshRow(uint32_t position) { list_->RefreshRow(positio
 
 void TableListAdapter::RedrawAll() { list_->viewport()->update(); }
 
+void TableListAdapter::MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) {
+    list_->MarkChanges(cells, changedRowsOnly);
+}
+
 std::vector<int32_t> TableListAdapter::FoldedColumnOrder() const { return list_->FoldedColumnOrder(); }
 
 ui::FindOutcome TableListAdapter::Find(const ui::FindRequest& request) { return list_->Find(request); }

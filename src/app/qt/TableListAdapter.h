@@ -22,6 +22,7 @@ public:
     std::vector<uint32_t> SelectedRecords() const override;
     void RefreshRow(uint32_t position) override;
     void RedrawAll() override;
+    void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) override;
     std::vector<int32_t> FoldedColumnOrder() const override;
     ui::FindOutcome Find(const ui::FindRequest& request) override;
     void SelectAll() override;

@@ -80,6 +80,7 @@ enum CommandId : uint32_t {
     kCmdUndo = 33020,
     kCmdRedo = 33021,
     kCmdHistoryPanel = 33022,
+    kCmdChangedRowsOnly = 33023,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

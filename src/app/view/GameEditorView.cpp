@@ -138,6 +138,7 @@ bool CGameEditorView::CheckHolds(CheckRule rule) const {
         case CheckRule::TopMost: return isTopMost_;
         case CheckRule::StatusBar: return frame_.IsStatusBarVisible();
         case CheckRule::HistoryPanel: return frame_.IsHistoryVisible();
+        case CheckRule::ChangedRowsOnly: return changedRowsOnly_;
     }
     return false;
 }
@@ -213,6 +214,7 @@ void CGameEditorView::SwitchToGame() {
     file_.reset();
     game_.Load(*mgr_);
     SwitchToNewData(game_);
+    OfferKeptGameEdits();
 }
 
 void CGameEditorView::SwitchToNewData(DataSource& source) {
@@ -261,6 +263,7 @@ void CGameEditorView::ShowPage(uint32_t page, bool fold) {
         journal_->Clear();
     }
     list_.ShowPage(page);
+    MarkChangesSinceSave();
 }
 
 bool CGameEditorView::SourceHasGone() {
@@ -284,6 +287,7 @@ void CGameEditorView::LeaveEndedGame() {
     prompts_.ShowMessage(MessageId::GameExited);
     game_.Close();
     if (!IsMemoryMode()) return;
+    KeepUnsavedGameEdits();
     // The list keeps the last data, read-only: nothing is loaded that could be saved or edited.
     dataChanged_ = false;
     ForgetSource();
@@ -377,6 +381,7 @@ bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesys
         case SourceStatus::Done:
             dataChanged_ = false;
             journal_->MarkClean();
+            MarkChangesSinceSave();
             if (file.empty()) {
                 frame_.ShowNotice(kSavedToGameNotice, {});
             } else {
@@ -387,6 +392,7 @@ bool CGameEditorView::SaveFinished(const SourceResult& saved, const std::filesys
             LeaveEndedGame();
             return false;
         case SourceStatus::ChangedOutside:
+            KeepUnsavedGameEdits();
             prompts_.ShowMessage(MessageId::ChangedOutsideEditor);
             dataChanged_ = false;
             return false;

@@ -150,6 +150,7 @@ private:
         TopMost,
         StatusBar,
         HistoryPanel,
+        ChangedRowsOnly,
     };
     struct CommandRow {
         uint32_t command;
@@ -202,12 +203,20 @@ private:
     void OnUndo(uint32_t);
     void OnRedo(uint32_t);
     void OnHistoryPanel(uint32_t);
+    void OnChangedRowsOnly(uint32_t);
 
     // Ends a user action on a page: what it changed is one journal entry and the modified mark
     // follows the journal.
     void RecordEdit(journal::EditKind kind, uint32_t page);
     // The journal moved: the list shows the data as they are now.
     void ShowJournalPoint();
+    // The list marks the cells of the page shown that differ from the last save.
+    void MarkChangesSinceSave();
+    // The game went away or moved on before the changes made to it were saved: they are kept.
+    void KeepUnsavedGameEdits();
+    // Attached again to a game of the version the kept changes were made for: offers to apply
+    // them through the fields' rules, as one entry, and lists those refused.
+    void OfferKeptGameEdits();
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
@@ -263,6 +272,10 @@ private:
     uint32_t openFilterIndex_ = 1;
     bool dataChanged_ = false;
     bool isTopMost_ = false;
+    bool changedRowsOnly_ = false;
+    // The field sets kept from a game that went away, and the version they were made for.
+    journal::FieldChanges keptGameEdits_;
+    uint32_t keptGameVersion_ = kNoVersion;
     uint32_t textBoxEditMode_ = kEditModeSet;
     uint32_t versionIndex_ = 10;
     uint32_t sourceKind_ = kSourceNone;

@@ -31,8 +31,10 @@ constexpr std::array<MessageSpec, kMessageCount> kMessages = {{
     {TAVRIN_TR_NOOP("Message", "找不到帮助文件"), Ok, Error},
     {TAVRIN_TR_NOOP("Message", "剧本数据已导入，共 %1 项文字。\n%2 个字符无法转换为当前数据的语言，已改为“?”。"), Ok,
      Information},
+    {TAVRIN_TR_NOOP("Message", "游戏退出或改动前有未保存的修改。\n是否把这些修改重新应用到游戏数据?"), YesNo, Question},
+    {TAVRIN_TR_NOOP("Message", "以下修改被拒绝，没有重新应用:"), Ok, Exclamation},
 }};
-static_assert(static_cast<std::size_t>(MessageId::ImportSummary) + 1 == kMessageCount);
+static_assert(static_cast<std::size_t>(MessageId::KeptEditsRefused) + 1 == kMessageCount);
 
 // In the order of AddCorpsResult.
 constexpr UiText kAddCorpsRefusals[] = {

@@ -37,9 +37,11 @@ enum class MessageId : uint8_t {
     SaveBeforeLeaving,
     HelpFileMissing,
     ImportSummary,
+    ApplyKeptEdits,
+    KeptEditsRefused,
 };
 
-inline constexpr uint32_t kMessageCount = 19;
+inline constexpr uint32_t kMessageCount = 21;
 
 struct MessageSpec {
     UiText text;

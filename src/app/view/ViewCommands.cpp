@@ -83,6 +83,7 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdUndo, E::CanUndo, C::None, &V::OnUndo},
         {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
         {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
+        {kCmdChangedRowsOnly, E::PageShown, C::ChangedRowsOnly, &V::OnChangedRowsOnly},
 
         // No operation stands behind these.
         {kCmdJapaneseToChinese, E::Always, C::None, nullptr},

@@ -13,6 +13,7 @@
 #include "app/view/StatusTexts.h"
 #include "datasource/GameLink.h"
 #include "datasource/ScenarioFiles.h"
+#include "journal/ChangesSinceSave.h"
 #include "ui/controls/editlogic/EditDialogRequest.h"
 #include "ui/dialogs/models/SearchState.h"
 #include "ui/logic/ListFind.h"
@@ -44,6 +45,8 @@ public:
     virtual void RefreshRow(uint32_t position) = 0;
     // Redraws every row.
     virtual void RedrawAll() = 0;
+    // Marks the cells changed since the last save; with changedRowsOnly only their rows are listed.
+    virtual void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) = 0;
     // The shown page's column list in the present header order, the list itself unchanged.
     virtual std::vector<int32_t> FoldedColumnOrder() const = 0;
     // Selects the rows that match and scrolls to the first.

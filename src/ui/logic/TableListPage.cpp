@@ -20,6 +20,50 @@ void TableListPage::ClearRows() {
     cellTexts_.clear();
     sortStates_.clear();
     rowOrder_.clear();
+    markedCells_.clear();
+    savedTexts_.clear();
+    changedRowsOnly_ = false;
+    filledRows_ = 0;
+}
+
+void TableListPage::MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) {
+    markedCells_.clear();
+    savedTexts_.clear();
+    const uint32_t rows = filledRows_;
+    const uint32_t n = ColumnCount();
+    // Rows are filled in record order.
+    std::vector<uint32_t> recordOfRow(rows);
+    for (uint32_t row = 0; row < rows; ++row) recordOfRow[row] = static_cast<uint32_t>(rowKeys_[KeyIndex(row, n)]);
+    std::vector<std::pair<size_t, const std::u16string*>> marks;
+    for (const journal::SavedCell& cell : cells) {
+        const auto found = std::lower_bound(recordOfRow.begin(), recordOfRow.end(), cell.record);
+        if (found == recordOfRow.end() || *found != cell.record) continue;
+        const auto row = static_cast<uint32_t>(found - recordOfRow.begin());
+        for (uint32_t c = 0; c < n; ++c) {
+            if (columns_[c].field == cell.field) marks.emplace_back(CellIndex(row, c), &cell.text);
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    for (const auto& [index, text] : marks) {
+        markedCells_.push_back(index);
+        savedTexts_.push_back(*text);
+    }
+
+    if (!changedRowsOnly && !changedRowsOnly_) return;
+    changedRowsOnly_ = changedRowsOnly;
+    rowOrder_.clear();
+    for (uint32_t row = 0; row < rows; ++row) {
+        const auto first = std::lower_bound(markedCells_.begin(), markedCells_.end(), CellIndex(row, 0));
+        const bool marked = first != markedCells_.end() && *first < CellIndex(row, 0) + n;
+        if (marked || !changedRowsOnly) rowOrder_.push_back(row);
+    }
+}
+
+const std::u16string* TableListPage::SavedTextAt(uint32_t position, uint32_t column) const {
+    const size_t index = CellIndex(rowOrder_[position], column);
+    const auto found = std::lower_bound(markedCells_.begin(), markedCells_.end(), index);
+    if (found == markedCells_.end() || *found != index) return nullptr;
+    return &savedTexts_[static_cast<size_t>(found - markedCells_.begin())];
 }
 
 void TableListPage::AddColumns(uint32_t page, std::span<const int32_t> fields) {
@@ -47,6 +91,7 @@ void TableListPage::Fill(CGameDataMgr& mgr, uint32_t page, std::span<int> widths
         rowOrder_.push_back(row);
         ReadRow(mgr, row, k, record, widths, digitWidth);
     }
+    filledRows_ = RowCount();
 }
 
 bool TableListPage::RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth) {
@@ -92,7 +137,7 @@ int32_t TableListPage::KeyAt(uint32_t position, uint32_t column) const {
 }
 
 const char16_t* TableListPage::TextAt(uint32_t position, uint32_t column) const {
-    return cellTexts_[static_cast<size_t>(rowOrder_[position]) * ColumnCount() + column];
+    return cellTexts_[CellIndex(rowOrder_[position], column)];
 }
 
 size_t TableListPage::KeyIndex(uint32_t row, uint32_t column) const {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "database/TableId.h"
+#include "journal/ChangesSinceSave.h"
 #include "ui/logic/ListSort.h"
 
 namespace tavrin {
@@ -45,6 +47,15 @@ public:
     // record is no longer in use.
     bool RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth);
 
+    // Marks the cells of the filled rows whose fields differ from the last save (cells as
+    // journal::CellsChangedSinceSave gives them). With changedRowsOnly the list presents only the
+    // rows with a marked cell, in fill order; without, a list presented so before shows every row
+    // again, in fill order.
+    void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly);
+    // The text at the last save of the cell at a list position; null when the cell is not marked.
+    const std::u16string* SavedTextAt(uint32_t position, uint32_t column) const;
+    bool ShowsChangedRowsOnly() const { return changedRowsOnly_; }
+
     // A header click on a column: sorts the row order and answers the order used (None when
     // nothing has been filled or there is no such column).
     SortOrder SortByColumn(uint32_t column);
@@ -52,7 +63,9 @@ public:
     uint32_t Page() const { return page_; }
     uint32_t ColumnCount() const { return static_cast<uint32_t>(columns_.size()); }
     const std::vector<ListColumn>& Columns() const { return columns_; }
-    // Rows filled; also the number of list positions.
+    // Rows filled, also those the list does not present.
+    uint32_t FilledRowCount() const { return filledRows_; }
+    // Rows presented; also the number of list positions.
     uint32_t RowCount() const { return static_cast<uint32_t>(rowOrder_.size()); }
 
     // The row number (fill order) shown at a list position.
@@ -72,6 +85,7 @@ public:
 
 private:
     void ClearRows();
+    size_t CellIndex(uint32_t row, uint32_t column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
     size_t KeyIndex(uint32_t row, uint32_t column) const;
     // Reads row's cells from its record and raises widths to the wanted cell widths.
     void ReadRow(CGameDataMgr& mgr, uint32_t row, uint32_t record, const uint8_t* data, std::span<int> widths,
@@ -83,6 +97,11 @@ private:
     std::vector<const char16_t*> cellTexts_;
     std::vector<uint32_t> sortStates_;
     std::vector<uint32_t> rowOrder_;
+    // The marked cells' indices into cellTexts_, ascending, and their texts at the last save.
+    std::vector<size_t> markedCells_;
+    std::vector<std::u16string> savedTexts_;
+    bool changedRowsOnly_ = false;
+    uint32_t filledRows_ = 0;
 };
 
 }  // namespace tavrin::ui

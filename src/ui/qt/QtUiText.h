@@ -14,4 +14,10 @@ inline QString Tr(const UiText& text) {
     return QCoreApplication::translate(text.context, text.source);
 }
 
+// A text with a count: the plural form for n, its "%n" replaced by n.
+inline QString Tr(const UiText& text, int n) {
+    if (text.IsEmpty()) return {};
+    return QCoreApplication::translate(text.context, text.source, nullptr, n);
+}
+
 }  // namespace tavrin

@@ -20,8 +20,22 @@ int TableListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    return WrapQString(page_.TextAt(static_cast<uint32_t>(index.row()), static_cast<uint32_t>(index.column())));
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const auto position = static_cast<uint32_t>(index.row());
+    const auto column = static_cast<uint32_t>(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return WrapQString(page_.TextAt(position, column));
+        case Qt::BackgroundRole:
+            return page_.SavedTextAt(position, column) != nullptr ? QVariant(markColour_) : QVariant();
+        case Qt::ToolTipRole:
+            if (const std::u16string* saved = page_.SavedTextAt(position, column)) {
+                return tr("上次保存时: %1").arg(ToQString(*saved));
+            }
+            return {};
+        default:
+            return {};
+    }
 }
 
 QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -61,13 +75,31 @@ bool TableListModel::RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<
     return true;
 }
 
+void TableListModel::MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) {
+    if (changedRowsOnly || page_.ShowsChangedRowsOnly()) {
+        Reset([&] { page_.MarkChanges(cells, changedRowsOnly); });
+        return;
+    }
+    page_.MarkChanges(cells, false);
+    if (rowCount() > 0 && columnCount() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
+}
+
+void TableListModel::SetMarkColour(const QColor& colour) {
+    markColour_ = colour;
+    if (rowCount() > 0 && columnCount() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+    }
+}
+
 SortOrder TableListModel::SortByColumn(uint32_t column) {
     if (page_.SortStates().empty() || column >= page_.ColumnCount()) return SortOrder::None;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<uint32_t> rowsBefore(page_.RowOrder().begin(), page_.RowOrder().end());
     const SortOrder order = page_.SortByColumn(column);
 
-    std::vector<int> positionOfRow(rowsBefore.size());
+    std::vector<int> positionOfRow(page_.FilledRowCount());
     for (uint32_t p = 0; p < page_.RowCount(); ++p) positionOfRow[page_.RowAt(p)] = static_cast<int>(p);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;

@@ -1,8 +1,10 @@
 // The Qt model of the table list: answers every cell straight from the page's cell texts, through
-// the row order, without copying the text.
+// the row order, without copying the text. A cell changed since the last save has the mark
+// colour behind it and its text at the save as its tooltip.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <cstdint>
 #include <span>
@@ -34,6 +36,10 @@ public:
     void AddColumns(uint32_t page, std::span<const int32_t> fields);
     void Fill(CGameDataMgr& mgr, uint32_t page, std::span<int> widths, int digitWidth);
     bool RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth);
+    // Marks the changed cells (see TableListPage::MarkChanges); a change of the rows presented
+    // resets the model.
+    void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly);
+    void SetMarkColour(const QColor& colour);
     // Reorders the rows as a layout change, so selections and the current item follow their rows.
     SortOrder SortByColumn(uint32_t column);
 
@@ -42,6 +48,7 @@ private:
     void Reset(Change change);
 
     TableListPage page_;
+    QColor markColour_;
 };
 
 }  // namespace tavrin::ui

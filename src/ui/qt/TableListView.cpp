@@ -26,6 +26,14 @@ namespace {
 
 // Row height: the font's line height plus this margin.
 constexpr int kRowMargin = 6;
+// How much of the highlight colour the base of a changed cell takes on.
+constexpr double kMarkShare = 0.3;
+
+QColor Blend(const QColor& over, const QColor& base, double share) {
+    return QColor::fromRgbF(static_cast<float>(over.redF() * share + base.redF() * (1 - share)),
+                            static_cast<float>(over.greenF() * share + base.greenF() * (1 - share)),
+                            static_cast<float>(over.blueF() * share + base.blueF() * (1 - share)));
+}
 
 }  // namespace
 
@@ -62,6 +70,21 @@ TableListView::TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, Curre
 
     connect(this, &QAbstractItemView::doubleClicked, this, &TableListView::OnDoubleClicked);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TableListView::SelectionChanged);
+    FollowPalette();
+}
+
+void TableListView::FollowPalette() {
+    model_->SetMarkColour(Blend(palette().color(QPalette::Highlight), palette().color(QPalette::Base), kMarkShare));
+}
+
+void TableListView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) FollowPalette();
+}
+
+void TableListView::MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) {
+    model_->MarkChanges(cells, changedRowsOnly);
+    if (changedRowsOnly) SelectionChanged();
 }
 
 void TableListView::InitialUpdate() {

@@ -72,6 +72,8 @@ public:
     void ClearList();
     // Re-reads the row at a list position after its record changed and redraws it.
     void RefreshRow(uint32_t position);
+    // Marks the cells changed since the last save; with changedRowsOnly only their rows are listed.
+    void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly);
     // Makes the shown page's column list follow the header order the user dragged.
     void FoldColumnOrder();
     // The shown page's column list in the present header order; the list itself is not changed.
@@ -94,10 +96,13 @@ Q_SIGNALS:
     void ContextMenuRequested(uint32_t menuId, const QPoint& globalPos);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The marked cells' background follows the palette.
+    void FollowPalette();
     void AddColumns(uint32_t page, std::span<const int32_t> fields);
     void FillPage(uint32_t page);
     void SortByHeader(int column);
