@@ -308,7 +308,9 @@ TEST_F(ScenarioImport, ReadsTheFileInTheLanguageItsTextsTellOrAsksForIt) {
         const ImportResult result = ImportScenario(mgr, file, All(), c.sourceLanguage);
         EXPECT_EQ(result.status, c.status) << c.name;
         EXPECT_EQ(result.sourceLanguage, c.readWith) << c.name;
-        if (!result.Imported()) EXPECT_TRUE(Snapshot(mgr) == before) << c.name << ": nothing changes";
+        if (!result.Imported()) {
+            EXPECT_TRUE(Snapshot(mgr) == before) << c.name << ": nothing changes";
+        }
     }
 }
 

@@ -123,12 +123,15 @@ int WriteNumberBox(CGameDataMgr& mgr, const CEditCtrlDataMgr& binding, const Num
     return binding.ForEachRecord([&](uint32_t index) {
         const auto old = static_cast<uint32_t>(mgr.GetFieldValue(binding.page, index, binding.field));
         const std::optional<uint32_t> value = ParseNumberBox(box, text, old);
-        std::optional<UnchangedReason> kept = reporting ? NumberBoxKeepsValue(box, text, old) : std::nullopt;
         const int result =
             value ? mgr.SetFieldValue(binding.page, index, binding.field, static_cast<int32_t>(*value)) : 0;
+        if (!reporting) return result;
         const bool refused = value && *value != old && (result == 0 || result == -1);
-        if (refused && !kept) kept = UnchangedReason::RefusedByField;
-        if (reporting && kept) unchanged->push_back({index, *kept});
+        if (const std::optional<UnchangedReason> kept = NumberBoxKeepsValue(box, text, old)) {
+            unchanged->push_back({index, *kept});
+        } else if (refused) {
+            unchanged->push_back({index, UnchangedReason::RefusedByField});
+        }
         return result;
     });
 }
