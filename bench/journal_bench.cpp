@@ -11,9 +11,8 @@
 
 namespace {
 
-using GF = GeneralField;
-
 using namespace tavrin;
+using GF = GeneralField;
 
 constexpr uint32_t kGenerals = 2600;
 constexpr uint32_t kSingleEdits = 10000;
