@@ -27,31 +27,47 @@ bool Set(CGameDataMgr& mgr, const Change& change) {
     return mgr.SetFieldValue(change.table, change.index, change.field, value) == 1;
 }
 
-// The changes that can be tried: those whose field shows its old value, or the new one already.
+bool Fits(const CGameDataMgr& target, const Change& change) {
+    return !SetByText(change.table, change.field) || TextFits(target, change.table, change.field, change.toText);
+}
+
+// The changes that can be tried: those whose field shows its old value, or the new one already,
+// and whose new text fits.
 std::vector<const Change*> CheckCurrent(CGameDataMgr& target, const ChangeSet& changes,
                                         std::vector<Refusal>& refused) {
     std::vector<const Change*> current;
     for (const Change& change : changes) {
-        if (ShowsOld(target, change) || ShowsNew(target, change)) {
-            current.push_back(&change);
-        } else {
+        if (!ShowsOld(target, change) && !ShowsNew(target, change)) {
             refused.push_back({change, RefusalReason::Stale});
+        } else if (!Fits(target, change)) {
+            refused.push_back({change, RefusalReason::DoesNotFit});
+        } else {
+            current.push_back(&change);
         }
     }
     return current;
 }
 
-// Sets the settable fields first; the fields that follow them are checked afterwards.
+// A change sets its field when the field can be set and the change is to its text or another
+// value; otherwise the field is to follow the other changes (a full name, a label of a renamed record).
+bool SetsField(const Change& change) {
+    return Settable(change.table, change.field) && (SetByText(change.table, change.field) || change.to != change.from);
+}
+
+bool Follows(CGameDataMgr& mgr, const Change& change) {
+    return SetByText(change.table, change.field) ? ShowsNew(mgr, change)
+                                                 : ShowsBoth(Read(mgr, change), change.to, change.toText);
+}
+
+// The sets come first; the fields that are to follow them are checked afterwards.
 void SetAll(CGameDataMgr& target, const std::vector<const Change*>& changes, std::vector<Refusal>& refused) {
     for (const Change* change : changes) {
-        if (Settable(change->table, change->field) && !ShowsNew(target, *change) && !Set(target, *change)) {
+        if (SetsField(*change) && !ShowsNew(target, *change) && !Set(target, *change)) {
             refused.push_back({*change, RefusalReason::RulesRefused});
         }
     }
     for (const Change* change : changes) {
-        if (!Settable(change->table, change->field) && !ShowsNew(target, *change)) {
-            refused.push_back({*change, RefusalReason::NotSettable});
-        }
+        if (!SetsField(*change) && !Follows(target, *change)) refused.push_back({*change, RefusalReason::NotFollowed});
     }
 }
 

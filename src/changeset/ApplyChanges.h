@@ -16,8 +16,10 @@ namespace tavrin::changeset {
 
 enum class RefusalReason : uint8_t {
     Stale,        // the target's field no longer shows the change's old value
+    DoesNotFit,   // the new text cannot be written in the data's game language within the field
     RulesRefused, // the field's set rules refused the new value
-    NotSettable,  // the field follows others, which did not bring it to the new value
+    NotFollowed,  // a field not set by the change (read-only, or the same value with another text)
+                  // does not show the new value and text after the other changes
 };
 
 struct Refusal {
@@ -30,7 +32,7 @@ struct ApplyOptions {
 };
 
 struct ApplyResult {
-    std::vector<Refusal> refused;  // the stale ones, then those the rules refused, then those not followed
+    std::vector<Refusal> refused;  // the stale and unfitting ones, then those the rules refused, then those not followed
     bool applied = false;          // the data changed
 };
 

@@ -49,7 +49,7 @@ std::optional<Change> ReadChange(const nlohmann::json& object) {
 
 }  // namespace
 
-nlohmann::json ChangeJson(const Change& change) {
+nlohmann::ordered_json ChangeJson(const Change& change) {
     const char16_t* caption = ColumnCaption(change.table, change.field);
     return {{"table", std::string(kTables[change.table].name)},
             {"table_id", change.table},
@@ -62,15 +62,15 @@ nlohmann::json ChangeJson(const Change& change) {
             {"to_text", Utf8(change.toText)}};
 }
 
-nlohmann::json ChangesJson(const ChangeSet& changes) {
-    nlohmann::json list = nlohmann::json::array();
+nlohmann::ordered_json ChangesJson(const ChangeSet& changes) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Change& change : changes) list.push_back(ChangeJson(change));
     return {{"changes", std::move(list)}};
 }
 
 std::string WritePatch(const ChangeSet& changes) {
-    nlohmann::json document = ChangesJson(changes);
-    document["version"] = kPatchVersion;
+    nlohmann::ordered_json document = {{"version", kPatchVersion}};
+    document["changes"] = ChangesJson(changes)["changes"];
     return document.dump(1) + '\n';
 }
 

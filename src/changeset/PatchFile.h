@@ -15,9 +15,9 @@ namespace tavrin::changeset {
 inline constexpr int kPatchVersion = 1;
 
 // {"table","table_id","index","field","caption","from","to","from_text","to_text"}
-nlohmann::json ChangeJson(const Change& change);
+nlohmann::ordered_json ChangeJson(const Change& change);
 // {"changes":[...]}, the form of a compare's output.
-nlohmann::json ChangesJson(const ChangeSet& changes);
+nlohmann::ordered_json ChangesJson(const ChangeSet& changes);
 std::string WritePatch(const ChangeSet& changes);
 
 enum class PatchError : uint8_t {

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedChangeTest,
     ::testing::Values(RefusalCase{"stale", kItem, 2, IF::Grade, 3, true, RefusalReason::Stale},
                       RefusalCase{"out_of_range", kItem, 2, IF::Kind, 99, false, RefusalReason::RulesRefused},
-                      RefusalCase{"read_only", kGeneral, 4, GF::Force, 77, false, RefusalReason::NotSettable}),
+                      RefusalCase{"read_only", kGeneral, 4, GF::Force, 77, false, RefusalReason::NotFollowed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

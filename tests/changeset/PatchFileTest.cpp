@@ -20,7 +20,7 @@ TEST(PatchFile, ReadsBackWhatItWrites) {
 }
 
 TEST(PatchFile, ChangeJsonNamesTableAndCaption) {
-    const nlohmann::json json = ChangeJson({kGeneral, 3, GeneralField::Leadership, 50, 60, u"50", u"60"});
+    const nlohmann::ordered_json json = ChangeJson({kGeneral, 3, GeneralField::Leadership, 50, 60, u"50", u"60"});
     EXPECT_EQ(json["table"], "General");
     EXPECT_EQ(json["table_id"], kGeneral);
     EXPECT_EQ(json["caption"], "統率");
