@@ -132,7 +132,6 @@ int main(int argc, char** argv) {
     CompareArgs compare;
     std::string compareTable;
     CLI::App* diffCmd = app.add_subcommand("diff", "the changes from A to B as JSON or CSV");
-    diffCmd->add_option("--table", compareTable)->check(TableValidator());
     diffCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
     CLI::App* patchCmd = app.add_subcommand("patch", "patch files of changes");
     patchCmd->require_subcommand(1);
@@ -141,6 +140,7 @@ int main(int argc, char** argv) {
     for (CLI::App* command : {diffCmd, patchMakeCmd}) {
         command->add_option("A", compare.from)->required();
         command->add_option("B", compare.to)->required();
+        command->add_option("--table", compareTable, "compare this table only")->check(TableValidator());
     }
     ApplyArgs apply;
     CLI::App* patchApplyCmd = patchCmd->add_subcommand("apply", "apply a patch to TARGET and save it");
