@@ -57,6 +57,23 @@ struct ImportArgs {
     std::optional<uint32_t> sourceLanguage;  // SOURCE's game language; told from its texts when not given
 };
 
+// Two sources compared: a file each, or "game".
+struct CompareArgs {
+    std::string from;
+    std::string to;
+    std::optional<uint32_t> table;
+    bool csv = false;
+    std::string out;  // the patch file
+};
+// Changes applied to a file or "game": a patch's, or those of a table's CSV or JSON.
+struct ApplyArgs {
+    std::string target;
+    std::string changes;
+    uint32_t table = 0;
+    std::string out;
+    bool partial = false;
+};
+
 int RunSample(const FileOptions& options, const SampleArgs& args);
 int RunInfo(const FileOptions& options, const std::string& file);
 // The table commands take their table, record and field alike from a file or the game (no file).
@@ -65,6 +82,10 @@ int RunGet(const SourceOptions& options, const FieldArgs& args);
 int RunSet(const SourceOptions& options, const FieldArgs& args);
 int RunRoundtrip(const FileOptions& options, const std::string& file, const std::string& out);
 int RunImport(const FileOptions& options, const ImportArgs& args);
+int RunDiff(const SourceOptions& options, const CompareArgs& args);
+int RunPatchMake(const SourceOptions& options, const CompareArgs& args);
+int RunPatchApply(const SourceOptions& options, const ApplyArgs& args);
+int RunTableApply(const SourceOptions& options, const ApplyArgs& args);
 int RunLw(bool encode, const std::string& in, const std::string& out);
 
 int RunMemoryAttach(const MemoryOptions& options);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CsvText.h"
 #include "database/Pages.h"
 #include "textenc/Utf.h"
 
@@ -30,16 +31,6 @@ void ForEachCell(CGameDataMgr& mgr, uint32_t table, uint32_t index, Visit visit)
         mgr.GetFieldText(table, index, id, nullptr, text);
         visit(value, Utf8(text));
     }
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 }  // namespace

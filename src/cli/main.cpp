@@ -128,6 +128,40 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"zh", "ja"}));
     AddFileOptions(*importCmd, lang, uiCharset);
 
+    // The change-set commands: A, B and TARGET are files or "game".
+    CompareArgs compare;
+    std::string compareTable;
+    CLI::App* diffCmd = app.add_subcommand("diff", "the changes from A to B as JSON or CSV");
+    diffCmd->add_option("--format", format)->check(CLI::IsMember({"json", "csv"}));
+    CLI::App* patchCmd = app.add_subcommand("patch", "patch files of changes");
+    patchCmd->require_subcommand(1);
+    CLI::App* patchMakeCmd = patchCmd->add_subcommand("make", "write the changes from A to B as a patch");
+    patchMakeCmd->add_option("-o", compare.out, "the patch file")->required();
+    for (CLI::App* command : {diffCmd, patchMakeCmd}) {
+        command->add_option("A", compare.from)->required();
+        command->add_option("B", compare.to)->required();
+        command->add_option("--table", compareTable, "compare this table only")->check(TableValidator());
+    }
+    ApplyArgs apply;
+    CLI::App* patchApplyCmd = patchCmd->add_subcommand("apply", "apply a patch to TARGET and save it");
+    patchApplyCmd->add_option("TARGET", apply.target)->required();
+    patchApplyCmd->add_option("PATCH", apply.changes)->required();
+    CLI::App* applyCmd = app.add_subcommand("apply", "apply the cells of a table's CSV or JSON and save FILE");
+    std::string applyTable;
+    applyCmd->add_option("FILE", apply.target)->required();
+    applyCmd->add_option("TABLE", applyTable)->required()->check(TableValidator());
+    applyCmd->add_option("IN", apply.changes)->required();
+    for (CLI::App* command : {patchApplyCmd, applyCmd}) {
+        command->add_option("-o", apply.out, "write to this file instead");
+        command->add_flag("--partial", apply.partial, "apply the changes that are not refused");
+    }
+    uint32_t changePid = 0;
+    std::vector<CLI::Option*> changePidOptions;
+    for (CLI::App* command : {diffCmd, patchMakeCmd, patchApplyCmd, applyCmd}) {
+        AddFileOptions(*command, lang, uiCharset);
+        changePidOptions.push_back(command->add_option("--pid", changePid, "the game's process id (found when not given)"));
+    }
+
     std::string lwIn, lwOut;
     CLI::App* lwCmd = app.add_subcommand("lw", "LW containers");
     lwCmd->require_subcommand(1);
@@ -194,6 +228,24 @@ int main(int argc, char** argv) {
     } else if (*importCmd) {
         if (!sourceLang.empty()) import.sourceLanguage = ParseLanguage(sourceLang);
         exitCode = RunImport(options, import);
+    } else if (*diffCmd || *patchCmd || *applyCmd) {
+        MemoryOptions memory;
+        for (const CLI::Option* pid : changePidOptions) {
+            if (pid->count() > 0) memory.processId = changePid;
+        }
+        const SourceOptions sources{options, memory};
+        if (!compareTable.empty()) compare.table = *ParseTable(compareTable);
+        compare.csv = format == "csv";
+        if (*diffCmd) {
+            exitCode = RunDiff(sources, compare);
+        } else if (*patchMakeCmd) {
+            exitCode = RunPatchMake(sources, compare);
+        } else if (*patchApplyCmd) {
+            exitCode = RunPatchApply(sources, apply);
+        } else {
+            apply.table = *ParseTable(applyTable);
+            exitCode = RunTableApply(sources, apply);
+        }
     } else if (*lwCmd) {
         exitCode = RunLw(lwEncode->parsed(), lwIn, lwOut);
     } else if (*memoryCmd) {

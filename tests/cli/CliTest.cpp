@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "database/layouts/PeopleLayout.h"
 #include "support/ProgramRun.h"
 #include "support/SharedSamples.h"
 #include "support/TempFolder.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using tavrin::test::ProgramRun;
+using GF = tavrin::GeneralField;
+
+std::string Id(uint32_t field) { return std::to_string(field); }
 
 class CliTest : public ::testing::Test {
 protected:
@@ -269,4 +273,150 @@ TEST_F(CliTest, ImportCarriesAJapaneseScenarioIntoChineseDataAndSaysWhatWasLost)
     EXPECT_EQ(named.exitCode, 0) << named.err;
     EXPECT_NE(named.err.find("from a Chinese scenario"), std::string::npos) << named.err;
     EXPECT_EQ(Cli("import " + chinese + " " + japanese + " --tables 1 --source-lang xx").exitCode, 1);
+}
+
+// The change-set commands, on two copies of one sample whose second has a general edited.
+class ChangeCommandsTest : public CliTest {
+protected:
+    ChangeCommandsTest() : a(Sample("a.tvd", "expansion", "zh")), b(Sample("b.tvd", "expansion", "zh")) {
+        EXPECT_EQ(Cli("set " + b + " General 3 " + Id(GF::Leadership) + " 88").exitCode, 0);
+        EXPECT_EQ(Cli("set " + b + " General 3 " + Id(GF::GivenName) + " 新名 --text").exitCode, 0);
+    }
+
+    std::string a;
+    std::string b;
+};
+
+TEST_F(ChangeCommandsTest, DiffListsTheChangesInTableRecordAndFieldOrder) {
+    const ProgramRun diff = Cli("diff " + a + " " + b);
+    ASSERT_EQ(diff.exitCode, 0) << diff.err;
+    const nlohmann::json changes = nlohmann::json::parse(diff.out)["changes"];
+    ASSERT_EQ(changes.size(), 2u) << diff.out;
+    EXPECT_EQ(changes[0]["table"], "General");
+    EXPECT_EQ(changes[0]["table_id"], 5);
+    EXPECT_EQ(changes[0]["index"], 3);
+    EXPECT_EQ(changes[0]["field"], GF::GivenName);
+    EXPECT_EQ(changes[0]["caption"], "名");
+    EXPECT_EQ(changes[0]["to_text"], "新名");
+    EXPECT_EQ(changes[1]["field"], GF::Leadership);
+    EXPECT_EQ(changes[1]["to"], 88);
+    EXPECT_EQ(changes[1]["to_text"], "88");
+    EXPECT_EQ(diff.out.rfind("{\"changes\":[{\"table\":\"General\",\"table_id\":5,\"index\":3,", 0), 0u);
+
+    const ProgramRun csv = Cli("diff " + a + " " + b + " --format csv --table Force");
+    EXPECT_EQ(csv.exitCode, 0);
+    EXPECT_EQ(csv.out, "table,table_id,index,field,caption,from,to,from_text,to_text\r\n");
+    EXPECT_EQ(Cli("diff " + a + " " + a).out, "{\"changes\":[]}\n");
+    EXPECT_EQ(Cli("diff " + a + " " + Path("missing.tvd")).exitCode, 2);
+}
+
+TEST_F(ChangeCommandsTest, APatchMadeFromACompareTurnsAIntoB) {
+    const std::string patch = Path("p.json");
+    ASSERT_EQ(Cli("patch make " + a + " " + b + " -o " + patch).exitCode, 0);
+    const nlohmann::json document = nlohmann::json::parse(ReadFile(patch));
+    EXPECT_EQ(document["version"], 1);
+    EXPECT_EQ(document["changes"].size(), 2u);
+    const ProgramRun apply = Cli("patch apply " + a + " " + patch + " -o " + Path("c.tvd"));
+    ASSERT_EQ(apply.exitCode, 0) << apply.err;
+    EXPECT_EQ(ReadFile(Path("c.tvd")), ReadFile(b));
+}
+
+TEST_F(ChangeCommandsTest, AStaleChangeRefusesThePatchUnlessPartial) {
+    const std::string patch = Path("p.json");
+    ASSERT_EQ(Cli("patch make " + a + " " + b + " -o " + patch).exitCode, 0);
+    ASSERT_EQ(Cli("set " + a + " General 3 " + Id(GF::GivenName) + " 甲名 --text").exitCode, 0);
+    const std::vector<uint8_t> before = ReadFile(a);
+
+    const ProgramRun refused = Cli("patch apply " + a + " " + patch);
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_NE(refused.err.find("General 3 field " + Id(GF::GivenName) + " (名): the target no longer shows the old value"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(ReadFile(a), before);
+
+    const ProgramRun partial = Cli("patch apply " + a + " " + patch + " --partial -o " + Path("p.tvd"));
+    EXPECT_EQ(partial.exitCode, 0) << partial.err;
+    EXPECT_NE(partial.err.find("refused: General 3"), std::string::npos);
+    EXPECT_EQ(Cli("get " + Path("p.tvd") + " General 3 " + Id(GF::Leadership)).out, "88\t88\n");
+    EXPECT_EQ(Cli("get " + Path("p.tvd") + " General 3 " + Id(GF::GivenName)).out, "3\t甲名\n");
+}
+
+TEST_F(ChangeCommandsTest, ABadPatchIsAFileError) {
+    struct Case {
+        const char* document;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{", "not a JSON document"},
+        {R"({"changes":[]})", "not a patch"},
+        {R"({"version":9,"changes":[]})", "another version"},
+        {R"({"version":1,"changes":[{"table_id":5}]})", "change 0 lacks a member"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(Path("bad.json"), std::ios::binary) << c.document;
+        const ProgramRun run = Cli("patch apply " + a + " " + Path("bad.json"));
+        EXPECT_EQ(run.exitCode, 2) << c.document;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Cli("patch apply " + a + " " + Path("missing.json")).exitCode, 2);
+}
+
+TEST_F(ChangeCommandsTest, ADumpRoundTripsAndCarriesItsTableToAnotherFile) {
+    for (const std::string format : {"csv", "json"}) {
+        const std::string dump = Path("general." + format);
+        std::ofstream(dump, std::ios::binary) << Cli("dump " + b + " General --format " + format).out;
+        const ProgramRun apply = Cli("apply " + b + " General " + dump + " -o " + Path("r.tvd"));
+        ASSERT_EQ(apply.exitCode, 0) << format << ": " << apply.err;
+        EXPECT_EQ(ReadFile(Path("r.tvd")), ReadFile(b)) << format;
+        const ProgramRun onA = Cli("apply " + a + " General " + dump + " -o " + Path("ab.tvd"));
+        ASSERT_EQ(onA.exitCode, 0) << format << ": " << onA.err;
+        EXPECT_EQ(Cli("diff " + Path("ab.tvd") + " " + b).out, "{\"changes\":[]}\n") << format;
+    }
+}
+
+// As a spreadsheet program saves it: a byte-order mark, CRLF, every field quoted, columns by
+// caption, identifier or both, and a text with a comma, quotes and a line break.
+TEST_F(ChangeCommandsTest, ASpreadsheetsCsvIsAppliedByItsCells) {
+    std::ofstream(Path("in.csv"), std::ios::binary)
+        << "\xEF\xBB\xBF\"index\",\"統率\",\"" << Id(GF::Biography) << "\",\"" << Id(GF::Father) << ":实父\"\r\n"
+        << "\"3\",\"77\",\"甲,\"\"乙\"\"\r\n丙\",\"1\"\r\n";
+    const ProgramRun apply = Cli("apply " + a + " General " + Path("in.csv") + " -o " + Path("s.tvd"));
+    ASSERT_EQ(apply.exitCode, 0) << apply.err;
+    const std::string out = Path("s.tvd");
+    EXPECT_EQ(Cli("get " + out + " General 3 " + Id(GF::Leadership)).out, "77\t77\n");
+    EXPECT_EQ(Cli("get " + out + " General 3 " + Id(GF::Biography)).out, "3\t甲,\"乙\"\r\n丙\n");
+    const std::string fatherName = Cli("get " + out + " General 1 " + Id(GF::Name)).out.substr(2);
+    EXPECT_EQ(Cli("get " + out + " General 3 " + Id(GF::Father)).out, "1\t" + fatherName);
+
+    // A label column takes the shown text as well.
+    std::ofstream(Path("label.csv"), std::ios::binary)
+        << "index,实父\n3," << fatherName.substr(0, fatherName.size() - 1) << "\n";
+    ASSERT_EQ(Cli("apply " + a + " General " + Path("label.csv") + " -o " + Path("l.tvd")).exitCode, 0);
+    EXPECT_EQ(Cli("get " + Path("l.tvd") + " General 3 " + Id(GF::Father)).out, "1\t" + fatherName);
+}
+
+TEST_F(ChangeCommandsTest, CellsThatDoNotFitAreRefused) {
+    struct Case {
+        const char* csv;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"index,名\n3,很长很长很长很长很长的名字\n", 3, "cannot be written in the data's game language"},
+        {"index,名\n3,\xF0\x9F\x98\x80\n", 3, "cannot be written in the data's game language"},
+        {"index,实父\n3,没有这个人\n", 3, "does not show it after the others"},
+        {"index,性别\n3,5\n", 3, "the field refused the value"},
+        {"index,名\n99999,甲\n", 3, "names no record"},
+        {"index,没有的列\n3,1\n", 2, "names no field"},
+        {"序号\n3\n", 2, "no \"index\" column"},
+        {"index,名\n3,\"open\n", 2, "not closed"},
+    };
+    const std::vector<uint8_t> before = ReadFile(a);
+    for (const Case& c : cases) {
+        std::ofstream(Path("in.csv"), std::ios::binary) << c.csv;
+        const ProgramRun run = Cli("apply " + a + " General " + Path("in.csv"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.csv;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.csv << ": " << run.err;
+        EXPECT_EQ(ReadFile(a), before) << c.csv;
+    }
 }

@@ -393,3 +393,36 @@ TEST_F(MemoryCommandsTest, AGameThatQuitIsReportedExitedThenGone) {
     } while (std::chrono::steady_clock::now() < deadline);
     EXPECT_NE(gone.err.find("does not exist"), std::string::npos) << gone.err;
 }
+
+TEST_F(MemoryCommandsTest, DiffAndPatchWorkBetweenAFileAndTheGame) {
+    auto game = Game("7");
+    const std::string file = samples_->Japanese();
+    const std::string index = std::to_string(kGeneralIndex);
+    const std::vector<std::string> diffGeneral = {"diff", file, "game", "--table", "General", "--lang", "ja",
+                                                  "--pid", Pid(*game)};
+    const ProgramRun same = Cli(diffGeneral);
+    ASSERT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(same.out, "{\"changes\":[]}\n");
+
+    ASSERT_EQ(Cli({"memory", "set", "General", index, Id(GF::Valour), "77", "--pid", Pid(*game)}).exitCode, 0);
+    const json changes = json::parse(Cli(diffGeneral).out)["changes"];
+    ASSERT_EQ(changes.size(), 1u) << changes.dump();
+    EXPECT_EQ(changes[0]["index"], kGeneralIndex);
+    EXPECT_EQ(changes[0]["field"], GF::Valour);
+    EXPECT_EQ(changes[0]["to"], 77);
+
+    // The game's edit carried into a copy of the file by a patch, and a patch from the file into the
+    // game (of the table compared: the game does not carry every column of every table).
+    const std::string patch = samples_->Path("game.patch.json");
+    const std::string copy = samples_->Path("patched.tvd");
+    ASSERT_EQ(Cli({"patch", "make", file, "game", "-o", patch, "--table", "General", "--lang", "ja", "--pid", Pid(*game)}).exitCode, 0);
+    const ProgramRun toFile = Cli({"patch", "apply", file, patch, "-o", copy, "--lang", "ja"});
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(Cli({"get", copy, "General", index, Id(GF::Valour), "--lang", "ja"}).out, "77\t77\n");
+
+    const std::string back = samples_->Path("back.patch.json");
+    ASSERT_EQ(Cli({"patch", "make", copy, file, "-o", back, "--lang", "ja"}).exitCode, 0);
+    const ProgramRun toGame = Cli({"patch", "apply", "game", back, "--pid", Pid(*game)});
+    ASSERT_EQ(toGame.exitCode, 0) << toGame.err;
+    EXPECT_EQ(Cli(diffGeneral).out, "{\"changes\":[]}\n");
+}

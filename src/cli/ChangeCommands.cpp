@@ -1,0 +1,118 @@
+// The commands on change sets: compare two sources, make and apply patches.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "changeset/ApplyChanges.h"
+#include "changeset/CompareData.h"
+#include "changeset/PatchFile.h"
+#include "cli/ChangeReport.h"
+#include "cli/CliSession.h"
+#include "cli/CommandSource.h"
+#include "cli/Commands.h"
+#include "cli/ExitCodes.h"
+#include "cli/TableEdits.h"
+#include "journal/EditJournal.h"
+
+namespace tavrin::cli {
+
+using namespace changeset;
+
+namespace {
+
+constexpr char kGame[] = "game";
+
+// The game when the argument says so, else the file; the game's options are shared.
+SourceOptions SourceFor(const SourceOptions& options, const std::string& name) {
+    return {options.file, name == kGame ? options.memory.value_or(MemoryOptions{}) : std::optional<MemoryOptions>()};
+}
+
+int OpenSource(CommandSource& source, const SourceOptions& options, const std::string& name) {
+    return source.Open(SourceFor(options, name), name);
+}
+
+int Compare(const SourceOptions& options, const CompareArgs& args, ChangeSet& changes) {
+    CommandSource from;
+    CommandSource to;
+    if (const int failed = OpenSource(from, options, args.from); failed != kDone) return failed;
+    if (const int failed = OpenSource(to, options, args.to); failed != kDone) return failed;
+    changes = CompareData(from.Data(), to.Data(), {args.table});
+    return kDone;
+}
+
+bool ReadWhole(const std::string& file, std::string& text) {
+    std::ifstream in(PathArgument(file), std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+// Applies the changes to the target and saves it, or says on stderr what was refused.
+int ApplyAndSave(CommandSource& target, const ChangeSet& changes, const ApplyArgs& args, size_t unreadRows) {
+    journal::EditJournal journal(target.Data());
+    const ApplyResult result = ApplyChanges(target.Data(), journal, changes, {args.partial});
+    PrintRefusals(result.refused);
+    const bool refused = !result.refused.empty() || unreadRows > 0;
+    if (refused && !args.partial) {
+        PrintError("nothing was applied");
+        return kRefused;
+    }
+    return target.Save(args.out);
+}
+
+}  // namespace
+
+int RunDiff(const SourceOptions& options, const CompareArgs& args) {
+    ChangeSet changes;
+    if (const int failed = Compare(options, args, changes); failed != kDone) return failed;
+    WriteChanges(changes, args.csv, std::cout);
+    return kDone;
+}
+
+int RunPatchMake(const SourceOptions& options, const CompareArgs& args) {
+    ChangeSet changes;
+    if (const int failed = Compare(options, args, changes); failed != kDone) return failed;
+    std::ofstream out(PathArgument(args.out), std::ios::binary);
+    out << WritePatch(changes);
+    if (!out.flush()) {
+        PrintError(args.out + ": could not be written");
+        return kFileError;
+    }
+    return kDone;
+}
+
+int RunPatchApply(const SourceOptions& options, const ApplyArgs& args) {
+    std::string document;
+    if (!ReadWhole(args.changes, document)) {
+        PrintError(args.changes + ": cannot be read");
+        return kFileError;
+    }
+    const PatchRead patch = ReadPatch(document);
+    if (patch.error != PatchError::None) {
+        PrintError(args.changes + ": " + PatchErrorText(patch));
+        return kFileError;
+    }
+    CommandSource target;
+    if (const int failed = OpenSource(target, options, args.target); failed != kDone) return failed;
+    return ApplyAndSave(target, patch.changes, args, 0);
+}
+
+int RunTableApply(const SourceOptions& options, const ApplyArgs& args) {
+    std::string document;
+    if (!ReadWhole(args.changes, document)) {
+        PrintError(args.changes + ": cannot be read");
+        return kFileError;
+    }
+    CommandSource target;
+    if (const int failed = OpenSource(target, options, args.target); failed != kDone) return failed;
+    const TableEdits edits = ReadTableEdits(target.Data(), args.table, args.changes, document);
+    if (edits.error) {
+        PrintError(args.changes + ": " + *edits.error);
+        return kFileError;
+    }
+    for (const std::string& problem : edits.unreadRows) PrintError(args.changes + ": " + problem);
+    return ApplyAndSave(target, edits.changes, args, edits.unreadRows.size());
+}
+
+}  // namespace tavrin::cli
