@@ -183,20 +183,20 @@ TEST_F(TableListPageTest, ChangedCellsAreMarkedWithTheirSavedTexts) {
     }
 }
 
-TEST_F(TableListPageTest, ChangedRowsOnlyPresentsTheMarkedRowsInFillOrder) {
+TEST_F(TableListPageTest, ChangedRowsOnlyPresentsTheMarkedRowsInSortedOrder) {
     TableListPage page = test::RegionPage(mgr, {0, 4});
     page.SortByColumn(1);
     const journal::SavedCell cells[] = {{6, test::kLp24Field, u"1"}, {2, test::kLp24Field, u"2"}};
     page.MarkChanges(cells, true);
     ASSERT_EQ(page.RowCount(), 2u);
-    EXPECT_EQ(page.RecordIndexAt(0), 2u);
-    EXPECT_EQ(page.RecordIndexAt(1), 6u);
-    EXPECT_EQ(*page.SavedTextAt(1, 1), u"1");
+    EXPECT_EQ(page.RecordIndexAt(0), 6u) << "lp24 5 before 15";
+    EXPECT_EQ(page.RecordIndexAt(1), 2u);
+    EXPECT_EQ(*page.SavedTextAt(0, 1), u"1");
     EXPECT_EQ(page.SortByColumn(0), SortOrder::Ascending) << "the presented rows still sort";
 
     page.MarkChanges({}, true);
     EXPECT_EQ(page.RowCount(), 0u);
     page.MarkChanges(cells, false);
     ASSERT_EQ(page.RowCount(), page.FilledRowCount());
-    EXPECT_EQ(page.RecordIndexAt(4), 4u) << "every row again, in fill order";
+    EXPECT_EQ(page.RecordIndexAt(4), 4u) << "every row again, sorted by the first column";
 }

@@ -6,8 +6,14 @@
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
 #include "ui/logic/ColumnWidths.h"
+#include "ui/logic/ListFilter.h"
 
 namespace tavrin::ui {
+
+TableListPage::TableListPage() : filter_(std::make_unique<ListFilter>()) {}
+TableListPage::~TableListPage() = default;
+TableListPage::TableListPage(TableListPage&&) noexcept = default;
+TableListPage& TableListPage::operator=(TableListPage&&) noexcept = default;
 
 void TableListPage::Clear() {
     columns_.clear();
@@ -20,10 +26,33 @@ void TableListPage::ClearRows() {
     cellTexts_.clear();
     sortStates_.clear();
     rowOrder_.clear();
+    sortedRows_.clear();
+    *filter_ = {};
     markedCells_.clear();
     savedTexts_.clear();
     changedRowsOnly_ = false;
     filledRows_ = 0;
+}
+
+void TableListPage::SetFilter(const ListFilter& filter) {
+    *filter_ = filter;
+    PresentRows();
+}
+
+bool TableListPage::RowHasMark(uint32_t row) const {
+    const auto first = std::lower_bound(markedCells_.begin(), markedCells_.end(), CellIndex(row, 0));
+    return first != markedCells_.end() && *first < CellIndex(row, 0) + ColumnCount();
+}
+
+void TableListPage::PresentRows() {
+    rowOrder_.clear();
+    const uint32_t n = ColumnCount();
+    const bool filtered = !filter_->IsEmpty();
+    for (uint32_t row : sortedRows_) {
+        if (changedRowsOnly_ && !RowHasMark(row)) continue;
+        if (filtered && !filter_->Matches(std::span(cellTexts_).subspan(static_cast<size_t>(row) * n, n))) continue;
+        rowOrder_.push_back(row);
+    }
 }
 
 void TableListPage::MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) {
@@ -51,12 +80,7 @@ void TableListPage::MarkChanges(std::span<const journal::SavedCell> cells, bool 
 
     if (!changedRowsOnly && !changedRowsOnly_) return;
     changedRowsOnly_ = changedRowsOnly;
-    rowOrder_.clear();
-    for (uint32_t row = 0; row < rows; ++row) {
-        const auto first = std::lower_bound(markedCells_.begin(), markedCells_.end(), CellIndex(row, 0));
-        const bool marked = first != markedCells_.end() && *first < CellIndex(row, 0) + n;
-        if (marked || !changedRowsOnly) rowOrder_.push_back(row);
-    }
+    PresentRows();
 }
 
 const std::u16string* TableListPage::SavedTextAt(uint32_t position, uint32_t column) const {
@@ -92,6 +116,7 @@ void TableListPage::Fill(CGameDataMgr& mgr, uint32_t page, std::span<int> widths
         ReadRow(mgr, row, k, record, widths, digitWidth);
     }
     filledRows_ = RowCount();
+    sortedRows_ = rowOrder_;
 }
 
 bool TableListPage::RefreshRow(CGameDataMgr& mgr, uint32_t position, std::span<int> widths, int digitWidth) {
@@ -122,9 +147,10 @@ SortOrder TableListPage::SortByColumn(uint32_t column) {
     if (sortStates_.empty() || column >= sortStates_.size()) return SortOrder::None;
     const SortOrder order = NextSortOrder(sortStates_[column]);
     sortStates_[column] = StateAfterSort(order);
-    std::stable_sort(rowOrder_.begin(), rowOrder_.end(), [&](uint32_t a, uint32_t b) {
+    std::stable_sort(sortedRows_.begin(), sortedRows_.end(), [&](uint32_t a, uint32_t b) {
         return KeyGoesBefore(rowKeys_[KeyIndex(a, column)], rowKeys_[KeyIndex(b, column)], order);
     });
+    PresentRows();
     return order;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class CGameDataMgr;
 }
 
 namespace tavrin::ui {
+
+struct ListFilter;
 
 struct ListColumn {
     // Header text of a column whose identifier the page does not have.
@@ -49,8 +52,8 @@ public:
 
     // Marks the cells of the filled rows whose fields differ from the last save (cells as
     // journal::CellsChangedSinceSave gives them). With changedRowsOnly the list presents only the
-    // rows with a marked cell, in fill order; without, a list presented so before shows every row
-    // again, in fill order.
+    // rows with a marked cell; without, a list presented so before shows every row again that
+    // the filter lets through. Either way the rows keep their sorted order.
     void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly);
     // The text at the last save of the cell at a list position; null when the cell is not marked.
     const std::u16string* SavedTextAt(uint32_t position, uint32_t column) const;
@@ -60,12 +63,19 @@ public:
     // nothing has been filled or there is no such column).
     SortOrder SortByColumn(uint32_t column);
 
+    // Presents only the rows the filter lets through (and, with the changed rows only, that have
+    // a marked cell), in the sorted order. The filter stays until the next Fill or Clear. A row
+    // that an edit makes fail the filter stays listed until the rows are presented again.
+    void SetFilter(const ListFilter& filter);
+    const ListFilter& Filter() const { return *filter_; }
+
     uint32_t Page() const { return page_; }
     uint32_t ColumnCount() const { return static_cast<uint32_t>(columns_.size()); }
     const std::vector<ListColumn>& Columns() const { return columns_; }
     // Rows filled, also those the list does not present.
     uint32_t FilledRowCount() const { return filledRows_; }
-    // Rows presented; also the number of list positions.
+    // Rows presented; also the number of list positions. This and RowOrder say which rows are
+    // shown, in which order, for everything that works on the list's rows.
     uint32_t RowCount() const { return static_cast<uint32_t>(rowOrder_.size()); }
 
     // The row number (fill order) shown at a list position.
@@ -83,8 +93,16 @@ public:
     // The row number at each list position.
     std::span<const uint32_t> RowOrder() const { return rowOrder_; }
 
+    TableListPage();
+    ~TableListPage();
+    TableListPage(TableListPage&&) noexcept;
+    TableListPage& operator=(TableListPage&&) noexcept;
+
 private:
     void ClearRows();
+    // Rebuilds the row order from the sorted rows that pass the filter and the changed-rows test.
+    void PresentRows();
+    bool RowHasMark(uint32_t row) const;
     size_t CellIndex(uint32_t row, uint32_t column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
     size_t KeyIndex(uint32_t row, uint32_t column) const;
     // Reads row's cells from its record and raises widths to the wanted cell widths.
@@ -97,6 +115,9 @@ private:
     std::vector<const char16_t*> cellTexts_;
     std::vector<uint32_t> sortStates_;
     std::vector<uint32_t> rowOrder_;
+    // Every filled row, in the sorted order.
+    std::vector<uint32_t> sortedRows_;
+    std::unique_ptr<ListFilter> filter_;
     // The marked cells' indices into cellTexts_, ascending, and their texts at the last save.
     std::vector<size_t> markedCells_;
     std::vector<std::u16string> savedTexts_;
