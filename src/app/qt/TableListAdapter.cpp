@@ -13,7 +13,7 @@ void TableListAdapter::ClearList() { list_->ClearList(); }
 void TableListAdapter::FoldColumnOrder() { list_->FoldColumnOrder(); }
 
 uint32_t TableListAdapter::SelectedRowCount() const {
-    return static_cast<uint32_t>(list_->SelectedRecordIndices().positions.size());
+    return list_->SelectedRowCount();
 }
 
 std::vector<uint32_t> TableListAdapter::SelectedPositions() const { return list_->SelectedRecordIndices().positions; }

@@ -166,6 +166,15 @@ const char16_t* TableListPage::TextAt(uint32_t position, uint32_t column) const 
     return cellTexts_[CellIndex(rowOrder_[position], column)];
 }
 
+size_t TableListPage::HeldBytes() const {
+    size_t bytes = rowKeys_.capacity() * sizeof(int32_t) + cellTexts_.capacity() * sizeof(const char16_t*) +
+                   (sortStates_.capacity() + rowOrder_.capacity() + sortedRows_.capacity()) * sizeof(uint32_t) +
+                   markedCells_.capacity() * sizeof(size_t) + savedTexts_.capacity() * sizeof(std::u16string) +
+                   columns_.capacity() * sizeof(ListColumn);
+    for (const std::u16string& text : savedTexts_) bytes += text.capacity() * sizeof(char16_t);
+    return bytes;
+}
+
 size_t TableListPage::KeyIndex(uint32_t row, uint32_t column) const {
     return 1 + static_cast<size_t>(row) * (ColumnCount() + 1) + column;
 }

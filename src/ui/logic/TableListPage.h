@@ -92,6 +92,8 @@ public:
     std::span<const uint32_t> SortStates() const { return sortStates_; }
     // The row number at each list position.
     std::span<const uint32_t> RowOrder() const { return rowOrder_; }
+    // The bytes the page holds for its rows; the cell texts are the database's.
+    size_t HeldBytes() const;
 
     TableListPage();
     ~TableListPage();

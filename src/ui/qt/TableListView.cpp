@@ -234,6 +234,21 @@ std::vector<uint32_t> TableListView::SelectedPositions() const {
     return positions;
 }
 
+uint32_t TableListView::SelectedRowCount() const {
+    if (!view_.IsPageShown()) return 0;
+    std::vector<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) ranges.emplace_back(range.top(), range.bottom());
+    std::sort(ranges.begin(), ranges.end());
+    uint32_t count = 0;
+    int next = 0;  // the first row not counted yet
+    for (const auto& [top, bottom] : ranges) {
+        const int from = std::max(top, next);
+        if (bottom >= from) count += static_cast<uint32_t>(bottom - from + 1);
+        next = std::max(next, bottom + 1);
+    }
+    return count;
+}
+
 std::vector<bool> TableListView::SelectedFlags() const {
     std::vector<bool> selected(model_->Page().RowCount(), false);
     for (const QItemSelectionRange& range : selectionModel()->selection()) {

@@ -86,6 +86,8 @@ public:
     std::vector<int32_t> FoldedColumnOrder() const;
 
     SelectedRows SelectedRecordIndices() const;
+    // The number of selected rows, counted from the selection's ranges.
+    uint32_t SelectedRowCount() const;
     void EnsureFirstSelectedVisible();
     void SelectAll();
     void InvertSelection();
