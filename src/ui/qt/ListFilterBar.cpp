@@ -58,7 +58,6 @@ ListFilterBar::ListFilterBar(TableListView& list, QWidget* parent)
     setObjectName(QStringLiteral("filterBar"));
     line_->setObjectName(QStringLiteral("filterLine"));
     line_->setPlaceholderText(Tr(kPlaceholder));
-    line_->setClearButtonEnabled(true);
     line_->installEventFilter(this);
     message_->setObjectName(QStringLiteral("filterMessage"));
     message_->hide();
@@ -71,9 +70,11 @@ ListFilterBar::ListFilterBar(TableListView& list, QWidget* parent)
     pause_.setInterval(kPauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &ListFilterBar::Apply);
     connect(line_, &QLineEdit::textEdited, this, [this] { pause_.start(); });
-    // The clear button changes the text without an edit.
+    // The clear button changes the text without an edit. Its icon is looked up in the theme, which
+    // start-up does not wait for: it comes with the first text.
     connect(line_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) pause_.start();
+        if (!text.isEmpty() && !line_->isClearButtonEnabled()) line_->setClearButtonEnabled(true);
     });
     connect(line_, &QLineEdit::returnPressed, this, &ListFilterBar::Apply);
     connect(&list_, &TableListView::PageFilterShown, this, &ListFilterBar::ShowPageFilter);
