@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,9 @@ namespace fs = std::filesystem;
 using namespace tavrin;
 
 namespace {
+
+// Bytes the heap has handed out and not taken back.
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 constexpr uint32_t kExpansionFileKind = 3;
 constexpr int kDigitWidth = 7;
@@ -113,6 +117,9 @@ void BM_MapPageFill_QtModel(benchmark::State& state) {
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.counters["rows"] = model.rowCount();
+    const double before = HeapInUse();
+    model.clear();
+    state.counters["model_bytes"] = before - HeapInUse();
 }
 
 void BM_MapPageSort_List(benchmark::State& state) {

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +170,7 @@ private Q_SLOTS:
     void multiItemEditAddsToTwoGenerals();
     void filterAndMultiItemEditChangeOnlyTheShownRows();
     void headerShowsTheSortAndHidesColumns();
+    void screenshotsOfTheFilterBar();
     void dialogsTakeTheListsTranslation();
     void editByDoubleClickThenCtrlSSaves();
     void ctrlZAndCtrlYUndoAndRedoAMultiItemEdit();
@@ -510,6 +513,71 @@ void MainWindowTest::headerShowsTheSortAndHidesColumns() {
     const std::span<const int32_t> after = window->View().ColumnLists().Shown(kGeneral);
     QVERIFY(std::find(after.begin(), after.end(), hidden) == after.end());
     QCOMPARE(header->sortIndicatorSection(), -1);
+}
+
+// With TAVRIN_SCREENSHOT_LIST=folder set: the filter bar with its message, the sort arrow and the
+// header's menu, in Chinese and Japanese, on the light and a dark palette.
+void MainWindowTest::screenshotsOfTheFilterBar() {
+    const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_LIST");
+    if (folder.isEmpty()) QSKIP("TAVRIN_SCREENSHOT_LIST is not set");
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(45, 110, 190));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    for (const char* language : {"zh", "ja"}) {
+        const std::unique_ptr<QTranslator> translator =
+            std::string_view(language) == "ja" ? LoadTranslation("TavrinEditor_ja") : nullptr;
+        if (translator) QCoreApplication::installTranslator(translator.get());
+        for (const bool isDark : {false, true}) {
+            QApplication::setPalette(isDark ? dark : light);
+            const QString name = QStringLiteral("%1/%2-%3-").arg(folder, QLatin1String(language),
+                                                                  isDark ? QStringLiteral("dark") : QStringLiteral("light"));
+            std::unique_ptr<MainWindow> window = OpenWindow();
+            window->resize(1100, 520);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->OpenScenario(scenario_.toStdU16String());
+            window->Action(kCmdPageGeneral)->trigger();
+            window->View().SetColumnShown(GeneralField::Valour, true);
+            QLineEdit& line = window->FilterBar().Line();
+            const QString valour = ToQString(ColumnCaption(kGeneral, GeneralField::Valour));
+            line.setText(QStringLiteral("%1>80 %2>").arg(valour, valour));
+            QTest::keyClick(&line, Qt::Key_Return);
+            QTest::qWait(50);
+            window->grab().save(name + QStringLiteral("filter-error.png"));
+            line.setText(QStringLiteral("%1>80").arg(valour));
+            QTest::keyClick(&line, Qt::Key_Return);
+            QHeaderView* header = window->List().horizontalHeader();
+            const std::span<const int32_t> shown = window->View().ColumnLists().Shown(kGeneral);
+            const auto column = static_cast<int>(
+                std::find(shown.begin(), shown.end(), static_cast<int32_t>(GeneralField::Valour)) - shown.begin());
+            const QPoint section(header->sectionViewportPosition(column) + 5, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+            QTest::qWait(50);
+            window->grab().save(name + QStringLiteral("filter-sort.png"));
+            QTimer::singleShot(100, this, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) return;
+                QPixmap shot = window->grab();
+                QPainter painter(&shot);
+                painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+                painter.end();
+                shot.save(name + QStringLiteral("header-menu.png"));
+                menu->close();
+            });
+            Q_EMIT window->List().HeaderMenuRequested(header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2)));
+        }
+        if (translator) QCoreApplication::removeTranslator(translator.get());
+    }
+    QApplication::setPalette(light);
 }
 
 // The dialogs' texts come from the same translation file as the window's.
