@@ -225,6 +225,34 @@ void BM_EditorSave(benchmark::State& state) {
     fs::remove(copy);
 }
 
+// The same after an edit of the journal: ten generals maximised, then the map page shown again.
+void BM_EditorSaveAfterEdit(benchmark::State& state) {
+    const fs::path copy = fs::temp_directory_path() / "tavrin-list-bench-edit.tvd";
+    fs::copy_file(SampleFile(), copy, fs::copy_options::overwrite_existing);
+    auto window = std::make_unique<app::MainWindow>(fs::temp_directory_path() / "tavrin-list-bench.ini");
+    window->InitialUpdate();
+    window->show();
+    window->OpenScenario(copy);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Action(app::kCmdPageGeneral)->trigger();
+        for (int row = 0; row < 10; ++row) {
+            window->List().selectionModel()->select(window->List().model()->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        window->Action(app::kCmdMaximiseAbilities)->trigger();
+        window->Action(app::kCmdPageMapTile)->trigger();
+        QCoreApplication::processEvents();
+        if (!window->View().DataChanged()) state.SkipWithError("not edited");
+        state.ResumeTiming();
+        window->Action(app::kCmdSave)->trigger();
+        QCoreApplication::processEvents();
+        if (window->View().DataChanged()) state.SkipWithError("not saved");
+    }
+    window.reset();
+    fs::remove(copy);
+}
+
 void BM_EditorSave_SaveScenario(benchmark::State& state) {
     CGameDataMgr& mgr = SampleData();
     const fs::path out = fs::temp_directory_path() / "tavrin-list-bench-plain.tvd";
@@ -246,6 +274,7 @@ BENCHMARK(BM_MapPageShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapPageSelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapPageCopyAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorSaveAfterEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorSave_SaveScenario)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
