@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/qt/AboutDialog.h"
 #include "app/qt/HistoryPanel.h"
 #include "app/qt/JournalTexts.h"
