@@ -103,7 +103,11 @@ void BM_MapPageFill_List(benchmark::State& state) {
     }
     const ui::TableListPage& page = model.Page();
     size_t textBytes = 0;
-    for (const char16_t* text : page.CellTexts()) textBytes += std::u16string_view(text).size() * sizeof(char16_t);
+    for (uint32_t row = 0; row < page.FilledRowCount(); ++row) {
+        for (uint32_t c = 0; c < page.ColumnCount(); ++c) {
+            textBytes += std::u16string_view(page.TextOfRow(row, c)).size() * sizeof(char16_t);
+        }
+    }
     state.counters["rows"] = page.RowCount();
     state.counters["list_bytes"] = static_cast<double>(page.HeldBytes());
     state.counters["cell_text_bytes"] = static_cast<double>(textBytes);

@@ -1,5 +1,6 @@
-// The data of the page the table list shows: per-row sort keys, cell texts, sort states and the
-// order in which the rows are presented. Cells point into the database's storage; nothing is copied.
+// The data of the page the table list shows: per row its record, per cell its sort key and text
+// (kept per column, each distinct pair once: ColumnCells), the sort states and the order in which
+// the rows are presented. Cells point into the database's storage; nothing is copied.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "database/TableId.h"
 #include "journal/ChangesSinceSave.h"
+#include "ui/logic/ColumnCells.h"
 #include "ui/logic/ListSort.h"
 
 namespace tavrin {
@@ -84,10 +86,10 @@ public:
     int32_t KeyAt(uint32_t position, uint32_t column) const;
     const char16_t* TextAt(uint32_t position, uint32_t column) const;
 
-    // RowKeys: element 0 is the column count n, then per row number the n keys and the record index.
-    std::span<const int32_t> RowKeys() const { return rowKeys_; }
-    // CellTexts: n pointers per row number.
-    std::span<const char16_t* const> CellTexts() const { return cellTexts_; }
+    // The record, keys and texts by row number (fill order), whatever the row order.
+    uint32_t RecordOfRow(uint32_t row) const { return records_[row]; }
+    int32_t KeyOfRow(uint32_t row, uint32_t column) const { return cells_[column].KeyOf(row); }
+    const char16_t* TextOfRow(uint32_t row, uint32_t column) const { return cells_[column].TextOf(row); }
     // SortStates: one SortState per column.
     std::span<const uint32_t> SortStates() const { return sortStates_; }
     // The row number at each list position.
@@ -106,21 +108,21 @@ private:
     void PresentRows();
     bool RowHasMark(uint32_t row) const;
     size_t CellIndex(uint32_t row, uint32_t column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
-    size_t KeyIndex(uint32_t row, uint32_t column) const;
-    // Reads row's cells from its record and raises widths to the wanted cell widths.
+    // Reads the cells of a record: appended as the next row while filling, else replacing the
+    // row's; raises widths to the wanted cell widths.
     void ReadRow(CGameDataMgr& mgr, uint32_t row, uint32_t record, const uint8_t* data, std::span<int> widths,
-                 int digitWidth);
+                 int digitWidth, bool filling);
 
     uint32_t page_ = kNoPage;
     std::vector<ListColumn> columns_;
-    std::vector<int32_t> rowKeys_;
-    std::vector<const char16_t*> cellTexts_;
+    std::vector<uint32_t> records_;
+    std::vector<ColumnCells> cells_;
     std::vector<uint32_t> sortStates_;
     std::vector<uint32_t> rowOrder_;
     // Every filled row, in the sorted order.
     std::vector<uint32_t> sortedRows_;
     std::unique_ptr<ListFilter> filter_;
-    // The marked cells' indices into cellTexts_, ascending, and their texts at the last save.
+    // The marked cells' indices (row number × columns + column), ascending, and their texts at the last save.
     std::vector<size_t> markedCells_;
     std::vector<std::u16string> savedTexts_;
     bool changedRowsOnly_ = false;
