@@ -271,6 +271,37 @@ Choose its language:</translation>
     </message>
 </context>
 <context>
+    <name>ListFilterBar</name>
+    <message>
+        <source>筛选 (Ctrl+L): 任一列含有的文字，或 标题=值，如 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</source>
+        <translation>Filter (Ctrl+L): text in any column, or caption=value, e.g. 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符前面要写列的标题</source>
+        <translation>“%1”: write a column caption before the operator</translation>
+    </message>
+    <message>
+        <source>“%1”: 列表中没有这个标题的列</source>
+        <translation>“%1”: the list has no column with this caption</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符后面缺少要比较的值</source>
+        <translation>“%1”: the value to compare with is missing after the operator</translation>
+    </message>
+    <message>
+        <source>“%1”: 比较大小要用整数</source>
+        <translation>“%1”: comparing sizes needs a whole number</translation>
+    </message>
+    <message>
+        <source>“%1”: 引号没有闭合</source>
+        <translation>“%1”: a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>%1 / %2 行</source>
+        <translation>%1 / %2 rows</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -619,6 +650,18 @@ Choose its language:</translation>
     <message>
         <source>只看改动过的记录</source>
         <translation>Changed records only</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;N)	F3</source>
+        <translation>Find &amp;Next	F3</translation>
+    </message>
+    <message>
+        <source>查找上一个(&amp;P)	Shift+F3</source>
+        <translation>Find &amp;Previous	Shift+F3</translation>
+    </message>
+    <message>
+        <source>筛选列表(&amp;L)	Ctrl+L</source>
+        <translation>Fi&amp;lter the List	Ctrl+L</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>ListFilterBar</name>
+    <message>
+        <source>筛选 (Ctrl+L): 任一列含有的文字，或 标题=值，如 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</source>
+        <translation>絞り込み (Ctrl+L): いずれかの列に含まれる文字、または 見出し=値 (例: 武勇&gt;80 势力=長波家) (= != &lt; &lt;= &gt; &gt;= ~)</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符前面要写列的标题</source>
+        <translation>「%1」: 演算子の前に列の見出しを書いてください</translation>
+    </message>
+    <message>
+        <source>“%1”: 列表中没有这个标题的列</source>
+        <translation>「%1」: この見出しの列は一覧にありません</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符后面缺少要比较的值</source>
+        <translation>「%1」: 演算子の後に比較する値がありません</translation>
+    </message>
+    <message>
+        <source>“%1”: 比较大小要用整数</source>
+        <translation>「%1」: 大小の比較には整数を使ってください</translation>
+    </message>
+    <message>
+        <source>“%1”: 引号没有闭合</source>
+        <translation>「%1」: 引用符が閉じていません</translation>
+    </message>
+    <message>
+        <source>%1 / %2 行</source>
+        <translation>%1 / %2 行</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -609,6 +640,18 @@
     <message>
         <source>只看改动过的记录</source>
         <translation>変更したレコードのみ表示</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;N)	F3</source>
+        <translation>次を検索(&amp;N)	F3</translation>
+    </message>
+    <message>
+        <source>查找上一个(&amp;P)	Shift+F3</source>
+        <translation>前を検索(&amp;P)	Shift+F3</translation>
+    </message>
+    <message>
+        <source>筛选列表(&amp;L)	Ctrl+L</source>
+        <translation>一覧を絞り込む(&amp;L)	Ctrl+L</translation>
     </message>
 </context>
 <context>

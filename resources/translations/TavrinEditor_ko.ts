@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>ListFilterBar</name>
+    <message>
+        <source>筛选 (Ctrl+L): 任一列含有的文字，或 标题=值，如 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</source>
+        <translation>필터 (Ctrl+L): 아무 열에 포함된 글자, 또는 제목=값 (예: 武勇&gt;80 势力=長波家) (= != &lt; &lt;= &gt; &gt;= ~)</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符前面要写列的标题</source>
+        <translation>“%1”: 연산자 앞에 열 제목을 써야 합니다</translation>
+    </message>
+    <message>
+        <source>“%1”: 列表中没有这个标题的列</source>
+        <translation>“%1”: 목록에 이 제목의 열이 없습니다</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符后面缺少要比较的值</source>
+        <translation>“%1”: 연산자 뒤에 비교할 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>“%1”: 比较大小要用整数</source>
+        <translation>“%1”: 크기 비교에는 정수를 써야 합니다</translation>
+    </message>
+    <message>
+        <source>“%1”: 引号没有闭合</source>
+        <translation>“%1”: 따옴표가 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 / %2 行</source>
+        <translation>%1 / %2행</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -609,6 +640,18 @@
     <message>
         <source>只看改动过的记录</source>
         <translation>변경된 레코드만 보기</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;N)	F3</source>
+        <translation>다음 찾기(&amp;N)	F3</translation>
+    </message>
+    <message>
+        <source>查找上一个(&amp;P)	Shift+F3</source>
+        <translation>이전 찾기(&amp;P)	Shift+F3</translation>
+    </message>
+    <message>
+        <source>筛选列表(&amp;L)	Ctrl+L</source>
+        <translation>목록 필터(&amp;L)	Ctrl+L</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>ListFilterBar</name>
+    <message>
+        <source>筛选 (Ctrl+L): 任一列含有的文字，或 标题=值，如 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</source>
+        <translation>篩選 (Ctrl+L): 任一欄含有的文字，或 標題=值，如 武勇&gt;80 势力=長波家 (= != &lt; &lt;= &gt; &gt;= ~)</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符前面要写列的标题</source>
+        <translation>「%1」: 運算子前面要寫欄的標題</translation>
+    </message>
+    <message>
+        <source>“%1”: 列表中没有这个标题的列</source>
+        <translation>「%1」: 清單中沒有這個標題的欄</translation>
+    </message>
+    <message>
+        <source>“%1”: 运算符后面缺少要比较的值</source>
+        <translation>「%1」: 運算子後面缺少要比較的值</translation>
+    </message>
+    <message>
+        <source>“%1”: 比较大小要用整数</source>
+        <translation>「%1」: 比較大小要用整數</translation>
+    </message>
+    <message>
+        <source>“%1”: 引号没有闭合</source>
+        <translation>「%1」: 引號沒有閉合</translation>
+    </message>
+    <message>
+        <source>%1 / %2 行</source>
+        <translation>%1 / %2 列</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -609,6 +640,18 @@
     <message>
         <source>只看改动过的记录</source>
         <translation>只看改動過的記錄</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;N)	F3</source>
+        <translation>尋找下一個(&amp;N)	F3</translation>
+    </message>
+    <message>
+        <source>查找上一个(&amp;P)	Shift+F3</source>
+        <translation>尋找上一個(&amp;P)	Shift+F3</translation>
+    </message>
+    <message>
+        <source>筛选列表(&amp;L)	Ctrl+L</source>
+        <translation>篩選清單(&amp;L)	Ctrl+L</translation>
     </message>
 </context>
 <context>

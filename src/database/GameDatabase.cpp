@@ -1,5 +1,6 @@
 #include "database/GameDatabase.h"
 
+#include <new>
 #include <variant>
 
 #include "database/ContainerLayouts.h"
@@ -38,7 +39,10 @@ std::span<const ContainerSlotDesc> TableContainerSlots(uint32_t table) {
     return {};
 }
 
-GameDatabase::GameDatabase() : bytes_(new uint8_t[kDatabaseBytes]()) { ConstructContainers(); }
+GameDatabase::GameDatabase() : bytes_(static_cast<uint8_t*>(std::calloc(kDatabaseBytes, 1))) {
+    if (!bytes_) throw std::bad_alloc();
+    ConstructContainers();
+}
 
 void GameDatabase::ConstructContainers() {
     for (const ContainerBlockDesc& block : kContainerBlocks) {

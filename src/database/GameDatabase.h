@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "database/ByteAccess.h"
@@ -125,7 +126,11 @@ public:
 private:
     void ConstructContainers();
 
-    std::unique_ptr<uint8_t[]> bytes_;
+    struct FreeBytes {
+        void operator()(uint8_t* bytes) const { std::free(bytes); }
+    };
+    // Zeroed by calloc: fresh pages of the system come zeroed, untouched until written.
+    std::unique_ptr<uint8_t[], FreeBytes> bytes_;
     ContainerStore containers_;
 };
 

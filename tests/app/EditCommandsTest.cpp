@@ -480,7 +480,62 @@ TEST_F(ViewTest, FindWithoutSomethingToSearchDoesNothing) {
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+TEST_F(ViewTest, FindNextRepeatsTheLastFindOnItsPageOrAsksForOne) {
+    Open(kSourceScenario);
+    view->Execute(kCmdPageGeneral);
+    dialogs.findAnswer = Search(u"郎");
+    ASSERT_TRUE(view->Execute(kCmdFindNext));
+    EXPECT_EQ(dialogs.findPages.size(), 1u) << "no find yet: the dialog";
+    EXPECT_TRUE(list.findNexts.empty());
+
+    dialogs.findAnswer = std::nullopt;
+    ASSERT_TRUE(view->Execute(kCmdFindNext));
+    ASSERT_TRUE(view->Execute(kCmdFindPrevious));
+    EXPECT_EQ(list.findNexts, (std::vector<ui::FindDirection>{ui::FindDirection::Next, ui::FindDirection::Previous}));
+    EXPECT_EQ(list.findText, u"郎");
+    EXPECT_EQ(dialogs.findPages.size(), 1u);
+
+    list.findOutcome = ui::FindOutcome::NotFound;
+    view->Execute(kCmdFindNext);
+    EXPECT_EQ(prompts.shown, Messages{M::SearchNotFound});
+
+    view->Execute(kCmdPageForce);
+    view->Execute(kCmdFindNext);
+    EXPECT_EQ(dialogs.findPages.size(), 2u) << "another page asks again";
+    EXPECT_EQ(list.findNexts.size(), 3u);
+}
+
+TEST_F(ViewTest, FocusFilterNeedsAPage) {
+    EXPECT_FALSE(view->Execute(kCmdFocusFilter));
+    Open(kSourceScenario);
+    ASSERT_TRUE(view->Execute(kCmdFocusFilter));
+    EXPECT_EQ(list.filterFocuses, 1);
+}
+
 // ---- Columns ----
+
+TEST_F(ViewTest, TheHeaderShowsAndHidesOneColumnAsTheDialogWould) {
+    Open(kSourceScenario);
+    view->Execute(kCmdPageGeneral);
+    auto shown = [&] {
+        const std::span<const int32_t> columns = view->ColumnLists().Shown(kGeneral);
+        return std::vector<int32_t>(columns.begin(), columns.end());
+    };
+    list.pagesShown.clear();
+    view->SetColumnShown(1, false);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{3, 2})) << "the dragged order, without 1";
+    EXPECT_EQ(list.pagesShown, std::vector<uint32_t>{kGeneral});
+    view->SetColumnShown(7, true);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{3, 1, 2, 7})) << "added after the others";
+
+    list.folded = {4};
+    list.pagesShown.clear();
+    view->SetColumnShown(4, false);
+    view->SetColumnShown(4, true);
+    view->SetColumnShown(9999, true);
+    EXPECT_TRUE(list.pagesShown.empty()) << "the last column stays; nothing changes";
+}
+
 
 TEST_F(ViewTest, ChosenColumnsReplaceThePagesList) {
     Open(kSourceScenario);

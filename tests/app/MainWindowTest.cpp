@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +46,7 @@
 #include "gamesim/SimulatorProcess.h"
 #include "samplegen/SampleScenario.h"
 #include "platform/DataPaths.h"
+#include "ui/qt/ListFilterBar.h"
 #include "ui/qt/QtUtf16.h"
 #include "ui/qt/TableListView.h"
 #include "ui/controls/editdialog/DataEditDlg.h"
@@ -140,6 +143,7 @@ std::vector<UiText> InterfaceTexts() {
     texts.push_back(FileKindText(2).text);
     texts.push_back(FileKindText(3).text);
     for (const UiText& name : VersionNames()) texts.push_back(name);
+    for (const UiText& text : ui::FilterBarTexts()) texts.push_back(text);
     return texts;
 }
 
@@ -164,6 +168,9 @@ private Q_SLOTS:
     void translationsCoverEveryText();
     void englishInterface();
     void multiItemEditAddsToTwoGenerals();
+    void filterAndMultiItemEditChangeOnlyTheShownRows();
+    void headerShowsTheSortAndHidesColumns();
+    void screenshotsOfTheFilterBar();
     void dialogsTakeTheListsTranslation();
     void editByDoubleClickThenCtrlSSaves();
     void ctrlZAndCtrlYUndoAndRedoAMultiItemEdit();
@@ -389,6 +396,188 @@ void MainWindowTest::multiItemEditAddsToTwoGenerals() {
     QVERIFY(window->View().DataChanged());
     window->RefreshCommandStates();
     QVERIFY(window->Action(kCmdSave)->isEnabled());
+}
+
+void MainWindowTest::filterAndMultiItemEditChangeOnlyTheShownRows() {
+    constexpr uint32_t kValourField = GeneralField::Valour;
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->OpenScenario(scenario_.toStdU16String());
+    window->Action(kCmdPageGeneral)->trigger();
+    window->View().SetColumnShown(kValourField, true);
+    ui::TableListView& list = window->List();
+    CGameDataMgr& mgr = window->View().DataMgr();
+    std::vector<int32_t> valours;
+    for (uint32_t record : generals_) valours.push_back(mgr.GetFieldValue(kGeneral, record, kValourField));
+    std::vector<int32_t> sorted = valours;
+    std::sort(sorted.begin(), sorted.end());
+    const int32_t least = sorted[sorted.size() / 2];
+    const auto shownCount = static_cast<int>(std::count_if(valours.begin(), valours.end(), [&](int32_t v) { return v >= least; }));
+    QVERIFY(shownCount > 0 && shownCount < static_cast<int>(generals_.size()));
+    const QString total = QString::number(generals_.size());
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("rowsPane"))->text(), QStringLiteral("%1 / %1 行").arg(total));
+
+    // Ctrl+L, a condition the bar cannot read, then one it can.
+    window->Action(kCmdFocusFilter)->trigger();
+    QLineEdit& line = window->FilterBar().Line();
+    QVERIFY(line.hasFocus());
+    const QString valour = ToQString(ColumnCaption(kGeneral, kValourField));
+    line.setText(valour + QStringLiteral(">abc"));
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(window->FilterBar().Message(), QStringLiteral("“%1>abc”: 比较大小要用整数").arg(valour));
+    QCOMPARE(list.model()->rowCount(), static_cast<int>(generals_.size()));
+    line.setText(valour);
+    QTest::keyClicks(&line, QStringLiteral(">=%1").arg(least));
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(window->FilterBar().Message(), QString());
+    QCOMPARE(list.model()->rowCount(), shownCount);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("rowsPane"))->text(),
+             QStringLiteral("%1 / %2 行").arg(shownCount).arg(total));
+
+    // The filter stays with its page.
+    window->Action(kCmdPageForce)->trigger();
+    QCOMPARE(line.text(), QString());
+    window->Action(kCmdPageGeneral)->trigger();
+    QCOMPARE(line.text(), QStringLiteral("%1>=%2").arg(valour).arg(least));
+    QCOMPARE(list.model()->rowCount(), shownCount);
+
+    // Select all takes the shown rows; the multi-item edit changes them and no other.
+    window->Action(kCmdSelectAll)->trigger();
+    QCOMPARE(list.SelectedRecordIndices().recordIndices.size(), static_cast<size_t>(shownCount));
+    window->Action(kCmdEditModeAdd)->trigger();
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<CDataEditDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        for (CGameEditTextBoxDef* box : dialog->findChildren<CGameEditTextBoxDef*>()) {
+            if (box->field != kValourField) continue;
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("1"));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QVERIFY(window->View().Execute(kCmdEditSelection));
+    for (size_t i = 0; i < generals_.size(); ++i) {
+        const int32_t now = mgr.GetFieldValue(kGeneral, generals_[i], kValourField);
+        const bool shown = valours[i] >= least;
+        QVERIFY2(now == (shown ? valours[i] + 1 : valours[i]),
+                 qPrintable(QStringLiteral("general %1: %2 -> %3").arg(generals_[i]).arg(valours[i]).arg(now)));
+    }
+    QCOMPARE(list.model()->rowCount(), shownCount);
+}
+
+void MainWindowTest::headerShowsTheSortAndHidesColumns() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->OpenScenario(scenario_.toStdU16String());
+    window->Action(kCmdPageGeneral)->trigger();
+    ui::TableListView& list = window->List();
+    QHeaderView* header = list.horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    const QPoint second(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    const std::span<const int32_t> before = window->View().ColumnLists().Shown(kGeneral);
+    const int32_t hidden = before[1];
+    const int columns = static_cast<int>(before.size());
+    QVERIFY(columns > 1);
+    QString menuName;
+    QStringList items;
+    bool checked = false;
+    bool offersTheDialog = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        menuName = menu->objectName();
+        for (QAction* action : menu->actions()) {
+            items << action->text();
+            if (action->menu() != nullptr && action->menu()->actions().contains(window->Action(kCmdChooseColumns))) {
+                offersTheDialog = true;
+            }
+        }
+        QAction* item = menu->actions().value(hidden);
+        checked = item != nullptr && item->isChecked();
+        menu->close();
+        if (item != nullptr) item->trigger();
+    });
+    Q_EMIT list.HeaderMenuRequested(header->mapToGlobal(second));
+    QCOMPARE(menuName, QStringLiteral("headerMenu"));
+    QVERIFY(items.size() > hidden);
+    QCOMPARE(items[hidden], ToQString(ColumnCaption(kGeneral, static_cast<uint32_t>(hidden))));
+    QVERIFY(checked);
+    QVERIFY(offersTheDialog);
+    QCOMPARE(list.model()->columnCount(), columns - 1);
+    const std::span<const int32_t> after = window->View().ColumnLists().Shown(kGeneral);
+    QVERIFY(std::find(after.begin(), after.end(), hidden) == after.end());
+    QCOMPARE(header->sortIndicatorSection(), -1);
+}
+
+// With TAVRIN_SCREENSHOT_LIST=folder set: the filter bar with its message, the sort arrow and the
+// header's menu, in Chinese and Japanese, on the light and a dark palette.
+void MainWindowTest::screenshotsOfTheFilterBar() {
+    const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_LIST");
+    if (folder.isEmpty()) QSKIP("TAVRIN_SCREENSHOT_LIST is not set");
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(45, 110, 190));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    for (const char* language : {"zh", "ja"}) {
+        const std::unique_ptr<QTranslator> translator =
+            std::string_view(language) == "ja" ? LoadTranslation("TavrinEditor_ja") : nullptr;
+        if (translator) QCoreApplication::installTranslator(translator.get());
+        for (const bool isDark : {false, true}) {
+            QApplication::setPalette(isDark ? dark : light);
+            const QString name = QStringLiteral("%1/%2-%3-").arg(folder, QLatin1String(language),
+                                                                  isDark ? QStringLiteral("dark") : QStringLiteral("light"));
+            std::unique_ptr<MainWindow> window = OpenWindow();
+            window->resize(1100, 520);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->OpenScenario(scenario_.toStdU16String());
+            window->Action(kCmdPageGeneral)->trigger();
+            window->View().SetColumnShown(GeneralField::Valour, true);
+            QLineEdit& line = window->FilterBar().Line();
+            const QString valour = ToQString(ColumnCaption(kGeneral, GeneralField::Valour));
+            line.setText(QStringLiteral("%1>80 %2>").arg(valour, valour));
+            QTest::keyClick(&line, Qt::Key_Return);
+            QTest::qWait(50);
+            window->grab().save(name + QStringLiteral("filter-error.png"));
+            line.setText(QStringLiteral("%1>80").arg(valour));
+            QTest::keyClick(&line, Qt::Key_Return);
+            QHeaderView* header = window->List().horizontalHeader();
+            const std::span<const int32_t> shown = window->View().ColumnLists().Shown(kGeneral);
+            const auto column = static_cast<int>(
+                std::find(shown.begin(), shown.end(), static_cast<int32_t>(GeneralField::Valour)) - shown.begin());
+            const QPoint section(header->sectionViewportPosition(column) + 5, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+            QTest::qWait(50);
+            window->grab().save(name + QStringLiteral("filter-sort.png"));
+            QTimer::singleShot(100, this, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) return;
+                QPixmap shot = window->grab();
+                QPainter painter(&shot);
+                painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+                painter.end();
+                shot.save(name + QStringLiteral("header-menu.png"));
+                menu->close();
+            });
+            Q_EMIT window->List().HeaderMenuRequested(header->mapToGlobal(QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2)));
+        }
+        if (translator) QCoreApplication::removeTranslator(translator.get());
+    }
+    QApplication::setPalette(light);
 }
 
 // The dialogs' texts come from the same translation file as the window's.

@@ -102,6 +102,10 @@ TEST(MenuTablesTest, MainMenu) {
         "    32894 设置...",
         "[搜索(&S)]",
         "  32780 查找(&F)...\tCtrl+F",
+        "  33041 查找下一个(&N)\tF3",
+        "  33042 查找上一个(&P)\tShift+F3",
+        "  -",
+        "  33040 筛选列表(&L)\tCtrl+L",
         "[默认游戏语言(&L)]",
         "  32781 中文(&C)",
         "  32782 日文(&J)",
@@ -170,7 +174,7 @@ TEST(MenuTablesTest, ContextMenus) {
 
 TEST(MenuTablesTest, Accelerators) {
     std::vector<std::string> rendered;
-    const char* keys[] = {"A", "C", "F", "O", "R", "S", "Y", "Z", "Insert", "F5", "F6", "F7", "F8"};
+    const char* keys[] = {"A", "C", "F", "L", "O", "R", "S", "Y", "Z", "Insert", "F3", "F5", "F6", "F7", "F8"};
     for (const Accelerator& a : Accelerators()) {
         rendered.push_back(std::string(a.control ? "Ctrl+" : "") + (a.shift ? "Shift+" : "") +
                            keys[static_cast<int>(a.key)] + " " + std::to_string(a.command));
@@ -178,5 +182,6 @@ TEST(MenuTablesTest, Accelerators) {
     EXPECT_EQ(rendered, std::vector<std::string>({"Ctrl+C 32778", "Ctrl+Insert 32778", "F5 32788", "Ctrl+A 32790",
                                                   "F6 32771", "F7 32772", "F8 32773", "Ctrl+O 32774", "Ctrl+S 32776",
                                                   "Ctrl+F 32780", "Ctrl+R 32789", "Ctrl+Z 33020", "Ctrl+Y 33021",
-                                                  "Ctrl+Shift+Z 33021"}));
+                                                  "Ctrl+Shift+Z 33021", "F3 33041", "Shift+F3 33042",
+                                                  "Ctrl+L 33040"}));
 }

@@ -128,6 +128,13 @@ tavrin::ui::FindOutcome FakeList::Find(const tavrin::ui::FindRequest& request) {
     return findOutcome.value_or(tavrin::ui::FindOutcome::Found);
 }
 
+tavrin::ui::FindOutcome FakeList::FindNext(const tavrin::ui::FindRequest& request,
+                                           tavrin::ui::FindDirection direction) {
+    findNexts.push_back(direction);
+    findText = std::u16string(request.text);
+    return findOutcome.value_or(tavrin::ui::FindOutcome::Found);
+}
+
 tavrin::EditDialogOutcome FakeDialogs::RunEditDialog(const tavrin::EditDialogRequest& request) {
     edits.push_back(request);
     if (editAnswers.empty()) return {};

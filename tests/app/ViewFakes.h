@@ -120,6 +120,8 @@ public:
     std::vector<uint32_t> refreshed;
     std::vector<tavrin::ui::FindRequest> finds;
     std::u16string findText;  // the text of the last find
+    std::vector<tavrin::ui::FindDirection> findNexts;  // the directions of the find-next calls
+    int filterFocuses = 0;
     int redraws = 0;
     std::vector<tavrin::journal::SavedCell> marked;  // the cells marked last
     bool onlyChangedRows = false;  // as the last marks asked
@@ -144,6 +146,8 @@ public:
     }
     std::vector<int32_t> FoldedColumnOrder() const override { return folded; }
     tavrin::ui::FindOutcome Find(const tavrin::ui::FindRequest& request) override;
+    tavrin::ui::FindOutcome FindNext(const tavrin::ui::FindRequest& request, tavrin::ui::FindDirection direction) override;
+    void FocusFilter() override { ++filterFocuses; }
     void SelectAll() override;
     void InvertSelection() override;
     void ClearSelection() override;

@@ -82,3 +82,35 @@ TEST(ListFindTest, FollowsTheSortedOrder) {
     EXPECT_EQ(match->first, 3u) << "東海 (record 4) comes first in list order";
     EXPECT_EQ(match->selection, Rows({3}));
 }
+
+// 東 is in 東北 (0), 関東 (1) and 東海 (4); 雪 in 東北 (0), 北陸 (2) and Ezo (11).
+TEST(ListFindTest, FindsTheNextAndPreviousMatchGoingRound) {
+    CGameDataMgr mgr;
+    test::FillRegions(mgr);
+    const TableListPage page = test::RegionPage(mgr, {0, 1, 3});
+    constexpr auto kNext = FindDirection::Next;
+    constexpr auto kPrevious = FindDirection::Previous;
+    struct Case {
+        const char* what;
+        FindRequest request;
+        std::optional<uint32_t> from;
+        FindDirection direction;
+        std::optional<uint32_t> found;
+    };
+    const Case cases[] = {
+        {"from nowhere, the first", {1, u"東"}, std::nullopt, kNext, 0},
+        {"from nowhere backwards, the last", {1, u"東"}, std::nullopt, kPrevious, 4},
+        {"the next after", {1, u"東"}, 1, kNext, 4},
+        {"round the end", {1, u"東"}, 4, kNext, 0},
+        {"the previous before", {1, u"東"}, 4, kPrevious, 1},
+        {"round the start", {1, u"東"}, 0, kPrevious, 4},
+        {"from a row that does not match", {2, u"雪"}, 5, kNext, 11},
+        {"exact", {1, u"山", false, true}, std::nullopt, kNext, std::nullopt},
+        {"the only match is the row itself", {1, u"山陽", false, true}, 7, kNext, 7},
+        {"a position beyond the list starts over", {2, u"雪"}, 99, kNext, 0},
+        {"no match", {1, u"江戸"}, 3, kNext, std::nullopt},
+        {"no such column", {3, u"1"}, 3, kNext, std::nullopt},
+        {"no text", {1, u""}, 3, kNext, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindNextInList(page, c.request, c.from, c.direction), c.found) << c.what;
+}

@@ -90,11 +90,16 @@ TEST_F(PageSortTest, FirstClickAfterAFillIsAscending) {
 
 TEST_F(PageSortTest, SortingMovesOnlyTheRowOrder) {
     TableListPage page = test::RegionPage(mgr, {0, 1, 4});
-    const std::vector<int32_t> keys(page.RowKeys().begin(), page.RowKeys().end());
-    const std::vector<const char16_t*> texts(page.CellTexts().begin(), page.CellTexts().end());
+    auto byRow = [&] {
+        std::vector<std::pair<int32_t, const char16_t*>> cells;
+        for (uint32_t row = 0; row < page.FilledRowCount(); ++row) {
+            for (uint32_t c = 0; c < page.ColumnCount(); ++c) cells.emplace_back(page.KeyOfRow(row, c), page.TextOfRow(row, c));
+        }
+        return cells;
+    };
+    const auto cells = byRow();
     page.SortByColumn(1);
-    EXPECT_EQ(std::vector<int32_t>(page.RowKeys().begin(), page.RowKeys().end()), keys);
-    EXPECT_EQ(std::vector<const char16_t*>(page.CellTexts().begin(), page.CellTexts().end()), texts);
+    EXPECT_EQ(byRow(), cells);
     for (uint32_t p = 0; p < page.RowCount(); ++p) {
         const uint32_t record = page.RecordIndexAt(p);
         EXPECT_EQ(std::u16string(page.TextAt(p, 1)), test::kRegionRows[record].name);

@@ -42,31 +42,27 @@ TEST_F(TableListPageTest, ColumnsTakeThePageCaptionsOrUnknown) {
     EXPECT_EQ(page.Columns()[3].field, 99);
 }
 
-TEST_F(TableListPageTest, FillLaysOutKeysTextsAndStatesPerRow) {
+TEST_F(TableListPageTest, FillKeepsKeysTextsAndStatesPerRow) {
     TableListPage page = test::RegionPage(mgr, {0, 1, 3, 4, 5});
     const uint32_t n = 5;
     const uint32_t records = mgr.RecordCount(kRegion);
     ASSERT_EQ(page.RowCount(), records);
-    ASSERT_EQ(page.RowKeys().size(), (n + 1) * records + 1);
-    EXPECT_EQ(page.RowKeys()[0], 5);
-    EXPECT_EQ(page.CellTexts().size(), n * records);
     EXPECT_EQ(page.SortStates().size(), n);
 
     const std::u16string weather[] = {u"晴", u"曇", u"雨", u"雪"};
     for (uint32_t r = 0; r < records; ++r) {
         const test::RegionRow& row = test::kRegionRows[r];
-        const int32_t* keys = page.RowKeys().data() + 1 + r * (n + 1);
-        EXPECT_EQ(keys[0], static_cast<int32_t>(r));
-        EXPECT_EQ(keys[2], row.weather);
-        EXPECT_EQ(keys[3], row.lp24);
-        EXPECT_EQ(keys[4], row.lp28);
-        EXPECT_EQ(keys[n], static_cast<int32_t>(r)) << "record index";
-        const char16_t* const* texts = page.CellTexts().data() + r * n;
-        EXPECT_EQ(std::u16string(texts[0]), Digits(r));
-        EXPECT_EQ(std::u16string(texts[1]), row.name);
-        EXPECT_EQ(std::u16string(texts[2]), weather[row.weather]);
-        EXPECT_EQ(std::u16string(texts[3]), row.lp24 == -1 ? u"" : Digits(row.lp24));
-        EXPECT_EQ(std::u16string(texts[4]), Digits(row.lp28));
+        EXPECT_EQ(page.KeyOfRow(r, 0), static_cast<int32_t>(r));
+        EXPECT_EQ(page.KeyOfRow(r, 2), row.weather);
+        EXPECT_EQ(page.KeyOfRow(r, 3), row.lp24);
+        EXPECT_EQ(page.KeyOfRow(r, 4), row.lp28);
+        EXPECT_EQ(page.RecordOfRow(r), r);
+        EXPECT_EQ(std::u16string(page.TextOfRow(r, 0)), Digits(r));
+        EXPECT_EQ(std::u16string(page.TextOfRow(r, 1)), row.name);
+        EXPECT_EQ(std::u16string(page.TextOfRow(r, 2)), weather[row.weather]);
+        EXPECT_EQ(std::u16string(page.TextOfRow(r, 3)), row.lp24 == -1 ? u"" : Digits(row.lp24));
+        EXPECT_EQ(std::u16string(page.TextOfRow(r, 4)), Digits(row.lp28));
+        EXPECT_EQ(page.TextOfRow(r, 2), page.TextAt(r, 2));
         EXPECT_EQ(page.RowAt(r), r);
     }
     for (uint32_t s : page.SortStates()) EXPECT_EQ(s, 0u);
@@ -85,7 +81,7 @@ TEST_F(TableListPageTest, RecordsNotInUseAreNoRows) {
     EXPECT_EQ(page.RecordIndexAt(1), 5u);
     EXPECT_EQ(page.RecordIndexAt(2), 7u);
     EXPECT_EQ(Text(page, 2, 0), u"7");
-    EXPECT_EQ(page.RowKeys().size(), 3u * mgr.RecordCount(kDistrict) + 1) << "sized for every record";
+    EXPECT_EQ(page.FilledRowCount(), 3u) << "rows for the records in use only";
 }
 
 TEST_F(TableListPageTest, NoColumnsFillsNothing) {
@@ -93,7 +89,7 @@ TEST_F(TableListPageTest, NoColumnsFillsNothing) {
     std::vector<int> widths;
     page.Fill(mgr, kRegion, widths, 6);
     EXPECT_EQ(page.RowCount(), 0u);
-    EXPECT_TRUE(page.RowKeys().empty());
+    EXPECT_TRUE(page.SortStates().empty());
     EXPECT_EQ(page.Page(), kNoPage);
 }
 
@@ -183,20 +179,20 @@ TEST_F(TableListPageTest, ChangedCellsAreMarkedWithTheirSavedTexts) {
     }
 }
 
-TEST_F(TableListPageTest, ChangedRowsOnlyPresentsTheMarkedRowsInFillOrder) {
+TEST_F(TableListPageTest, ChangedRowsOnlyPresentsTheMarkedRowsInSortedOrder) {
     TableListPage page = test::RegionPage(mgr, {0, 4});
     page.SortByColumn(1);
     const journal::SavedCell cells[] = {{6, test::kLp24Field, u"1"}, {2, test::kLp24Field, u"2"}};
     page.MarkChanges(cells, true);
     ASSERT_EQ(page.RowCount(), 2u);
-    EXPECT_EQ(page.RecordIndexAt(0), 2u);
-    EXPECT_EQ(page.RecordIndexAt(1), 6u);
-    EXPECT_EQ(*page.SavedTextAt(1, 1), u"1");
+    EXPECT_EQ(page.RecordIndexAt(0), 6u) << "lp24 5 before 15";
+    EXPECT_EQ(page.RecordIndexAt(1), 2u);
+    EXPECT_EQ(*page.SavedTextAt(0, 1), u"1");
     EXPECT_EQ(page.SortByColumn(0), SortOrder::Ascending) << "the presented rows still sort";
 
     page.MarkChanges({}, true);
     EXPECT_EQ(page.RowCount(), 0u);
     page.MarkChanges(cells, false);
     ASSERT_EQ(page.RowCount(), page.FilledRowCount());
-    EXPECT_EQ(page.RecordIndexAt(4), 4u) << "every row again, in fill order";
+    EXPECT_EQ(page.RecordIndexAt(4), 4u) << "every row again, sorted by the first column";
 }

@@ -1,6 +1,7 @@
 #include "app/qt/EditorApplication.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include "editorfiles/EditorSettings.h"
 #include "platform/DataPaths.h"
 #include "textenc/GameTextCodec.h"
+#include "ui/qt/TableListView.h"
 
 namespace tavrin::app {
 namespace {
@@ -24,6 +26,19 @@ constexpr const char* kQtTranslations[] = {"qtbase_zh_CN", "qtbase_zh_TW", "qtba
 std::filesystem::path UserConfigFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String();
 }
+
+// With TAVRIN_EXIT_AFTER_FIRST_PAINT set the program ends once the list has painted for the first
+// time, to time its start-up as a whole.
+class ExitAfterFirstPaint final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -71,6 +86,10 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
     {
         MainWindow window(settingsFile);
         window.InitialUpdate();
+        ExitAfterFirstPaint exitAfterFirstPaint;
+        if (qEnvironmentVariableIsSet("TAVRIN_EXIT_AFTER_FIRST_PAINT")) {
+            window.List().viewport()->installEventFilter(&exitAfterFirstPaint);
+        }
         window.show();
         if (!scenarioFile.isEmpty()) window.OpenScenario(scenarioFile.toStdU16String());
         exitCode = app.exec();

@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/qt/AboutDialog.h"
 #include "app/qt/HistoryPanel.h"
@@ -18,6 +21,8 @@
 #include "app/qt/WindowHotKey.h"
 #include "app/view/CommandIds.h"
 #include "app/view/Messages.h"
+#include "database/Pages.h"
+#include "ui/qt/ListFilterBar.h"
 #include "ui/qt/QtUtf16.h"
 #include "ui/qt/TableListView.h"
 
@@ -30,6 +35,18 @@ constexpr int kNoticeMilliseconds = 4000;
 // How often an attached game is checked for having ended while the editor is idle.
 constexpr int kGameWatchMilliseconds = 2000;
 
+// The innermost pop-up of a menu that holds the command.
+const MenuEntry* PopupHolding(std::span<const MenuEntry> items, uint32_t command) {
+    for (const MenuEntry& entry : items) {
+        if (entry.kind != MenuEntry::Kind::Popup) continue;
+        if (const MenuEntry* inner = PopupHolding(entry.items, command)) return inner;
+        for (const MenuEntry& item : entry.items) {
+            if (item.kind == MenuEntry::Kind::Command && item.command == command) return &entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* parent)
@@ -38,17 +55,26 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
       dialogs_(this),
       view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_})),
       list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)),
+      filterBar_(new ui::ListFilterBar(*list_, this)),
       gameWatch_(new QTimer(this)) {
-    listAdapter_.Connect(list_);
+    listAdapter_.Connect(list_, filterBar_);
     dialogs_.Connect(list_);
     setWindowIcon(ProgramIcon());
-    setCentralWidget(list_);
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(filterBar_);
+    layout->addWidget(list_, 1);
+    setCentralWidget(centre);
     BuildMenuBar();
     BuildStatusBar();
     BuildJournalBars();
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
+    connect(list_, &ui::TableListView::HeaderMenuRequested, this, &MainWindow::ShowHeaderMenu);
+    connect(list_->model(), &QAbstractItemModel::modelReset, this, &MainWindow::ShowRowCounts);
     // The list refreshes the selection pane itself.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::RefreshCommandStates);
@@ -66,8 +92,9 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
 
 MainWindow::~MainWindow() {
     view_->OnDestroy();
-    // The list and the history panel refer to the view: they go first.
+    // The list and the history panel refer to the view: they go first, the filter bar before the list.
     delete history_;
+    delete filterBar_;
     delete list_;
 }
 
@@ -150,6 +177,10 @@ void MainWindow::BuildStatusBar() {
         }
         panes_[i] = pane;
     }
+    rowsPane_ = new QLabel(this);
+    rowsPane_->setObjectName(QStringLiteral("rowsPane"));
+    rowsPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(rowsPane_);
     panes_[0]->setFrameShape(QFrame::NoFrame);
     for (size_t i = 1; i < panes_.size(); ++i) panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
@@ -216,6 +247,33 @@ void MainWindow::ShowContextMenu(uint32_t menuId, const QPoint& globalPos) {
     RefreshCommandStates();
     menu.exec(globalPos);
 }
+
+void MainWindow::ShowHeaderMenu(const QPoint& globalPos) {
+    if (!view_->IsPageShown()) return;
+    const uint32_t page = view_->CurrentPage();
+    const std::span<const int32_t> shown = view_->ColumnLists().Shown(page);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("headerMenu"));
+    for (uint32_t field = 0; field < ColumnCount(page); ++field) {
+        const char16_t* caption = ColumnCaption(page, field);
+        const bool isShown = std::find(shown.begin(), shown.end(), static_cast<int32_t>(field)) != shown.end();
+        QAction* action = menu.addAction(caption != nullptr && caption[0] != u'\0' ? ToQString(caption)
+                                                                               : ToQString(ui::ListColumn::kUnknownCaption));
+        action->setCheckable(true);
+        action->setChecked(isShown);
+        action->setEnabled(!isShown || shown.size() > 1);
+        const auto id = static_cast<int32_t>(field);
+        connect(action, &QAction::toggled, this, [this, id](bool on) { view_->SetColumnShown(id, on); });
+    }
+    menu.addSeparator();
+    if (const MenuEntry* columnMenu = PopupHolding(MainMenu(), kCmdChooseColumns)) {
+        AddItems(menu.addMenu(Tr(columnMenu->text)), columnMenu->items);
+    }
+    RefreshCommandStates();
+    menu.exec(globalPos);
+}
+
+void MainWindow::ShowRowCounts() { rowsPane_->setText(ui::ShownRowsText(list_->Page())); }
 
 void MainWindow::SetStatusText(StatusPane pane, const StatusText& text) { panes_[pane]->setText(StatusString(text)); }
 

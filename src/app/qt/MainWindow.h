@@ -26,8 +26,9 @@ class QTimer;
 class QToolBar;
 
 namespace tavrin::ui {
+class ListFilterBar;
 class TableListView;
-}
+}  // namespace tavrin::ui
 
 namespace tavrin::app {
 
@@ -51,6 +52,7 @@ public:
     CGameEditorView& View() { return *view_; }
     QtEditorDialogs& Dialogs() { return dialogs_; }
     ui::TableListView& List() { return *list_; }
+    ui::ListFilterBar& FilterBar() { return *filterBar_; }
     QAction* Action(uint32_t command) const;
     HistoryPanel& History() { return *history_; }
     QString StatusPaneText(StatusPane pane) const;
@@ -82,6 +84,10 @@ private:
     // Undo and redo name the entry they would undo or redo.
     void NameJournalActions();
     void ShowContextMenu(uint32_t menuId, const QPoint& globalPos);
+    // The header's menu: the page's columns to show or hide, then the column commands.
+    void ShowHeaderMenu(const QPoint& globalPos);
+    // The list's rows shown beside the rows of its page.
+    void ShowRowCounts();
     void RunCommand(uint32_t command);
 
     QtUserPrompts prompts_;
@@ -91,6 +97,8 @@ private:
     QtEditorDialogs dialogs_;
     std::unique_ptr<CGameEditorView> view_;
     ui::TableListView* list_;
+    ui::ListFilterBar* filterBar_;
+    QLabel* rowsPane_ = nullptr;
     std::map<uint32_t, QAction*> actions_;
     std::array<QLabel*, 4> panes_{};
     QTimer* gameWatch_;

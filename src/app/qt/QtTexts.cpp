@@ -15,12 +15,14 @@ QKeySequence KeySequenceOf(const Accelerator& accelerator) {
         case AcceleratorKey::A: key = Qt::Key_A; break;
         case AcceleratorKey::C: key = Qt::Key_C; break;
         case AcceleratorKey::F: key = Qt::Key_F; break;
+        case AcceleratorKey::L: key = Qt::Key_L; break;
         case AcceleratorKey::O: key = Qt::Key_O; break;
         case AcceleratorKey::R: key = Qt::Key_R; break;
         case AcceleratorKey::S: key = Qt::Key_S; break;
         case AcceleratorKey::Y: key = Qt::Key_Y; break;
         case AcceleratorKey::Z: key = Qt::Key_Z; break;
         case AcceleratorKey::Insert: key = Qt::Key_Insert; break;
+        case AcceleratorKey::F3: key = Qt::Key_F3; break;
         case AcceleratorKey::F5: key = Qt::Key_F5; break;
         case AcceleratorKey::F6: key = Qt::Key_F6; break;
         case AcceleratorKey::F7: key = Qt::Key_F7; break;

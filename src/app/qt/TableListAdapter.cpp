@@ -1,5 +1,6 @@
 #include "app/qt/TableListAdapter.h"
 
+#include "ui/qt/ListFilterBar.h"
 #include "ui/qt/TableListView.h"
 
 namespace tavrin::app {
@@ -12,7 +13,7 @@ void TableListAdapter::ClearList() { list_->ClearList(); }
 void TableListAdapter::FoldColumnOrder() { list_->FoldColumnOrder(); }
 
 uint32_t TableListAdapter::SelectedRowCount() const {
-    return static_cast<uint32_t>(list_->SelectedRecordIndices().positions.size());
+    return list_->SelectedRowCount();
 }
 
 std::vector<uint32_t> TableListAdapter::SelectedPositions() const { return list_->SelectedRecordIndices().positions; }
@@ -30,6 +31,12 @@ void TableListAdapter::MarkChanges(std::span<const journal::SavedCell> cells, bo
 std::vector<int32_t> TableListAdapter::FoldedColumnOrder() const { return list_->FoldedColumnOrder(); }
 
 ui::FindOutcome TableListAdapter::Find(const ui::FindRequest& request) { return list_->Find(request); }
+
+ui::FindOutcome TableListAdapter::FindNext(const ui::FindRequest& request, ui::FindDirection direction) {
+    return list_->FindNext(request, direction);
+}
+
+void TableListAdapter::FocusFilter() { filterBar_->FocusLine(); }
 
 void TableListAdapter::SelectAll() { list_->SelectAll(); }
 

@@ -4,15 +4,19 @@
 #include "app/view/ViewPorts.h"
 
 namespace tavrin::ui {
+class ListFilterBar;
 class TableListView;
-}
+}  // namespace tavrin::ui
 
 namespace tavrin::app {
 
 class TableListAdapter final : public TableListWindow {
 public:
     // The widget is made after the view it serves.
-    void Connect(ui::TableListView* list) { list_ = list; }
+    void Connect(ui::TableListView* list, ui::ListFilterBar* filterBar) {
+        list_ = list;
+        filterBar_ = filterBar;
+    }
 
     void ShowPage(uint32_t page) override;
     void ClearList() override;
@@ -25,6 +29,8 @@ public:
     void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) override;
     std::vector<int32_t> FoldedColumnOrder() const override;
     ui::FindOutcome Find(const ui::FindRequest& request) override;
+    ui::FindOutcome FindNext(const ui::FindRequest& request, ui::FindDirection direction) override;
+    void FocusFilter() override;
     void SelectAll() override;
     void InvertSelection() override;
     void ClearSelection() override;
@@ -32,6 +38,7 @@ public:
 
 private:
     ui::TableListView* list_ = nullptr;
+    ui::ListFilterBar* filterBar_ = nullptr;
 };
 
 }  // namespace tavrin::app

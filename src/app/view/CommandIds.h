@@ -81,6 +81,9 @@ enum CommandId : uint32_t {
     kCmdRedo = 33021,
     kCmdHistoryPanel = 33022,
     kCmdChangedRowsOnly = 33023,
+    kCmdFocusFilter = 33040,
+    kCmdFindNext = 33041,
+    kCmdFindPrevious = 33042,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

@@ -13,6 +13,7 @@
 #include "editorfiles/ColumnOrderFile.h"
 #include "platform/DataPaths.h"
 #include "ui/controls/editlogic/EditForms.h"
+#include "ui/dialogs/models/ColumnChoice.h"
 
 namespace tavrin::app {
 namespace {
@@ -207,10 +208,25 @@ void CGameEditorView::OnFind(uint32_t) {
     const uint32_t page = CurrentPage();
     const std::optional<SearchState> state = dialogs_.RunFindDialog(page, columns_.Shown(page));
     if (!state || !state->initialised || state->text.empty()) return;
+    lastFind_ = *state;
+    lastFindPage_ = page;
     const ui::FindRequest request{static_cast<uint32_t>(state->column), state->text, state->findAll, state->exact,
                                   state->inSelection};
     if (list_.Find(request) == ui::FindOutcome::NotFound) prompts_.ShowMessage(MessageId::SearchNotFound);
 }
+
+// Without a find on this page yet, the find dialog asks for one.
+void CGameEditorView::OnFindNext(uint32_t command) {
+    if (lastFindPage_ != CurrentPage()) {
+        OnFind(kCmdFind);
+        return;
+    }
+    const ui::FindRequest request{static_cast<uint32_t>(lastFind_.column), lastFind_.text, false, lastFind_.exact, false};
+    const auto direction = command == kCmdFindPrevious ? ui::FindDirection::Previous : ui::FindDirection::Next;
+    if (list_.FindNext(request, direction) == ui::FindOutcome::NotFound) prompts_.ShowMessage(MessageId::SearchNotFound);
+}
+
+void CGameEditorView::OnFocusFilter(uint32_t) { list_.FocusFilter(); }
 
 void CGameEditorView::OnChooseColumns(uint32_t) {
     const uint32_t page = CurrentPage();
@@ -219,6 +235,20 @@ void CGameEditorView::OnChooseColumns(uint32_t) {
     if (!chosen) return;
     if (SourceHasGone()) return;
     columns_.Replace(page, *chosen);
+    ShowPage(page, false);
+}
+
+void CGameEditorView::SetColumnShown(int32_t field, bool shown) {
+    const StateNotice notice(*this);
+    if (!IsPageShown() || field < 0 || static_cast<uint32_t>(field) >= ColumnCount(CurrentPage())) return;
+    const uint32_t page = CurrentPage();
+    const std::vector<int32_t> order = list_.FoldedColumnOrder();
+    ColumnFlags flags = ShownColumnFlags(order);
+    flags[static_cast<size_t>(field)] = shown ? 1 : 0;
+    const std::vector<int32_t> chosen = ChosenColumns(order, flags);
+    if (chosen.empty() || chosen == order) return;
+    if (SourceHasGone()) return;
+    columns_.Replace(page, chosen);
     ShowPage(page, false);
 }
 

@@ -106,6 +106,9 @@ public:
     // Undoes or redoes edits until position entries of the journal are in effect.
     void GoToJournalPoint(size_t position);
     CurrentColumnLists& ColumnLists() { return columns_; }
+    // Shows or hides one field's column of the page shown, as the column dialog would; the last
+    // column stays.
+    void SetColumnShown(int32_t field, bool shown);
 
 private:
     using Handler = void (CGameEditorView::*)(uint32_t command);
@@ -204,6 +207,8 @@ private:
     void OnRedo(uint32_t);
     void OnHistoryPanel(uint32_t);
     void OnChangedRowsOnly(uint32_t);
+    void OnFindNext(uint32_t command);
+    void OnFocusFilter(uint32_t);
 
     // Ends a user action on a page: what it changed is one journal entry and the modified mark
     // follows the journal.
@@ -273,6 +278,9 @@ private:
     bool dataChanged_ = false;
     bool isTopMost_ = false;
     bool changedRowsOnly_ = false;
+    // The settings of the last find that ran, and the page it ran on (find next repeats it there).
+    SearchState lastFind_;
+    uint32_t lastFindPage_ = kNoPage;
     // The field sets kept from a game that went away, and the version they were made for.
     journal::FieldChanges keptGameEdits_;
     uint32_t keptGameVersion_ = kNoVersion;

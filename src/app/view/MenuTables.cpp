@@ -90,6 +90,10 @@ constexpr MenuEntry kPatchMenu[] = {
 
 constexpr MenuEntry kSearchMenu[] = {
     Item(kCmdFind, TAVRIN_TR_NOOP("Menu", "查找(&F)...\tCtrl+F")),
+    Item(kCmdFindNext, TAVRIN_TR_NOOP("Menu", "查找下一个(&N)\tF3")),
+    Item(kCmdFindPrevious, TAVRIN_TR_NOOP("Menu", "查找上一个(&P)\tShift+F3")),
+    Separator(),
+    Item(kCmdFocusFilter, TAVRIN_TR_NOOP("Menu", "筛选列表(&L)\tCtrl+L")),
 };
 
 constexpr MenuEntry kLanguageMenu[] = {
@@ -207,6 +211,8 @@ constexpr Accelerator kAccelerators[] = {
     {true, AcceleratorKey::R, kCmdReload},
     {true, AcceleratorKey::Z, kCmdUndo},        {true, AcceleratorKey::Y, kCmdRedo},
     {true, AcceleratorKey::Z, kCmdRedo, true},
+    {false, AcceleratorKey::F3, kCmdFindNext},  {false, AcceleratorKey::F3, kCmdFindPrevious, true},
+    {true, AcceleratorKey::L, kCmdFocusFilter},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ std::span<const MenuEntry> MainMenu();
 // The items of a context menu; empty for an identifier that is not one.
 std::span<const MenuEntry> ContextMenu(uint32_t menuId);
 
-enum class AcceleratorKey : uint8_t { A, C, F, O, R, S, Y, Z, Insert, F5, F6, F7, F8 };
+enum class AcceleratorKey : uint8_t { A, C, F, L, O, R, S, Y, Z, Insert, F3, F5, F6, F7, F8 };
 
 struct Accelerator {
     bool control;

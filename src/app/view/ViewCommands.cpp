@@ -84,6 +84,9 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
         {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
         {kCmdChangedRowsOnly, E::PageShown, C::ChangedRowsOnly, &V::OnChangedRowsOnly},
+        {kCmdFindNext, E::PageShown, C::None, &V::OnFindNext},
+        {kCmdFindPrevious, E::PageShown, C::None, &V::OnFindNext},
+        {kCmdFocusFilter, E::PageShown, C::None, &V::OnFocusFilter},
 
         // No operation stands behind these.
         {kCmdJapaneseToChinese, E::Always, C::None, nullptr},

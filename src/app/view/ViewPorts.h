@@ -51,6 +51,10 @@ public:
     virtual std::vector<int32_t> FoldedColumnOrder() const = 0;
     // Selects the rows that match and scrolls to the first.
     virtual ui::FindOutcome Find(const ui::FindRequest& request) = 0;
+    // Selects only the next (or previous) matching row after the current one.
+    virtual ui::FindOutcome FindNext(const ui::FindRequest& request, ui::FindDirection direction) = 0;
+    // Puts the cursor into the filter bar above the list.
+    virtual void FocusFilter() = 0;
     virtual void SelectAll() = 0;
     virtual void InvertSelection() = 0;
     virtual void ClearSelection() = 0;

@@ -40,4 +40,22 @@ std::optional<FindMatch> FindInList(const TableListPage& list, const FindRequest
     return FindMatch{std::move(selection), *first};
 }
 
+std::optional<uint32_t> FindNextInList(const TableListPage& list, const FindRequest& request,
+                                       std::optional<uint32_t> from, FindDirection direction) {
+    const uint32_t rows = list.RowCount();
+    if (rows == 0 || request.column >= list.ColumnCount() || request.text.empty()) return std::nullopt;
+    const bool forward = direction == FindDirection::Next;
+    uint32_t start = 0;
+    if (from && *from < rows) {
+        start = forward ? (*from + 1) % rows : (*from + rows - 1) % rows;
+    } else if (!forward) {
+        start = rows - 1;
+    }
+    for (uint32_t step = 0; step < rows; ++step) {
+        const uint32_t position = forward ? (start + step) % rows : (start + rows - step) % rows;
+        if (CellMatches(list.TextAt(position, request.column), request.text, request.exact)) return position;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tavrin::ui

@@ -35,4 +35,12 @@ bool CellMatches(std::u16string_view cell, std::u16string_view text, bool exact)
 std::optional<FindMatch> FindInList(const TableListPage& list, const FindRequest& request,
                                     const std::vector<bool>& selected);
 
+enum class FindDirection { Next, Previous };
+
+// The list position of the next (or previous) row after from whose cell matches the request's
+// column, text and exactness, going round the list's end; from itself is tried last. Without
+// from the search starts at the first (or last) row. Nothing when no row matches.
+std::optional<uint32_t> FindNextInList(const TableListPage& list, const FindRequest& request,
+                                       std::optional<uint32_t> from, FindDirection direction);
+
 }  // namespace tavrin::ui

@@ -1,14 +1,17 @@
-// The data of the page the table list shows: per-row sort keys, cell texts, sort states and the
-// order in which the rows are presented. Cells point into the database's storage; nothing is copied.
+// The data of the page the table list shows: per row its record, per cell its sort key and text
+// (kept per column, each distinct pair once: ColumnCells), the sort states and the order in which
+// the rows are presented. Cells point into the database's storage; nothing is copied.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "database/TableId.h"
 #include "journal/ChangesSinceSave.h"
+#include "ui/logic/ColumnCells.h"
 #include "ui/logic/ListSort.h"
 
 namespace tavrin {
@@ -16,6 +19,8 @@ class CGameDataMgr;
 }
 
 namespace tavrin::ui {
+
+struct ListFilter;
 
 struct ListColumn {
     // Header text of a column whose identifier the page does not have.
@@ -49,8 +54,8 @@ public:
 
     // Marks the cells of the filled rows whose fields differ from the last save (cells as
     // journal::CellsChangedSinceSave gives them). With changedRowsOnly the list presents only the
-    // rows with a marked cell, in fill order; without, a list presented so before shows every row
-    // again, in fill order.
+    // rows with a marked cell; without, a list presented so before shows every row again that
+    // the filter lets through. Either way the rows keep their sorted order.
     void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly);
     // The text at the last save of the cell at a list position; null when the cell is not marked.
     const std::u16string* SavedTextAt(uint32_t position, uint32_t column) const;
@@ -60,12 +65,19 @@ public:
     // nothing has been filled or there is no such column).
     SortOrder SortByColumn(uint32_t column);
 
+    // Presents only the rows the filter lets through (and, with the changed rows only, that have
+    // a marked cell), in the sorted order. The filter stays until the next Fill or Clear. A row
+    // that an edit makes fail the filter stays listed until the rows are presented again.
+    void SetFilter(const ListFilter& filter);
+    const ListFilter& Filter() const { return *filter_; }
+
     uint32_t Page() const { return page_; }
     uint32_t ColumnCount() const { return static_cast<uint32_t>(columns_.size()); }
     const std::vector<ListColumn>& Columns() const { return columns_; }
     // Rows filled, also those the list does not present.
     uint32_t FilledRowCount() const { return filledRows_; }
-    // Rows presented; also the number of list positions.
+    // Rows presented; also the number of list positions. This and RowOrder say which rows are
+    // shown, in which order, for everything that works on the list's rows.
     uint32_t RowCount() const { return static_cast<uint32_t>(rowOrder_.size()); }
 
     // The row number (fill order) shown at a list position.
@@ -74,30 +86,43 @@ public:
     int32_t KeyAt(uint32_t position, uint32_t column) const;
     const char16_t* TextAt(uint32_t position, uint32_t column) const;
 
-    // RowKeys: element 0 is the column count n, then per row number the n keys and the record index.
-    std::span<const int32_t> RowKeys() const { return rowKeys_; }
-    // CellTexts: n pointers per row number.
-    std::span<const char16_t* const> CellTexts() const { return cellTexts_; }
+    // The record, keys and texts by row number (fill order), whatever the row order.
+    uint32_t RecordOfRow(uint32_t row) const { return records_[row]; }
+    int32_t KeyOfRow(uint32_t row, uint32_t column) const { return cells_[column].KeyOf(row); }
+    const char16_t* TextOfRow(uint32_t row, uint32_t column) const { return cells_[column].TextOf(row); }
     // SortStates: one SortState per column.
     std::span<const uint32_t> SortStates() const { return sortStates_; }
     // The row number at each list position.
     std::span<const uint32_t> RowOrder() const { return rowOrder_; }
+    // The bytes the page holds for its rows; the cell texts are the database's.
+    size_t HeldBytes() const;
+
+    TableListPage();
+    ~TableListPage();
+    TableListPage(TableListPage&&) noexcept;
+    TableListPage& operator=(TableListPage&&) noexcept;
 
 private:
     void ClearRows();
+    // Rebuilds the row order from the sorted rows that pass the filter and the changed-rows test.
+    void PresentRows();
+    bool RowHasMark(uint32_t row) const;
     size_t CellIndex(uint32_t row, uint32_t column) const { return static_cast<size_t>(row) * ColumnCount() + column; }
-    size_t KeyIndex(uint32_t row, uint32_t column) const;
-    // Reads row's cells from its record and raises widths to the wanted cell widths.
+    // Reads the cells of a record: appended as the next row while filling, else replacing the
+    // row's; raises widths to the wanted cell widths.
     void ReadRow(CGameDataMgr& mgr, uint32_t row, uint32_t record, const uint8_t* data, std::span<int> widths,
-                 int digitWidth);
+                 int digitWidth, bool filling);
 
     uint32_t page_ = kNoPage;
     std::vector<ListColumn> columns_;
-    std::vector<int32_t> rowKeys_;
-    std::vector<const char16_t*> cellTexts_;
+    std::vector<uint32_t> records_;
+    std::vector<ColumnCells> cells_;
     std::vector<uint32_t> sortStates_;
     std::vector<uint32_t> rowOrder_;
-    // The marked cells' indices into cellTexts_, ascending, and their texts at the last save.
+    // Every filled row, in the sorted order.
+    std::vector<uint32_t> sortedRows_;
+    std::unique_ptr<ListFilter> filter_;
+    // The marked cells' indices (row number × columns + column), ascending, and their texts at the last save.
     std::vector<size_t> markedCells_;
     std::vector<std::u16string> savedTexts_;
     bool changedRowsOnly_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/logic/ListFilter.h"
 #include "ui/qt/QtUtf16.h"
 
 namespace tavrin::ui {
@@ -91,6 +92,10 @@ void TableListModel::SetMarkColour(const QColor& colour) {
     if (rowCount() > 0 && columnCount() > 0) {
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
     }
+}
+
+void TableListModel::SetFilter(const ListFilter& filter) {
+    Reset([&] { page_.SetFilter(filter); });
 }
 
 SortOrder TableListModel::SortByColumn(uint32_t column) {

@@ -42,6 +42,8 @@ public:
     void SetMarkColour(const QColor& colour);
     // Reorders the rows as a layout change, so selections and the current item follow their rows.
     SortOrder SortByColumn(uint32_t column);
+    // Presents the rows the filter lets through (see TableListPage::SetFilter); resets the model.
+    void SetFilter(const ListFilter& filter);
 
 private:
     template <class Change>

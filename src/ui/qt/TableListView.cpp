@@ -60,7 +60,12 @@ TableListView::TableListView(CGameEditorViewBase& view, CGameDataMgr& mgr, Curre
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(kColumnPadding);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::sectionClicked, this, &TableListView::SortByHeader);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& pos) { Q_EMIT HeaderMenuRequested(header->mapToGlobal(pos)); });
 
     QHeaderView* rows = verticalHeader();
     rows->hide();
@@ -108,11 +113,36 @@ void TableListView::ShowPage(uint32_t page) {
         AddColumns(page, columns_.Shown(page));
         if (mgr_.Arena().Used() != 0) mgr_.Arena().Reset();
         FillPage(page);
+        ApplyPageFilter();
     }
+    Q_EMIT PageFilterShown();
+}
+
+const std::u16string& TableListView::FilterText() const {
+    static const std::u16string kNone;
+    return view_.IsPageShown() ? filterTexts_[view_.CurrentPage()] : kNone;
+}
+
+FilterProblem TableListView::SetFilterText(std::u16string text) {
+    if (!view_.IsPageShown()) return {};
+    filterTexts_[view_.CurrentPage()] = std::move(text);
+    ApplyPageFilter();
+    return filterProblem_;
+}
+
+void TableListView::ApplyPageFilter() {
+    ParsedFilter parsed = ParseListFilter(FilterText(), model_->Page().Columns());
+    filterProblem_ = std::move(parsed.problem);
+    if (!filterProblem_.IsNone()) return;
+    if (parsed.filter.IsEmpty() && model_->Page().Filter().IsEmpty()) return;
+    model_->SetFilter(parsed.filter);
+    // A reset drops the selection without a signal.
+    SelectionChanged();
 }
 
 void TableListView::ClearList() {
     model_->Clear();
+    ShowSortArrow(-1);
     // A reset drops the selection without a signal.
     SelectionChanged();
 }
@@ -138,6 +168,7 @@ void TableListView::FillPage(uint32_t page) {
     std::vector<int> widths = ColumnWidths();
     model_->Fill(mgr_, page, widths, digitWidth_);
     WidenColumns(widths);
+    ShowSortArrow(-1);
 }
 
 void TableListView::RefreshRow(uint32_t position) {
@@ -181,8 +212,16 @@ std::vector<int32_t> TableListView::FoldedColumnOrder() const {
 }
 
 void TableListView::SortByHeader(int column) {
-    if (column < 0 || model_->SortByColumn(static_cast<uint32_t>(column)) == SortOrder::None) return;
-    EnsureFirstSelectedVisible();
+    const bool sorted = column >= 0 && model_->SortByColumn(static_cast<uint32_t>(column)) != SortOrder::None;
+    ShowSortArrow(sorted ? column : -1);
+    if (sorted) EnsureFirstSelectedVisible();
+}
+
+void TableListView::ShowSortArrow(int column) {
+    const std::span<const uint32_t> states = model_->Page().SortStates();
+    const bool shown = column >= 0 && static_cast<size_t>(column) < states.size() && states[column] != kNotSorted;
+    const bool descending = shown && states[column] == kSortedDescending;
+    horizontalHeader()->setSortIndicator(shown ? column : -1, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 std::vector<uint32_t> TableListView::SelectedPositions() const {
@@ -193,6 +232,21 @@ std::vector<uint32_t> TableListView::SelectedPositions() const {
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
+}
+
+uint32_t TableListView::SelectedRowCount() const {
+    if (!view_.IsPageShown()) return 0;
+    std::vector<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) ranges.emplace_back(range.top(), range.bottom());
+    std::sort(ranges.begin(), ranges.end());
+    uint32_t count = 0;
+    int next = 0;  // the first row not counted yet
+    for (const auto& [top, bottom] : ranges) {
+        const int from = std::max(top, next);
+        if (bottom >= from) count += static_cast<uint32_t>(bottom - from + 1);
+        next = std::max(next, bottom + 1);
+    }
+    return count;
 }
 
 std::vector<bool> TableListView::SelectedFlags() const {
@@ -271,9 +325,23 @@ FindOutcome TableListView::Find(const FindRequest& request) {
     const std::optional<FindMatch> match = FindInList(model_->Page(), request, SelectedFlags());
     if (match) {
         SetSelection(match->selection);
+        selectionModel()->setCurrentIndex(model_->index(static_cast<int>(match->first), 0), QItemSelectionModel::NoUpdate);
         ScrollRowIntoView(match->first);
     }
     return match ? FindOutcome::Found : FindOutcome::NotFound;
+}
+
+FindOutcome TableListView::FindNext(const FindRequest& request, FindDirection direction) {
+    if (!view_.IsPageShown() || request.text.empty()) return FindOutcome::NotRun;
+    const QModelIndex current = currentIndex();
+    const std::optional<uint32_t> from =
+        current.isValid() ? std::optional(static_cast<uint32_t>(current.row())) : std::nullopt;
+    const std::optional<uint32_t> found = FindNextInList(model_->Page(), request, from, direction);
+    if (!found) return FindOutcome::NotFound;
+    const QModelIndex row = model_->index(static_cast<int>(*found), 0);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ScrollRowIntoView(*found);
+    return FindOutcome::Found;
 }
 
 void TableListView::OnDoubleClicked(const QModelIndex& index) {

@@ -26,7 +26,10 @@
 // Commands: SelectAll, InvertSelection, ClearSelection (32790-32792), CopyToClipboard (32778: the
 // header line of the columns the list holds and the selected rows, ui/logic/ListCopy.h) and
 // Find (32780): after the find dialog's OK, pass the page's search state as
-// FindRequest{column, text, findAll, exact, inSelection} and show "未找到搜索项" on NotFound.
+// FindRequest{column, text, findAll, exact, inSelection} and show "未找到搜索项" on NotFound;
+// FindNext goes on from the current row with the last request. SetFilterText narrows the rows
+// to those a filter text lets through (ui/logic/ListFilter.h); every command works on the rows
+// presented, which are the list positions.
 // Edits take SelectedRecordIndices() and call RefreshRow for each changed position. The column
 // dialog and "save column order" take FoldedColumnOrder(); a page's list is folded in place by
 // FoldColumnOrder().
@@ -34,9 +37,12 @@
 
 #include <QTableView>
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "ui/logic/ListFilter.h"
 #include "ui/logic/ListFind.h"
 #include "ui/logic/TableListPage.h"
 
@@ -80,6 +86,8 @@ public:
     std::vector<int32_t> FoldedColumnOrder() const;
 
     SelectedRows SelectedRecordIndices() const;
+    // The number of selected rows, counted from the selection's ranges.
+    uint32_t SelectedRowCount() const;
     void EnsureFirstSelectedVisible();
     void SelectAll();
     void InvertSelection();
@@ -88,12 +96,26 @@ public:
     bool CopyToClipboard();
     // Selects the rows matching the request; the view shows its message on NotFound.
     FindOutcome Find(const FindRequest& request);
+    // Selects only the next (or previous) matching row after the current one and makes it current.
+    FindOutcome FindNext(const FindRequest& request, FindDirection direction);
+
+    // The filter text of the page shown; each page keeps its own while the list lives.
+    const std::u16string& FilterText() const;
+    // Why the page's filter text cannot be read; none when it can.
+    const FilterProblem& FilterTextProblem() const { return filterProblem_; }
+    // Takes text as the shown page's filter. When it can be read, the list presents the rows it
+    // lets through; when not, the rows stay as they are and the problem is answered.
+    FilterProblem SetFilterText(std::u16string text);
 
     const TableListPage& Page() const;
 
 Q_SIGNALS:
     // The user asked for the context menu with this id at this screen position.
     void ContextMenuRequested(uint32_t menuId, const QPoint& globalPos);
+    // The user asked for the header's menu at this screen position.
+    void HeaderMenuRequested(const QPoint& globalPos);
+    // A page was shown with the filter text it keeps (FilterText, FilterTextProblem).
+    void PageFilterShown();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -105,7 +127,11 @@ private:
     void FollowPalette();
     void AddColumns(uint32_t page, std::span<const int32_t> fields);
     void FillPage(uint32_t page);
+    // Presents the rows the shown page's filter text lets through, when it can be read.
+    void ApplyPageFilter();
     void SortByHeader(int column);
+    // The header's arrow shows the column the rows were sorted by last (-1: none) and its direction.
+    void ShowSortArrow(int column);
     void OnDoubleClicked(const QModelIndex& index);
     // The one place the list asks the view to refresh the selection pane.
     void SelectionChanged();
@@ -124,6 +150,8 @@ private:
     CurrentColumnLists& columns_;
     TableListModel* model_;
     int digitWidth_;
+    std::array<std::u16string, kTableCount> filterTexts_;
+    FilterProblem filterProblem_;
 };
 
 }  // namespace tavrin::ui
