@@ -441,6 +441,18 @@ void MainWindowTest::filterAndMultiItemEditChangeOnlyTheShownRows() {
     QCOMPARE(line.text(), QStringLiteral("%1>=%2").arg(valour).arg(least));
     QCOMPARE(list.model()->rowCount(), shownCount);
 
+    // Text typed just before a page switch, within the pause, is kept for its page.
+    window->Action(kCmdPageForce)->trigger();
+    QTest::keyClicks(&line, QStringLiteral("zz"));
+    window->Action(kCmdPageGeneral)->trigger();
+    window->Action(kCmdPageForce)->trigger();
+    QCOMPARE(line.text(), QStringLiteral("zz"));
+    QCOMPARE(list.model()->rowCount(), 0);
+    line.clear();
+    QTest::keyClick(&line, Qt::Key_Return);
+    window->Action(kCmdPageGeneral)->trigger();
+    QCOMPARE(list.model()->rowCount(), shownCount);
+
     // Select all takes the shown rows; the multi-item edit changes them and no other.
     window->Action(kCmdSelectAll)->trigger();
     QCOMPARE(list.SelectedRecordIndices().recordIndices.size(), static_cast<size_t>(shownCount));

@@ -77,6 +77,7 @@ ListFilterBar::ListFilterBar(TableListView& list, QWidget* parent)
         if (!text.isEmpty() && !line_->isClearButtonEnabled()) line_->setClearButtonEnabled(true);
     });
     connect(line_, &QLineEdit::returnPressed, this, &ListFilterBar::Apply);
+    connect(&list_, &TableListView::PageLeaving, this, &ListFilterBar::KeepPendingText);
     connect(&list_, &TableListView::PageFilterShown, this, &ListFilterBar::ShowPageFilter);
     FollowPalette();
 }
@@ -101,6 +102,13 @@ void ListFilterBar::Apply() {
 void ListFilterBar::ShowProblem(const FilterProblem& problem) {
     message_->setText(FilterProblemText(problem));
     message_->setHidden(problem.IsNone());
+}
+
+// Text typed within the pause belongs to the page being left.
+void ListFilterBar::KeepPendingText() {
+    if (!pause_.isActive()) return;
+    pause_.stop();
+    list_.KeepFilterText(line_->text().toStdU16String());
 }
 
 void ListFilterBar::ShowPageFilter() {

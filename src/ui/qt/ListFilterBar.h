@@ -41,6 +41,8 @@ protected:
 private:
     void Apply();
     void ShowProblem(const FilterProblem& problem);
+    // Text typed within the pause goes with the page being left.
+    void KeepPendingText();
     // The page shown keeps its filter: the line shows it.
     void ShowPageFilter();
     void FollowPalette();

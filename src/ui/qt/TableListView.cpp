@@ -102,6 +102,7 @@ const TableListPage& TableListView::Page() const {
 
 void TableListView::ShowPage(uint32_t page) {
     if (page >= kNoPage) return;
+    if (view_.IsPageShown()) Q_EMIT PageLeaving();
     setUpdatesEnabled(false);
     {
         const auto resume = qScopeGuard([this] {
@@ -128,6 +129,10 @@ FilterProblem TableListView::SetFilterText(std::u16string text) {
     filterTexts_[view_.CurrentPage()] = std::move(text);
     ApplyPageFilter();
     return filterProblem_;
+}
+
+void TableListView::KeepFilterText(std::u16string text) {
+    if (view_.IsPageShown()) filterTexts_[view_.CurrentPage()] = std::move(text);
 }
 
 void TableListView::ApplyPageFilter() {

@@ -106,6 +106,8 @@ public:
     // Takes text as the shown page's filter. When it can be read, the list presents the rows it
     // lets through; when not, the rows stay as they are and the problem is answered.
     FilterProblem SetFilterText(std::u16string text);
+    // Keeps text as the shown page's filter without presenting it: the page is about to go.
+    void KeepFilterText(std::u16string text);
 
     const TableListPage& Page() const;
 
@@ -114,6 +116,8 @@ Q_SIGNALS:
     void ContextMenuRequested(uint32_t menuId, const QPoint& globalPos);
     // The user asked for the header's menu at this screen position.
     void HeaderMenuRequested(const QPoint& globalPos);
+    // The shown page is about to make way for another.
+    void PageLeaving();
     // A page was shown with the filter text it keeps (FilterText, FilterTextProblem).
     void PageFilterShown();
 
