@@ -38,7 +38,7 @@ std::span<const ContainerSlotDesc> TableContainerSlots(uint32_t table) {
     return {};
 }
 
-GameDatabase::GameDatabase() : bytes_(new uint8_t[kDatabaseBytes]()) { ConstructContainers(); }
+GameDatabase::GameDatabase() : bytes_(AllocateZeroed<uint8_t>(kDatabaseBytes)) { ConstructContainers(); }
 
 void GameDatabase::ConstructContainers() {
     for (const ContainerBlockDesc& block : kContainerBlocks) {

@@ -7,6 +7,7 @@
 #include "database/ByteAccess.h"
 #include "database/Containers.h"
 #include "database/TableId.h"
+#include "database/ZeroedArray.h"
 
 namespace tavrin {
 
@@ -125,7 +126,7 @@ public:
 private:
     void ConstructContainers();
 
-    std::unique_ptr<uint8_t[]> bytes_;
+    ZeroedArray<uint8_t> bytes_;
     ContainerStore containers_;
 };
 
