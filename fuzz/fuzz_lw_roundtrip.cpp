@@ -1,14 +1,17 @@
 // Arbitrary bytes compressed with LW_MemoryEncode come back unchanged from both decoders, or the
-// encoder answers that the stream would not be shorter.
+// encoder answers that the stream would not be shorter; either way exactly as the reference
+// encoder does.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "LwContainer.h"
+#include "LwReferenceEncoder.h"
 #include "datafiles/LwStreamDecoder.h"
 #include "lwcodec/zorvlw.h"
 
@@ -36,12 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     FUZZ_CHECK(encoded == LW_OK || encoded == LW_NOT_SHORTER);
+    const std::vector<uint8_t> reference = lwreference::EncodeContainer(data, static_cast<uint32_t>(size));
     if (encoded == LW_NOT_SHORTER) {
         FUZZ_CHECK(raw == nullptr);
+        FUZZ_CHECK(reference.empty());
         return 0;
     }
     FUZZ_CHECK(raw != nullptr);
     const auto* container = static_cast<const uint8_t*>(raw);
+    FUZZ_CHECK(reference.size() == containerSize);
+    FUZZ_CHECK(std::memcmp(reference.data(), container, containerSize) == 0);
     const uint32_t streamSize = LoadU32(container + 8);
     FUZZ_CHECK(LoadU32(container) == kMagic);
     FUZZ_CHECK(LoadU32(container + 4) == size);

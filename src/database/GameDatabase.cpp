@@ -1,6 +1,5 @@
 #include "database/GameDatabase.h"
 
-#include <new>
 #include <variant>
 
 #include "database/ContainerLayouts.h"
@@ -39,10 +38,7 @@ std::span<const ContainerSlotDesc> TableContainerSlots(uint32_t table) {
     return {};
 }
 
-GameDatabase::GameDatabase() : bytes_(static_cast<uint8_t*>(std::calloc(kDatabaseBytes, 1))) {
-    if (!bytes_) throw std::bad_alloc();
-    ConstructContainers();
-}
+GameDatabase::GameDatabase() : bytes_(AllocateZeroed<uint8_t>(kDatabaseBytes)) { ConstructContainers(); }
 
 void GameDatabase::ConstructContainers() {
     for (const ContainerBlockDesc& block : kContainerBlocks) {

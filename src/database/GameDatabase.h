@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "database/ByteAccess.h"
 #include "database/Containers.h"
 #include "database/TableId.h"
+#include "database/ZeroedArray.h"
 
 namespace tavrin {
 
@@ -126,11 +126,7 @@ public:
 private:
     void ConstructContainers();
 
-    struct FreeBytes {
-        void operator()(uint8_t* bytes) const { std::free(bytes); }
-    };
-    // Zeroed by calloc: fresh pages of the system come zeroed, untouched until written.
-    std::unique_ptr<uint8_t[], FreeBytes> bytes_;
+    ZeroedArray<uint8_t> bytes_;
     ContainerStore containers_;
 };
 

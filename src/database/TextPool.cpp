@@ -4,9 +4,10 @@
 
 namespace tavrin {
 
-TextPool::TextPool() : units_(new char16_t[kTextPoolUnits]()) {}
+TextPool::TextPool() : units_(AllocateZeroed<char16_t>(kTextPoolUnits)) {}
 
 char16_t* TextPool::Slot(TextSegment segment, uint32_t i) {
+    written_ = true;
     const TextSegmentInfo& s = SegmentInfo(segment);
     return i < s.slotCount ? units_.get() + s.start + i * s.stride : nullptr;
 }
@@ -30,6 +31,10 @@ void TextPool::SetSlot(TextSegment segment, uint32_t i, const char16_t* text) {
     slot[n] = 0;
 }
 
-void TextPool::Clear() { std::fill_n(units_.get(), kTextPoolUnits, char16_t{0}); }
+void TextPool::Clear() {
+    if (!written_) return;
+    std::fill_n(units_.get(), kTextPoolUnits, char16_t{0});
+    written_ = false;
+}
 
 }  // namespace tavrin

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "database/ZeroedArray.h"
+
 namespace tavrin {
 
 // Fixed-stride slots of wide text holding every converted game name and description.
@@ -107,7 +109,10 @@ class TextPool {
 public:
     TextPool();
 
-    char16_t* Data() { return units_.get(); }
+    char16_t* Data() {
+        written_ = true;
+        return units_.get();
+    }
     const char16_t* Data() const { return units_.get(); }
 
     // Slot i of a segment, or null when i is beyond the segment.
@@ -117,10 +122,13 @@ public:
     // Writes a NUL-terminated copy of text, cut to the slot's stride - 1 units.
     void SetSlot(TextSegment segment, uint32_t i, const char16_t* text);
 
+    // Empties every slot; a pool that nothing was written to since it was made or emptied is
+    // left untouched.
     void Clear();
 
 private:
-    std::unique_ptr<char16_t[]> units_;
+    ZeroedArray<char16_t> units_;
+    bool written_ = false;  // a writable slot or the data was handed out
 };
 
 }  // namespace tavrin

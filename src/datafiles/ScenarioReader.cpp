@@ -1,7 +1,8 @@
 #include "datafiles/ScenarioReader.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "database/ByteAccess.h"
 #include "database/FieldAccess.h"
@@ -88,19 +89,32 @@ bool TableReader::Records(const BlockDesc& b, uint32_t records) {
     return true;
 }
 
+// The payload bytes, left unwritten until they are read or decoded into.
+struct Payload {
+    std::unique_ptr<uint8_t[]> bytes;
+    uint32_t size = 0;
+
+    void Allocate(uint32_t n) {
+        bytes = std::make_unique_for_overwrite<uint8_t[]>(n);
+        size = n;
+    }
+    std::span<uint8_t> View() const { return {bytes.get(), size}; }
+};
+
 bool ReadPayload(ScenarioSource& source, const uint8_t* literalTable, uint32_t size, uint32_t storedSize,
-                 std::vector<uint8_t>& payload) {
+                 Payload& payload) {
     if (source.Size() < kPayloadOffset || storedSize > source.Size() - kPayloadOffset) return false;
-    payload.resize(size);
-    if (storedSize == size) return source.ReadAt(kPayloadOffset, payload) == size;
-    std::vector<uint8_t> stream(storedSize);
-    if (source.ReadAt(kPayloadOffset, stream) != storedSize) return false;
-    return DecodeLwStream(stream.data(), storedSize, literalTable, payload.data(), size);
+    payload.Allocate(size);
+    if (storedSize == size) return source.ReadAt(kPayloadOffset, payload.View()) == size;
+    Payload stream;
+    stream.Allocate(storedSize);
+    if (source.ReadAt(kPayloadOffset, stream.View()) != storedSize) return false;
+    return DecodeLwStream(stream.bytes.get(), storedSize, literalTable, payload.bytes.get(), size);
 }
 
 // The file's header and LW container, up to the payload; answers the pending 2 or 3, or the
 // final result with its problem.
-int ReadContainer(GameDatabase& db, ScenarioSource& source, std::vector<uint8_t>& payload, uint32_t& kind,
+int ReadContainer(GameDatabase& db, ScenarioSource& source, Payload& payload, uint32_t& kind,
                   FileProblemKind& problem) {
     const auto refuse = [&problem](FileProblemKind why) {
         problem = why;
@@ -143,10 +157,10 @@ int ReadContainer(GameDatabase& db, ScenarioSource& source, std::vector<uint8_t>
     return expansion ? kExpansionScenario : kBaseScenario;
 }
 
-ScenarioLoad ReadTables(CGameDataMgr& mgr, int pending, FileProblemKind problem, const std::vector<uint8_t>& payload,
+ScenarioLoad ReadTables(CGameDataMgr& mgr, int pending, FileProblemKind problem, const Payload& payload,
                         uint32_t kind, uint32_t gameLanguage) {
     if (pending != kBaseScenario && pending != kExpansionScenario) return {pending, {problem, {}}};
-    if (!ReadTableStream(mgr, payload, kind, gameLanguage)) return {kNotAScenario, {FileProblemKind::kDamaged, {}}};
+    if (!ReadTableStream(mgr, payload.View(), kind, gameLanguage)) return {kNotAScenario, {FileProblemKind::kDamaged, {}}};
     return {pending, {}};
 }
 
@@ -165,7 +179,7 @@ bool ReadTableStream(CGameDataMgr& mgr, std::span<const uint8_t> payload, uint32
 }
 
 ScenarioLoad ReadScenarioFile(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t gameLanguage) {
-    std::vector<uint8_t> payload;
+    Payload payload;
     uint32_t kind = 0;
     int pending;
     FileProblemKind problem = FileProblemKind::kNone;
@@ -182,7 +196,7 @@ int LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file, uint32_t 
 }
 
 int LoadScenario(CGameDataMgr& mgr, ScenarioSource& source, uint32_t gameLanguage) {
-    std::vector<uint8_t> payload;
+    Payload payload;
     uint32_t kind = 0;
     FileProblemKind problem = FileProblemKind::kNone;
     const int pending = ReadContainer(mgr.Database(), source, payload, kind, problem);

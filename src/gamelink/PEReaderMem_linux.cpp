@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,14 +132,15 @@ bool CPEReader_Mem::Reprotect(uint32_t, size_t) {
 
 bool CPEReader_Mem::ReadAt(uint32_t address, void* buffer, size_t size) {
     if (!process_ || buffer == nullptr) return false;
-    std::vector<uint8_t> bytes(size);
-    iovec local{bytes.data(), size};
+    // Staged, so that a failed read leaves the buffer as it was; not filled before the read.
+    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
+    iovec local{bytes.get(), size};
     iovec remote{RemoteAddress(address), size};
     bool read = Complete(::process_vm_readv(static_cast<pid_t>(process_->processId), &local, 1, &remote, 1, 0), size);
     if (!read && process_->protection == kForcedAccess) {
-        read = Complete(::pread(static_cast<int>(process_->memory), bytes.data(), size, address), size);
+        read = Complete(::pread(static_cast<int>(process_->memory), bytes.get(), size, address), size);
     }
-    if (read) std::memcpy(buffer, bytes.data(), size);
+    if (read) std::memcpy(buffer, bytes.get(), size);
     return read;
 }
 
@@ -164,14 +166,14 @@ void CPEReader_Mem::ReadRanges(std::span<MemoryRange> ranges) {
             remote[i] = iovec{RemoteAddress(address), call[i].size};
             total += call[i].size;
         }
-        std::vector<uint8_t> bytes(total);
-        iovec local{bytes.data(), total};
+        const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(total);
+        iovec local{bytes.get(), total};
         const ssize_t moved = ::process_vm_readv(static_cast<pid_t>(process_->processId), &local, 1, remote.data(),
                                                  remote.size(), 0);
         const size_t complete = RangesWithin(call, moved);
         size_t offset = 0;
         for (size_t i = 0; i < complete; ++i) {
-            std::memcpy(call[i].buffer, bytes.data() + offset, call[i].size);
+            std::memcpy(call[i].buffer, bytes.get() + offset, call[i].size);
             offset += call[i].size;
         }
         return complete;
