@@ -1,5 +1,8 @@
 #include "mapview/MapLinks.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "database/ByteAccess.h"
 #include "database/GameDataMgr.h"
 #include "database/layouts/MapLayout.h"
@@ -72,6 +75,16 @@ MapLinks::MapLinks(const CGameDataMgr& mgr) : mgr_(mgr) {
                 break;
         }
     }
+    // The tiles name the buildings on them (in the game's tables a building's tile is a pointer).
+    for (uint32_t t = 0; t < mgr.RecordCount(kMapTile); ++t) {
+        const uint8_t* tile = mgr.GetRecord(kMapTile, t);
+        const int32_t building = Reference(mgr, tile, MapTileLayout::kBuilding, kBuilding);
+        if (building == kNoRecord || buildingForce_[static_cast<size_t>(building)] == kNoRecord) continue;
+        const int32_t district = Reference(mgr, tile, MapTileLayout::kDistrict, kDistrict);
+        if (district != kNoRecord && districtForce_[static_cast<size_t>(district)] == kNoRecord) {
+            districtForce_[static_cast<size_t>(district)] = buildingForce_[static_cast<size_t>(building)];
+        }
+    }
 }
 
 TileLinks MapLinks::Tile(uint32_t tile) const {
@@ -96,6 +109,25 @@ TileLinks MapLinks::Tile(uint32_t tile) const {
         links.force = DistrictForce(links.district);
     }
     return links;
+}
+
+bool HasTileGrid(const CGameDataMgr& mgr) {
+    for (uint32_t t = 0; t < mgr.RecordCount(kMapTile); ++t) {
+        const uint8_t* record = mgr.GetRecord(kMapTile, t);
+        for (const uint16_t word : {MapTileLayout::kBase, MapTileLayout::kBuilding, MapTileLayout::kDistrict}) {
+            if (LoadU32(record + word) != 0) return true;
+        }
+    }
+    return false;
+}
+
+void CopyTileGrid(const CGameDataMgr& from, CGameDataMgr& to) {
+    const uint32_t tiles = std::min(from.RecordCount(kMapTile), to.RecordCount(kMapTile));
+    constexpr uint16_t kFirst = MapTileLayout::kBase;
+    constexpr uint16_t kEnd = MapTileLayout::kFlags + MapTileLayout::kFlagCount;
+    for (uint32_t t = 0; t < tiles; ++t) {
+        std::memcpy(to.GetRecord(kMapTile, t) + kFirst, from.GetRecord(kMapTile, t) + kFirst, kEnd - kFirst);
+    }
 }
 
 }  // namespace tavrin::mapview

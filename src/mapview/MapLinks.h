@@ -9,7 +9,8 @@
 //   tile -> force:  the tile's base, its corps (Base 264), that corps' force (Corps 8); without a
 //                   base, the tile's building: owner kind 1 is a base (on to its force), 2 a force;
 //                   without either, the district's force: that of the first base in use whose
-//                   district word (276) names the district and which has a force.
+//                   district word (276) names the district and which has a force, else that of
+//                   the building with a force on the first tile of the district that holds one.
 // A link that names no record in use is kNoRecord.
 #pragma once
 
@@ -64,5 +65,12 @@ private:
     std::vector<bool> districtInUse_;
     std::vector<bool> buildingInUse_;
 };
+
+// Whether the tiles hold a grid: a database made fresh, or the game's (whose tiles are never read
+// from its memory), holds none.
+bool HasTileGrid(const CGameDataMgr& mgr);
+// Copies the tiles' words (base, building, district, the terrain byte and the flags) from one
+// database into another of the same edition.
+void CopyTileGrid(const CGameDataMgr& from, CGameDataMgr& to);
 
 }  // namespace tavrin::mapview

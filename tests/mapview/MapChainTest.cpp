@@ -25,7 +25,7 @@ uint32_t TileAt(uint32_t x, uint32_t y) { return y * kMapWidth + x; }
 
 // A map of four districts in row 0 to 1 of the grid, the rest of the tiles in none:
 //   district 0 (province 0) x 0..3, with base 3 (name 7, corps 4 of force 9) on tiles 1 and 2;
-//   district 20 (province 1) x 4..7, with building 5 (owned by force 6) on tile 5;
+//   district 20 (province 1) x 4..7, with building 5 (owned by force 6) on tile 5, whose force is 6;
 //   district 2 (province 1) x 8..11, whose force is that of base 8 (not on the map, corps 10 of force 11);
 //   district 1 (province 2, region 3) x 12..15, linked to no force.
 // Districts 0 and 20 would take the same colour, were they not neighbours.
@@ -95,7 +95,7 @@ TEST_F(MapChainTest, LinksEachTileThroughItsDistrictBaseAndBuilding) {
         {1, 0, 0, 0, 3, kNoRecord, 9},            // base -> corps -> force
         {0, 0, 0, 0, kNoRecord, kNoRecord, 9},    // district 0's force through base 3
         {5, 0, 20, 1, kNoRecord, 5, 6},           // building owned by a force
-        {4, 1, 20, 1, kNoRecord, kNoRecord, kNoRecord},
+        {4, 1, 20, 1, kNoRecord, kNoRecord, 6},   // district 20's force through building 5
         {9, 1, 2, 1, kNoRecord, kNoRecord, 11},   // district's force through a base off the map
         {13, 0, 1, 2, kNoRecord, kNoRecord, kNoRecord},
         {40, 40, kNoRecord, kNoRecord, kNoRecord, kNoRecord, kNoRecord},
@@ -125,7 +125,8 @@ TEST_F(MapChainTest, ForceLayerColoursTilesByTheChainsForce) {
     EXPECT_EQ(map.tiles[TileAt(1, 0)], MarkedColour(ColourOf(map, 9))) << "a base's tile is darkened";
     EXPECT_EQ(map.tiles[TileAt(5, 0)], MarkedColour(ColourOf(map, 6)));
     EXPECT_EQ(map.tiles[TileAt(10, 0)], ColourOf(map, 11));
-    EXPECT_EQ(map.tiles[TileAt(6, 0)], kNoRecordColour);
+    EXPECT_EQ(map.tiles[TileAt(6, 0)], ColourOf(map, 6));
+    EXPECT_EQ(map.tiles[TileAt(13, 0)], kNoRecordColour);
     // Forces that nothing makes differ keep the colour of their index.
     EXPECT_EQ(ColourOf(map, 11), DistinctColours()[11]);
 }
