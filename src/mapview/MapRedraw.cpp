@@ -6,7 +6,10 @@
 
 namespace tavrin::mapview {
 
-Area ChangedTiles(std::span<const Rgb> before, std::span<const Rgb> after) {
+namespace {
+
+template <typename T>
+Area ChangedArea(std::span<const T> before, std::span<const T> after) {
     const Area whole{0, 0, static_cast<int32_t>(kMapWidth), static_cast<int32_t>(kMapHeight)};
     if (before.size() != after.size()) return whole;
     Area area{static_cast<int32_t>(kMapWidth), static_cast<int32_t>(kMapHeight), 0, 0};
@@ -18,5 +21,11 @@ Area ChangedTiles(std::span<const Rgb> before, std::span<const Rgb> after) {
     }
     return area.Empty() ? Area{} : area;
 }
+
+}  // namespace
+
+Area ChangedTiles(std::span<const Rgb> before, std::span<const Rgb> after) { return ChangedArea(before, after); }
+
+Area ChangedTiles(std::span<const uint8_t> before, std::span<const uint8_t> after) { return ChangedArea(before, after); }
 
 }  // namespace tavrin::mapview

@@ -12,7 +12,9 @@
 #include "mapview/MapLinks.h"
 #include "mapview/MapMarks.h"
 #include "mapview/MapRedraw.h"
+#include "mapview/MapScene.h"
 #include "support/FieldFixture.h"
+#include "support/GameVersions.h"
 
 using namespace tavrin;
 using namespace tavrin::mapview;
@@ -272,6 +274,55 @@ TEST_F(MapChainTest, AnEditRedrawsOnlyTheTilesWhoseColourChanged) {
     const MapColouring force = Colour(LayerKind::Force);
     Put(kCorps, 4, CorpsLayout::kForce, 9);
     EXPECT_EQ(ChangedTiles(force.tiles, Colour(LayerKind::Force).tiles), (Area{0, 0, 4, 2}));
+}
+
+TEST_F(MapChainTest, TheSceneRedrawsWhatAnEditOrASelectionTouched) {
+    MapScene scene(mgr);
+    EXPECT_EQ(scene.Refresh(), (Area{0, 0, int32_t(kMapWidth), int32_t(kMapHeight)})) << "the first picture";
+    EXPECT_TRUE(scene.Refresh().Empty());
+    EXPECT_TRUE(scene.HasTiles());
+
+    EXPECT_EQ(Set(kMapTile, TileAt(14, 1), MapTileField::District, 2), 1);
+    bool marksChanged = true;
+    EXPECT_EQ(scene.Refresh(&marksChanged), (Area{14, 1, 15, 2}));
+    EXPECT_FALSE(marksChanged);
+
+    const uint32_t base[] = {3};
+    EXPECT_EQ(scene.Highlight(kBase, base), (Area{1, 0, 3, 1}));
+    EXPECT_EQ(scene.Highlighted()[TileAt(2, 0)], 1);
+    EXPECT_EQ(scene.Highlight(kBase, {}), (Area{1, 0, 3, 1}));
+
+    EXPECT_EQ(scene.SetLayer({LayerKind::Region, 0}).Empty(), false);
+    EXPECT_EQ(scene.Layer(), (MapLayer{LayerKind::Region, 0}));
+}
+
+TEST_F(MapChainTest, TheSceneNamesWhatATileIs) {
+    mgr.Pool().SetSlot(TextSegment::BaseName, 7, u"春日山城");
+    mgr.Pool().SetSlot(TextSegment::ProvinceName, 0, u"甲斐");
+    MapScene scene(mgr);
+    scene.Refresh();
+    const TileFacts facts = scene.FactsAt(TileAt(1, 0));
+    EXPECT_EQ(facts.x, 1u);
+    EXPECT_EQ(facts.y, 0u);
+    EXPECT_EQ(facts.district, u"甲郡");
+    EXPECT_EQ(facts.province, u"甲斐");
+    EXPECT_EQ(facts.base, u"春日山城");
+    EXPECT_EQ(facts.building, u"");
+    EXPECT_EQ(scene.PickAt(TileAt(1, 0)).table, kBase);
+}
+
+TEST(MapSceneWithoutTiles, AFreshDatabaseHoldsNoTileGrid) {
+    CGameDataMgr fresh;
+    fresh.SetVersion(test::kJapaneseExpansion);
+    EXPECT_FALSE(HasTileGrid(fresh));
+    CGameDataMgr other;
+    other.SetVersion(test::kJapaneseExpansion);
+    StoreU32(other.GetRecord(kMapTile, 500) + MapTileLayout::kDistrict, 7);
+    other.GetRecord(kMapTile, 500)[MapTileLayout::kFlags + 6] = 1;
+    CopyTileGrid(other, fresh);
+    EXPECT_TRUE(HasTileGrid(fresh));
+    EXPECT_EQ(LoadU32(fresh.GetRecord(kMapTile, 500) + MapTileLayout::kDistrict), 7u);
+    EXPECT_EQ(fresh.GetRecord(kMapTile, 500)[MapTileLayout::kFlags + 6], 1);
 }
 
 }  // namespace

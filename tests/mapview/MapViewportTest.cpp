@@ -110,7 +110,7 @@ TEST(MapRedraw, ChangedAreaBoundsEveryChangedTile) {
     after[TileAt(5, 7)] = 1;
     after[TileAt(9, 2)] = 1;
     EXPECT_EQ(ChangedTiles(before, after), (Area{5, 2, 10, 8}));
-    EXPECT_EQ(ChangedTiles(before, {}), (Area{0, 0, int32_t(kMapWidth), int32_t(kMapHeight)}));
+    EXPECT_EQ(ChangedTiles(before, std::span<const Rgb>{}), (Area{0, 0, int32_t(kMapWidth), int32_t(kMapHeight)}));
 }
 
 TEST(MapRedraw, ScreenAreaOfChangedTilesFollowsTheView) {
