@@ -14,6 +14,7 @@
 #include "app/qt/AboutDialog.h"
 #include "app/qt/HistoryPanel.h"
 #include "app/qt/JournalTexts.h"
+#include "app/qt/MapDock.h"
 #include "app/qt/QtTexts.h"
 #include "app/qt/WindowHotKey.h"
 #include "app/view/CommandIds.h"
@@ -46,12 +47,15 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     BuildMenuBar();
     BuildStatusBar();
     BuildJournalBars();
+    BuildMapWindow();
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
     // The list refreshes the selection pane itself.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::RefreshCommandStates);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::HighlightSelectionOnMap);
 
     // A message box of the watch must not pop up over a dialog the user is working in.
     connect(gameWatch_, &QTimer::timeout, this, [this] {
@@ -66,7 +70,8 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
 
 MainWindow::~MainWindow() {
     view_->OnDestroy();
-    // The list and the history panel refer to the view: they go first.
+    // The list, the history panel and the map refer to the view and its data: they go first.
+    delete map_;
     delete history_;
     delete list_;
 }
@@ -81,6 +86,7 @@ void MainWindow::ViewStateChanged() {
     RefreshCommandStates();
     UpdateTitle();
     history_->Refresh();
+    if (map_ != nullptr) map_->Refresh();
 }
 
 void MainWindow::UpdateTitle() {
@@ -238,6 +244,42 @@ void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(vis
 bool MainWindow::IsHistoryVisible() const { return !history_->isHidden(); }
 
 void MainWindow::SetHistoryVisible(bool visible) { history_->setVisible(visible); }
+
+bool MainWindow::IsMapVisible() const { return !map_->isHidden(); }
+
+void MainWindow::SetMapVisible(bool visible) {
+    map_->setVisible(visible);
+    // The map takes half the window's height when it docks below the list.
+    if (visible && !map_->isFloating()) resizeDocks({map_}, {height() / 2}, Qt::Vertical);
+}
+
+void MainWindow::BuildMapWindow() {
+    map_ = new MapDock(view_->DataMgr(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, map_);
+    map_->hide();
+    connect(map_, &QDockWidget::visibilityChanged, this, &MainWindow::RefreshCommandStates);
+    connect(map_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) HighlightSelectionOnMap();
+    });
+    connect(map_, &MapDock::RecordPicked, this, &MainWindow::SelectRecord);
+}
+
+void MainWindow::HighlightSelectionOnMap() {
+    if (map_ == nullptr || !view_->IsPageShown()) return;
+    map_->Highlight(view_->CurrentPage(), list_->SelectedRecordIndices().recordIndices);
+}
+
+void MainWindow::SelectRecord(uint32_t table, uint32_t record) {
+    if (!view_->HasData()) return;
+    if (view_->CurrentPage() != table) view_->ShowPage(table, true);
+    const ui::TableListPage& page = list_->Page();
+    for (uint32_t position = 0; position < page.RowCount(); ++position) {
+        if (page.RecordIndexAt(position) != record) continue;
+        list_->selectRow(static_cast<int>(position));
+        list_->scrollTo(list_->model()->index(static_cast<int>(position), 0));
+        return;
+    }
+}
 
 void MainWindow::ShowAbout() {
     AboutDialog about(this);

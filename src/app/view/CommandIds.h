@@ -81,6 +81,7 @@ enum CommandId : uint32_t {
     kCmdRedo = 33021,
     kCmdHistoryPanel = 33022,
     kCmdChangedRowsOnly = 33023,
+    kCmdMapWindow = 33030,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

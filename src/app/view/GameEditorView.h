@@ -150,6 +150,7 @@ private:
         TopMost,
         StatusBar,
         HistoryPanel,
+        MapWindow,
         ChangedRowsOnly,
     };
     struct CommandRow {
@@ -203,6 +204,7 @@ private:
     void OnUndo(uint32_t);
     void OnRedo(uint32_t);
     void OnHistoryPanel(uint32_t);
+    void OnMapWindow(uint32_t);
     void OnChangedRowsOnly(uint32_t);
 
     // Ends a user action on a page: what it changed is one journal entry and the modified mark

@@ -83,6 +83,7 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdUndo, E::CanUndo, C::None, &V::OnUndo},
         {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
         {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
+        {kCmdMapWindow, E::Always, C::MapWindow, &V::OnMapWindow},
         {kCmdChangedRowsOnly, E::PageShown, C::ChangedRowsOnly, &V::OnChangedRowsOnly},
 
         // No operation stands behind these.
