@@ -13,6 +13,9 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
+#ifdef TAVRIN_CLI_MAP
+#include "mapview/MapViewport.h"
+#endif
 
 using namespace tavrin::cli;
 
@@ -169,7 +172,8 @@ int main(int argc, char** argv) {
     mapCmd->add_option("FILE", map.file, "a scenario file or game")->required();
     mapCmd->add_option("OUT", map.out, "the PNG file")->required();
     mapCmd->add_option("--layer", map.layer, "district, province, region, force or a number column of MapTile");
-    mapCmd->add_option("--scale", map.scale, "pixels per tile")->check(CLI::Range(1, 16));
+    mapCmd->add_option("--scale", map.scale, "pixels per tile")
+        ->check(CLI::Range(tavrin::mapview::kMinScale, tavrin::mapview::kMaxScale));
     mapCmd->add_option("--tiles", map.tiles, "with game: the scenario whose map tiles to show (the game's are not read)");
     CLI::Option* mapPidOption = mapCmd->add_option("--pid", mapPid, "the game's process id (found when not given)");
     mapCmd->add_option("--lang", lang, "default game language of files")->check(CLI::IsMember({"zh", "ja"}));

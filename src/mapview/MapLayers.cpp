@@ -35,7 +35,9 @@ std::vector<HeatColumn> FindHeatColumns() {
     for (const FieldDesc& field : kMapTileTable.fields) {
         const bool number = field.show.kind == ShowKind::Number;
         const bool mark = field.show.kind == ShowKind::Label && field.show.slot == SlotIndex(LabelSlot::YesNo);
-        if (field.caption == nullptr || !(number || mark)) continue;
+        // The record index and the 32-bit words (the tile's base, building and district) are no values.
+        const bool value = field.read.kind != ReadKind::Index && field.read.kind != ReadKind::I32;
+        if (field.caption == nullptr || !value || !(number || mark)) continue;
         for (uint32_t id = field.first; id <= field.last; ++id) columns.push_back({id, field.caption});
     }
     return columns;

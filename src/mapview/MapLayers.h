@@ -30,7 +30,8 @@ struct RecordLayer {
 };
 std::span<const RecordLayer> RecordLayers();
 
-// The MapTile columns that can be shown as a heat scale: those shown as numbers or marks.
+// The MapTile columns that can be shown as a heat scale: the values shown as numbers or marks (the
+// terrain byte, the flags, the coordinates), not the record index nor the references.
 struct HeatColumn {
     uint32_t field;
     std::u16string_view caption;

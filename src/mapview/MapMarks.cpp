@@ -34,6 +34,28 @@ int32_t BaseOfBuilding(const CGameDataMgr& mgr, int32_t building) {
     return kNoRecord;
 }
 
+// Where each building stands by the tiles that name it: the middle of its footprint, or kNoRecord
+// for a building no tile names. (The game's buildings hold a pointer where a file's hold the tile.)
+std::vector<int32_t> FootprintMiddles(const CGameDataMgr& mgr) {
+    struct Sum {
+        uint64_t x = 0, y = 0, tiles = 0;
+    };
+    std::vector<Sum> sums(mgr.RecordCount(kBuilding));
+    for (uint32_t t = 0; t < mgr.RecordCount(kMapTile); ++t) {
+        const uint32_t building = LoadU32(mgr.GetRecord(kMapTile, t) + MapTileLayout::kBuilding);
+        if (building >= sums.size()) continue;
+        sums[building].x += t % kMapWidth;
+        sums[building].y += t / kMapWidth;
+        ++sums[building].tiles;
+    }
+    std::vector<int32_t> middles(sums.size(), kNoRecord);
+    for (size_t b = 0; b < sums.size(); ++b) {
+        const Sum& s = sums[b];
+        if (s.tiles > 0) middles[b] = static_cast<int32_t>(s.y / s.tiles * kMapWidth + s.x / s.tiles);
+    }
+    return middles;
+}
+
 std::u16string FieldText(CGameDataMgr& mgr, uint32_t table, uint32_t record, uint32_t field) {
     const char16_t* text = nullptr;
     mgr.GetFieldText(table, record, field, nullptr, text);
@@ -63,11 +85,13 @@ std::u16string RecordName(CGameDataMgr& mgr, uint32_t table, int32_t record) {
 std::vector<MapMark> CollectMarks(CGameDataMgr& mgr) {
     std::vector<MapMark> marks;
     const std::vector<int32_t> bases = BuildingBases(mgr);
+    const std::vector<int32_t> middles = FootprintMiddles(mgr);
     const uint32_t tiles = mgr.RecordCount(kMapTile);
     for (uint32_t b = 0; b < mgr.RecordCount(kBuilding); ++b) {
         const uint8_t* record = mgr.GetRecord(kBuilding, b);
         if (record == nullptr || !mgr.IsRecordValid(kBuilding, b, record)) continue;
-        const uint32_t tile = LoadU32(record + BuildingLayout::kTile);
+        uint32_t tile = LoadU32(record + BuildingLayout::kTile);
+        if (tile >= tiles && middles[b] != kNoRecord) tile = static_cast<uint32_t>(middles[b]);
         if (tile >= tiles) continue;
         if (bases[b] != kNoRecord) {
             marks.push_back({MarkKind::Base, bases[b], tile, RecordName(mgr, kBase, bases[b])});

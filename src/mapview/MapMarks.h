@@ -20,7 +20,9 @@ struct MapMark {
     std::u16string name;
 };
 
-// One mark per base whose building stands on the map, one per other building in use.
+// One mark per base whose building stands on the map, one per other building in use: at the
+// building's tile, or where its building's tile is no tile index (the game's), in the middle of the
+// tiles that name the building.
 std::vector<MapMark> CollectMarks(CGameDataMgr& mgr);
 
 // The name a record shows in its page's name column: districts, provinces, regions and forces by

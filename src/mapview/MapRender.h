@@ -10,9 +10,6 @@
 
 namespace tavrin::mapview {
 
-inline constexpr uint32_t kMinScale = 1;
-inline constexpr uint32_t kMaxScale = 16;
-
 // The whole map at scale pixels per tile, 3 bytes (R, G, B) per pixel, rows from the top.
 std::vector<uint8_t> RenderRgb(std::span<const Rgb> tiles, uint32_t scale);
 

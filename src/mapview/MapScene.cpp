@@ -68,11 +68,11 @@ TileFacts MapScene::FactsAt(uint32_t tile) const {
     facts.x = tile % kMapWidth;
     facts.y = tile / kMapWidth;
     if (!links_) return facts;
-    facts.links = links_->Tile(tile);
-    facts.district = RecordName(mgr_, kDistrict, facts.links.district);
-    facts.province = RecordName(mgr_, kProvince, facts.links.province);
-    facts.base = RecordName(mgr_, kBase, facts.links.base);
-    facts.building = RecordName(mgr_, kBuilding, facts.links.building);
+    const TileLinks links = links_->Tile(tile);
+    facts.district = RecordName(mgr_, kDistrict, links.district);
+    facts.province = RecordName(mgr_, kProvince, links.province);
+    facts.base = RecordName(mgr_, kBase, links.base);
+    facts.building = RecordName(mgr_, kBuilding, links.building);
     return facts;
 }
 

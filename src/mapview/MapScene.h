@@ -15,11 +15,10 @@
 
 namespace tavrin::mapview {
 
-// What the map knows of a tile, with the names of its records.
+// A tile's place and the names of the records it links to.
 struct TileFacts {
     uint32_t x = 0;
     uint32_t y = 0;
-    TileLinks links;
     std::u16string district;
     std::u16string province;
     std::u16string base;

@@ -9,14 +9,14 @@ namespace tavrin::mapview {
 
 namespace {
 
+// The zoom levels the wheel steps through.
 constexpr std::array<uint32_t, 8> kZoomLevels = {1, 2, 3, 4, 6, 8, 12, 16};
+static_assert(kZoomLevels.front() == kMinScale && kZoomLevels.back() == kMaxScale);
 
 // Floor division, for screen points left of or above the map.
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
-
-std::span<const uint32_t> ZoomLevels() { return kZoomLevels; }
 
 void Viewport::Resize(int32_t width, int32_t height) {
     width_ = width;
@@ -41,7 +41,7 @@ bool Viewport::ZoomAt(ScreenPoint point, int steps) {
 }
 
 void Viewport::SetScale(uint32_t scale) {
-    scale_ = std::clamp(scale, kZoomLevels.front(), kZoomLevels.back());
+    scale_ = std::clamp(scale, kMinScale, kMaxScale);
     Clamp();
 }
 

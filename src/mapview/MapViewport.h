@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace tavrin::mapview {
 
@@ -23,8 +22,9 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
-// The zoom levels the wheel steps through.
-std::span<const uint32_t> ZoomLevels();
+// Screen pixels per tile.
+inline constexpr uint32_t kMinScale = 1;
+inline constexpr uint32_t kMaxScale = 16;
 
 class Viewport {
 public:

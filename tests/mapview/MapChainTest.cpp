@@ -209,6 +209,9 @@ TEST(MapLayerNames, ParseRecordLayersAndNumberColumns) {
         {"4", MapLayer{LayerKind::Column, MapTileField::Terrain}},
         {"郡", std::nullopt},  // a reference, no number
         {"3", std::nullopt},
+        {"0", std::nullopt},  // the record index
+        {"序号", std::nullopt},
+        {"建筑", std::nullopt},
         {"Force", std::nullopt},
         {"", std::nullopt},
     };
@@ -261,6 +264,11 @@ TEST_F(MapChainTest, MarksNameBasesAndBuildings) {
     EXPECT_EQ(marks[1].record, 3);
     EXPECT_EQ(marks[1].tile, TileAt(1, 1));
     EXPECT_EQ(marks[1].name, u"春日山城");
+
+    // The game's buildings hold a pointer for their tile: the tiles that name one place its mark.
+    Put(kBuilding, 6, BuildingLayout::kTile, 0x20001234);
+    for (const uint32_t x : {20u, 21u, 22u}) Put(kMapTile, TileAt(x, 3), MapTileLayout::kBuilding, 6);
+    EXPECT_EQ(CollectMarks(mgr)[1].tile, TileAt(21, 3));
 }
 
 TEST_F(MapChainTest, AnEditRedrawsOnlyTheTilesWhoseColourChanged) {
