@@ -751,9 +751,10 @@ void MainWindowTest::mapPicksRecordsAndFollowsTheListAndTheData() {
     QVERIFY(map.Legend()->count() > 0);
 
     // A click on a base's tile selects the base on its page, and the map highlights it.
-    const auto base = std::find_if(map.Scene().Marks().begin(), map.Scene().Marks().end(),
+    const std::vector<mapview::MapMark> marks = map.Scene().Marks();  // a copy: the scene takes new marks after every change
+    const auto base = std::find_if(marks.begin(), marks.end(),
                                    [](const mapview::MapMark& m) { return m.kind == mapview::MarkKind::Base; });
-    QVERIFY(base != map.Scene().Marks().end());
+    QVERIFY(base != marks.end());
     MapCanvas& canvas = *map.Canvas();
     canvas.CentreOn(base->tile);
     const std::optional<uint32_t> centre = canvas.View().TileAt({canvas.width() / 2, canvas.height() / 2});

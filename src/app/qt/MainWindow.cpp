@@ -275,8 +275,10 @@ void MainWindow::SelectRecord(uint32_t table, uint32_t record) {
     const ui::TableListPage& page = list_->Page();
     for (uint32_t position = 0; position < page.RowCount(); ++position) {
         if (page.RecordIndexAt(position) != record) continue;
-        list_->selectRow(static_cast<int>(position));
-        list_->scrollTo(list_->model()->index(static_cast<int>(position), 0));
+        // Not selectRow: it would extend the selection by the keys and buttons held.
+        const QModelIndex row = list_->model()->index(static_cast<int>(position), 0);
+        list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->scrollTo(row);
         return;
     }
 }
