@@ -112,8 +112,14 @@ Adjacency RecordAdjacency(std::span<const int32_t> keys, uint32_t records) {
 MapColouring ColourMap(CGameDataMgr& mgr, const MapLinks& links, MapLayer layer) {
     MapColouring map{layer, {}, {}, {}};
     const uint32_t tiles = mgr.RecordCount(kMapTile);
-    std::vector<TileLinks> tileLinks(tiles);
-    for (uint32_t t = 0; t < tiles; ++t) tileLinks[t] = links.Tile(t);
+    // Tiles with a base or a building, and the records of a record layer.
+    std::vector<uint8_t> marked(tiles);
+    std::vector<int32_t> records(layer.kind == LayerKind::Column ? 0 : tiles);
+    for (uint32_t t = 0; t < tiles; ++t) {
+        const TileLinks at = links.Tile(t);
+        marked[t] = at.base != kNoRecord || at.building != kNoRecord;
+        if (!records.empty()) records[t] = RecordKey(at, layer.kind);
+    }
 
     map.tiles.resize(tiles);
     if (layer.kind == LayerKind::Column) {
@@ -125,11 +131,10 @@ MapColouring ColourMap(CGameDataMgr& mgr, const MapLinks& links, MapLayer layer)
     } else {
         const RecordLayer& record = *std::find_if(std::begin(kRecordLayers), std::end(kRecordLayers),
                                                   [&](const RecordLayer& r) { return r.kind == layer.kind; });
-        const uint32_t records = mgr.RecordCount(record.table);
-        map.keys.resize(tiles);
-        for (uint32_t t = 0; t < tiles; ++t) map.keys[t] = RecordKey(tileLinks[t], layer.kind);
-        const std::vector<Rgb> colours = ColourRecords(RecordAdjacency(map.keys, records));
-        std::vector<uint32_t> counts(records, 0);
+        const uint32_t count = mgr.RecordCount(record.table);
+        map.keys = std::move(records);
+        const std::vector<Rgb> colours = ColourRecords(RecordAdjacency(map.keys, count));
+        std::vector<uint32_t> counts(count, 0);
         uint32_t unlinked = 0;
         for (uint32_t t = 0; t < tiles; ++t) {
             const int32_t key = map.keys[t];
@@ -141,7 +146,7 @@ MapColouring ColourMap(CGameDataMgr& mgr, const MapLinks& links, MapLayer layer)
                 ++counts[static_cast<size_t>(key)];
             }
         }
-        for (uint32_t r = 0; r < records; ++r) {
+        for (uint32_t r = 0; r < count; ++r) {
             if (counts[r] == 0) continue;
             const char16_t* text = nullptr;
             mgr.LabelText(text, r, LayerLabel(layer.kind));
@@ -150,7 +155,7 @@ MapColouring ColourMap(CGameDataMgr& mgr, const MapLinks& links, MapLayer layer)
         if (unlinked > 0) map.legend.entries.push_back({kNoRecordColour, kNoRecord, u"", unlinked});
     }
     for (uint32_t t = 0; t < tiles; ++t) {
-        if (tileLinks[t].base != kNoRecord || tileLinks[t].building != kNoRecord) map.tiles[t] = MarkedColour(map.tiles[t]);
+        if (marked[t]) map.tiles[t] = MarkedColour(map.tiles[t]);
     }
     return map;
 }

@@ -12,15 +12,23 @@ namespace tavrin::mapview {
 
 namespace {
 
-// The word at offset of a record as a reference into table: kNoRecord unless below its count.
-int32_t Reference(const CGameDataMgr& mgr, const uint8_t* record, uint16_t offset, uint32_t table) {
+// The word at offset of a record as a reference into a table of count records: kNoRecord unless
+// below the count.
+int32_t Reference(const uint8_t* record, uint16_t offset, uint32_t count) {
     const uint32_t value = LoadU32(record + offset);
-    return value < mgr.RecordCount(table) ? static_cast<int32_t>(value) : kNoRecord;
+    return value < count ? static_cast<int32_t>(value) : kNoRecord;
+}
+
+int32_t Reference(const CGameDataMgr& mgr, const uint8_t* record, uint16_t offset, uint32_t table) {
+    return Reference(record, offset, mgr.RecordCount(table));
 }
 
 }  // namespace
 
-MapLinks::MapLinks(const CGameDataMgr& mgr) : mgr_(mgr) {
+MapLinks::MapLinks(const CGameDataMgr& mgr)
+    : tiles_(mgr.GetRecord(kMapTile, 0)),
+      tileCount_(tiles_ != nullptr ? mgr.RecordCount(kMapTile) : 0),
+      baseNameCount_(mgr.RecordCount(kBaseName)) {
     const uint32_t districts = mgr.RecordCount(kDistrict);
     districtProvince_.assign(districts, kNoRecord);
     districtInUse_.assign(districts, false);
@@ -76,11 +84,11 @@ MapLinks::MapLinks(const CGameDataMgr& mgr) : mgr_(mgr) {
         }
     }
     // The tiles name the buildings on them (in the game's tables a building's tile is a pointer).
-    for (uint32_t t = 0; t < mgr.RecordCount(kMapTile); ++t) {
-        const uint8_t* tile = mgr.GetRecord(kMapTile, t);
-        const int32_t building = Reference(mgr, tile, MapTileLayout::kBuilding, kBuilding);
+    for (uint32_t t = 0; t < tileCount_; ++t) {
+        const uint8_t* tile = tiles_ + size_t{t} * MapTileLayout::kSize;
+        const int32_t building = Reference(tile, MapTileLayout::kBuilding, buildings);
         if (building == kNoRecord || buildingForce_[static_cast<size_t>(building)] == kNoRecord) continue;
-        const int32_t district = Reference(mgr, tile, MapTileLayout::kDistrict, kDistrict);
+        const int32_t district = Reference(tile, MapTileLayout::kDistrict, districts);
         if (district != kNoRecord && districtForce_[static_cast<size_t>(district)] == kNoRecord) {
             districtForce_[static_cast<size_t>(district)] = buildingForce_[static_cast<size_t>(building)];
         }
@@ -89,17 +97,17 @@ MapLinks::MapLinks(const CGameDataMgr& mgr) : mgr_(mgr) {
 
 TileLinks MapLinks::Tile(uint32_t tile) const {
     TileLinks links;
-    const uint8_t* record = mgr_.GetRecord(kMapTile, tile);
-    if (record == nullptr) return links;
-    const int32_t district = Reference(mgr_, record, MapTileLayout::kDistrict, kDistrict);
+    if (tile >= tileCount_) return links;
+    const uint8_t* record = tiles_ + size_t{tile} * MapTileLayout::kSize;
+    const int32_t district = Reference(record, MapTileLayout::kDistrict, static_cast<uint32_t>(districtInUse_.size()));
     if (district != kNoRecord && districtInUse_[static_cast<size_t>(district)]) {
         links.district = district;
         links.province = DistrictProvince(district);
         links.region = ProvinceRegion(links.province);
     }
-    links.baseName = Reference(mgr_, record, MapTileLayout::kBase, kBaseName);
+    links.baseName = Reference(record, MapTileLayout::kBase, baseNameCount_);
     links.base = BaseOfName(links.baseName);
-    const int32_t building = Reference(mgr_, record, MapTileLayout::kBuilding, kBuilding);
+    const int32_t building = Reference(record, MapTileLayout::kBuilding, static_cast<uint32_t>(buildingInUse_.size()));
     if (building != kNoRecord && buildingInUse_[static_cast<size_t>(building)]) links.building = building;
     if (links.base != kNoRecord) {
         links.force = BaseForce(links.base);

@@ -55,7 +55,10 @@ private:
         return index >= 0 && static_cast<size_t>(index) < links.size() ? links[static_cast<size_t>(index)] : kNoRecord;
     }
 
-    const CGameDataMgr& mgr_;
+    // The tile records lie one after the other.
+    const uint8_t* tiles_;
+    uint32_t tileCount_;
+    uint32_t baseNameCount_;
     std::vector<int32_t> districtProvince_;
     std::vector<int32_t> provinceRegion_;
     std::vector<int32_t> baseOfName_;

@@ -41,8 +41,9 @@ std::vector<int32_t> FootprintMiddles(const CGameDataMgr& mgr) {
         uint64_t x = 0, y = 0, tiles = 0;
     };
     std::vector<Sum> sums(mgr.RecordCount(kBuilding));
+    const uint8_t* tiles = mgr.GetRecord(kMapTile, 0);
     for (uint32_t t = 0; t < mgr.RecordCount(kMapTile); ++t) {
-        const uint32_t building = LoadU32(mgr.GetRecord(kMapTile, t) + MapTileLayout::kBuilding);
+        const uint32_t building = LoadU32(tiles + size_t{t} * MapTileLayout::kSize + MapTileLayout::kBuilding);
         if (building >= sums.size()) continue;
         sums[building].x += t % kMapWidth;
         sums[building].y += t / kMapWidth;
