@@ -8,6 +8,7 @@
 #include "database/ByteAccess.h"
 #include "database/layouts/MapLayout.h"
 #include "database/layouts/ScenarioLayout.h"
+#include "journal/EditJournal.h"
 #include "mapview/MapLayers.h"
 #include "mapview/MapLinks.h"
 #include "mapview/MapMarks.h"
@@ -302,6 +303,23 @@ TEST_F(MapChainTest, TheSceneRedrawsWhatAnEditOrASelectionTouched) {
 
     EXPECT_EQ(scene.SetLayer({LayerKind::Region, 0}).Empty(), false);
     EXPECT_EQ(scene.Layer(), (MapLayer{LayerKind::Region, 0}));
+}
+
+TEST_F(MapChainTest, UndoAndRedoOfAnEditRedrawTheTilesItTouched) {
+    MapScene scene(mgr);
+    scene.SetLayer({LayerKind::Force, 0});
+    journal::EditJournal journal(mgr);
+    EXPECT_EQ(Set(kBase, 3, BaseField::Corps, 10), 1);  // base 3 moves to force 11
+    ASSERT_TRUE(journal.Record(journal::EditKind::FieldEdit, kBase));
+    const Area baseAndDistrict{0, 0, 4, 2};  // the base's tiles, and its district's through the base
+    EXPECT_EQ(scene.Refresh(), baseAndDistrict);
+    EXPECT_EQ(scene.Colouring().keys[TileAt(1, 0)], 11);
+    ASSERT_TRUE(journal.Undo());
+    EXPECT_EQ(scene.Refresh(), baseAndDistrict);
+    EXPECT_EQ(scene.Colouring().keys[TileAt(1, 0)], 9);
+    ASSERT_TRUE(journal.Redo());
+    EXPECT_EQ(scene.Refresh(), baseAndDistrict);
+    EXPECT_TRUE(scene.Refresh().Empty());
 }
 
 TEST_F(MapChainTest, TheSceneNamesWhatATileIs) {
