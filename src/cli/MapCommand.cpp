@@ -25,7 +25,7 @@ constexpr char kGame[] = "game";
 std::string LayerNames() {
     std::string names;
     for (const mapview::RecordLayer& layer : mapview::RecordLayers()) names += std::string(layer.key) + ", ";
-    names += "or a number column of MapTile:";
+    names += "or a value column of MapTile:";
     for (const mapview::HeatColumn& column : mapview::HeatColumns()) names += " " + textenc::Utf16ToUtf8(column.caption);
     return names;
 }

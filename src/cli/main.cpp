@@ -171,12 +171,12 @@ int main(int argc, char** argv) {
     CLI::App* mapCmd = app.add_subcommand("map", "draw a layer of the map into a PNG file; the legend as JSON");
     mapCmd->add_option("FILE", map.file, "a scenario file or game")->required();
     mapCmd->add_option("OUT", map.out, "the PNG file")->required();
-    mapCmd->add_option("--layer", map.layer, "district, province, region, force or a number column of MapTile");
+    mapCmd->add_option("--layer", map.layer, "district, province, region, force or a value column of MapTile (lp10, ...)");
     mapCmd->add_option("--scale", map.scale, "pixels per tile")
         ->check(CLI::Range(tavrin::mapview::kMinScale, tavrin::mapview::kMaxScale));
     mapCmd->add_option("--tiles", map.tiles, "with game: the scenario whose map tiles to show (the game's are not read)");
     CLI::Option* mapPidOption = mapCmd->add_option("--pid", mapPid, "the game's process id (found when not given)");
-    mapCmd->add_option("--lang", lang, "default game language of files")->check(CLI::IsMember({"zh", "ja"}));
+    AddFileOptions(*mapCmd, lang, uiCharset);
 #endif
 
     std::string lwIn, lwOut;

@@ -1,5 +1,5 @@
 // The map's colours: a stable colour per record, changed only where a neighbour has it already,
-// and the heat scale of a number column.
+// and the heat scale of a value column.
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,7 @@ inline constexpr UiText kMapDistrictLayer = TAVRIN_TR_NOOP("MapDock", "郡");
 inline constexpr UiText kMapProvinceLayer = TAVRIN_TR_NOOP("MapDock", "国");
 inline constexpr UiText kMapRegionLayer = TAVRIN_TR_NOOP("MapDock", "地方");
 inline constexpr UiText kMapForceLayer = TAVRIN_TR_NOOP("MapDock", "势力");
-// A number column of the map tiles as a heat scale: "%1" is its caption.
+// A value column of the map tiles as a heat scale: "%1" is its caption.
 inline constexpr UiText kMapColumnLayer = TAVRIN_TR_NOOP("MapDock", "数值：%1");
 // The legend's entry of the tiles that link to no record.
 inline constexpr UiText kMapNoRecord = TAVRIN_TR_NOOP("MapDock", "（无）");
