@@ -16,3 +16,17 @@ if(TAVRIN_QT_MINGW_PREFIX)
   set(QT_HOST_PATH /usr)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 endif()
+
+# zlib and libpng built for MinGW-w64 as static libraries (scripts/build-windows builds them and
+# names their folder in the environment), for tavrin-cli's map command.
+if(NOT "$ENV{TAVRIN_PNG_MINGW_PREFIX}" STREQUAL "")
+  set(TAVRIN_PNG_MINGW_PREFIX "$ENV{TAVRIN_PNG_MINGW_PREFIX}" CACHE PATH "zlib and libpng built for MinGW-w64" FORCE)
+endif()
+if(TAVRIN_PNG_MINGW_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TAVRIN_PNG_MINGW_PREFIX})
+  set(ZLIB_USE_STATIC_LIBS ON)
+  set(PNG_LIBRARY ${TAVRIN_PNG_MINGW_PREFIX}/lib/libpng16.a CACHE FILEPATH "" FORCE)
+  set(PNG_PNG_INCLUDE_DIR ${TAVRIN_PNG_MINGW_PREFIX}/include CACHE PATH "" FORCE)
+  set(ZLIB_LIBRARY ${TAVRIN_PNG_MINGW_PREFIX}/lib/libz.a CACHE FILEPATH "" FORCE)
+  set(ZLIB_INCLUDE_DIR ${TAVRIN_PNG_MINGW_PREFIX}/include CACHE PATH "" FORCE)
+endif()

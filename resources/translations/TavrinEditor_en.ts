@@ -302,6 +302,57 @@ Choose its language:</translation>
     </message>
 </context>
 <context>
+    <name>MapDock</name>
+    <message>
+        <source>地图</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>图层：</source>
+        <translation>Layer:</translation>
+    </message>
+    <message>
+        <source>郡</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>地方</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>势力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>数值：%1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>最小值 %1</source>
+        <translation>Minimum %1</translation>
+    </message>
+    <message>
+        <source>最大值 %1</source>
+        <translation>Maximum %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)  郡：%3  国：%4  据点：%5  建筑：%6</source>
+        <translation>(%1, %2)  District: %3  Province: %4  Base: %5  Building: %6</translation>
+    </message>
+    <message>
+        <source>游戏的地图格不从内存读取：请先打开游戏所用的剧本，再连接游戏。</source>
+        <translation>The game's map tiles are not read from its memory: open the scenario the game was started from first, then attach to the game.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -662,6 +713,10 @@ Choose its language:</translation>
     <message>
         <source>筛选列表(&amp;L)	Ctrl+L</source>
         <translation>Fi&amp;lter the List	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>地图(&amp;M)</source>
+        <translation>&amp;Map</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,57 @@
     </message>
 </context>
 <context>
+    <name>MapDock</name>
+    <message>
+        <source>地图</source>
+        <translation>地図</translation>
+    </message>
+    <message>
+        <source>图层：</source>
+        <translation>レイヤー：</translation>
+    </message>
+    <message>
+        <source>郡</source>
+        <translation>郡</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>地方</source>
+        <translation>地方</translation>
+    </message>
+    <message>
+        <source>势力</source>
+        <translation>勢力</translation>
+    </message>
+    <message>
+        <source>数值：%1</source>
+        <translation>数値：%1</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>最小值 %1</source>
+        <translation>最小値 %1</translation>
+    </message>
+    <message>
+        <source>最大值 %1</source>
+        <translation>最大値 %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)  郡：%3  国：%4  据点：%5  建筑：%6</source>
+        <translation>(%1, %2)  郡：%3  国：%4  拠点：%5  建物：%6</translation>
+    </message>
+    <message>
+        <source>游戏的地图格不从内存读取：请先打开游戏所用的剧本，再连接游戏。</source>
+        <translation>ゲームのマップタイルはメモリから読み込まれません。先にゲームが使うシナリオを開いてから、ゲームに接続してください。</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -652,6 +703,10 @@
     <message>
         <source>筛选列表(&amp;L)	Ctrl+L</source>
         <translation>一覧を絞り込む(&amp;L)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>地图(&amp;M)</source>
+        <translation>地図(&amp;M)</translation>
     </message>
 </context>
 <context>

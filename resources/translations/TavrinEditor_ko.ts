@@ -292,6 +292,57 @@
     </message>
 </context>
 <context>
+    <name>MapDock</name>
+    <message>
+        <source>地图</source>
+        <translation>지도</translation>
+    </message>
+    <message>
+        <source>图层：</source>
+        <translation>레이어:</translation>
+    </message>
+    <message>
+        <source>郡</source>
+        <translation>군</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>국</translation>
+    </message>
+    <message>
+        <source>地方</source>
+        <translation>지방</translation>
+    </message>
+    <message>
+        <source>势力</source>
+        <translation>세력</translation>
+    </message>
+    <message>
+        <source>数值：%1</source>
+        <translation>수치: %1</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>最小值 %1</source>
+        <translation>최솟값 %1</translation>
+    </message>
+    <message>
+        <source>最大值 %1</source>
+        <translation>최댓값 %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2)  郡：%3  国：%4  据点：%5  建筑：%6</source>
+        <translation>(%1, %2)  군: %3  국: %4  거점: %5  건물: %6</translation>
+    </message>
+    <message>
+        <source>游戏的地图格不从内存读取：请先打开游戏所用的剧本，再连接游戏。</source>
+        <translation>게임의 지도 타일은 메모리에서 읽지 않습니다. 먼저 게임이 사용하는 시나리오를 연 다음 게임에 연결하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Attach to Tavrin	F6</source>
@@ -652,6 +703,10 @@
     <message>
         <source>筛选列表(&amp;L)	Ctrl+L</source>
         <translation>목록 필터(&amp;L)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>地图(&amp;M)</source>
+        <translation>지도(&amp;M)</translation>
     </message>
 </context>
 <context>

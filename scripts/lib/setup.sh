@@ -8,6 +8,7 @@ TAVRIN_PACKAGES=(
   pkg-config
   ninja-build
   zlib1g-dev
+  libpng-dev
   libcli11-dev
   nlohmann-json3-dev
   qt6-base-dev

@@ -74,6 +74,15 @@ struct ApplyArgs {
     bool partial = false;
 };
 
+// A layer of the map drawn into a PNG file.
+struct MapArgs {
+    std::string file;  // a scenario file or "game"
+    std::string out;
+    std::string layer = "district";
+    uint32_t scale = 1;
+    std::string tiles;  // the scenario whose tiles a map of the game shows
+};
+
 int RunSample(const FileOptions& options, const SampleArgs& args);
 int RunInfo(const FileOptions& options, const std::string& file);
 // The table commands take their table, record and field alike from a file or the game (no file).
@@ -86,6 +95,7 @@ int RunDiff(const SourceOptions& options, const CompareArgs& args);
 int RunPatchMake(const SourceOptions& options, const CompareArgs& args);
 int RunPatchApply(const SourceOptions& options, const ApplyArgs& args);
 int RunTableApply(const SourceOptions& options, const ApplyArgs& args);
+int RunMap(const SourceOptions& options, const MapArgs& args);
 int RunLw(bool encode, const std::string& in, const std::string& out);
 
 int RunMemoryAttach(const MemoryOptions& options);

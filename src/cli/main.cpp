@@ -13,6 +13,9 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
+#ifdef TAVRIN_CLI_MAP
+#include "mapview/MapViewport.h"
+#endif
 
 using namespace tavrin::cli;
 
@@ -162,6 +165,20 @@ int main(int argc, char** argv) {
         changePidOptions.push_back(command->add_option("--pid", changePid, "the game's process id (found when not given)"));
     }
 
+#ifdef TAVRIN_CLI_MAP
+    MapArgs map;
+    uint32_t mapPid = 0;
+    CLI::App* mapCmd = app.add_subcommand("map", "draw a layer of the map into a PNG file; the legend as JSON");
+    mapCmd->add_option("FILE", map.file, "a scenario file or game")->required();
+    mapCmd->add_option("OUT", map.out, "the PNG file")->required();
+    mapCmd->add_option("--layer", map.layer, "district, province, region, force or a value column of MapTile (lp10, ...)");
+    mapCmd->add_option("--scale", map.scale, "pixels per tile")
+        ->check(CLI::Range(tavrin::mapview::kMinScale, tavrin::mapview::kMaxScale));
+    mapCmd->add_option("--tiles", map.tiles, "with game: the scenario whose map tiles to show (the game's are not read)");
+    CLI::Option* mapPidOption = mapCmd->add_option("--pid", mapPid, "the game's process id (found when not given)");
+    AddFileOptions(*mapCmd, lang, uiCharset);
+#endif
+
     std::string lwIn, lwOut;
     CLI::App* lwCmd = app.add_subcommand("lw", "LW containers");
     lwCmd->require_subcommand(1);
@@ -246,6 +263,12 @@ int main(int argc, char** argv) {
             apply.table = *ParseTable(applyTable);
             exitCode = RunTableApply(sources, apply);
         }
+#ifdef TAVRIN_CLI_MAP
+    } else if (*mapCmd) {
+        MemoryOptions memory;
+        if (mapPidOption->count() > 0) memory.processId = mapPid;
+        exitCode = RunMap({options, memory}, map);
+#endif
     } else if (*lwCmd) {
         exitCode = RunLw(lwEncode->parsed(), lwIn, lwOut);
     } else if (*memoryCmd) {

@@ -50,7 +50,7 @@ constexpr Rule kRules[] = {
     {kCmdImportScenario, "....xxxx"},   {kCmdGameParameters, "xxxxxxxx"},  {kCmdHelpIntroduction, "xxxxxxxx"},
     {kCmdHelpHistory, "xxxxxxxx"},      {kCmdHelpFaq, "xxxxxxxx"},         {kCmdUndo, "........"},
     {kCmdRedo, "........"},             {kCmdHistoryPanel, "xxxxxxxx"},
-    {kCmdChangedRowsOnly, ".xxxxxxx"},
+    {kCmdChangedRowsOnly, ".xxxxxxx"}, {kCmdMapWindow, "xxxxxxxx"},
 };
 
 // The commands that nothing stands behind.
@@ -137,12 +137,13 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     auto checked = [&] {
         std::string marks;
         for (uint32_t c : {kCmdLanguageChinese, kCmdLanguageJapanese, kCmdEditModeSet, kCmdEditModeAdd,
-                           kCmdEditModeSubtract, kCmdIgnoreHeaderLength, kCmdTopMost, kCmdStatusBar, kCmdHistoryPanel}) {
+                           kCmdEditModeSubtract, kCmdIgnoreHeaderLength, kCmdTopMost, kCmdStatusBar, kCmdHistoryPanel,
+                           kCmdMapWindow}) {
             marks += view->IsCommandChecked(c) ? 'x' : '.';
         }
         return marks;
     };
-    EXPECT_EQ(checked(), "x.x....x.");
+    EXPECT_EQ(checked(), "x.x....x..");
 
     view->Execute(kCmdLanguageJapanese);
     EXPECT_EQ(view->DefSaveCharSet(), 2u);
@@ -153,7 +154,8 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     view->Execute(kCmdTopMost);
     view->Execute(kCmdStatusBar);
     view->Execute(kCmdHistoryPanel);
-    EXPECT_EQ(checked(), ".x..xxx.x");
+    view->Execute(kCmdMapWindow);
+    EXPECT_EQ(checked(), ".x..xxx.xx");
     EXPECT_EQ(frame.topMostCalls, std::vector<bool>({true}));
     EXPECT_FALSE(frame.statusBarVisible);
 
@@ -163,7 +165,8 @@ TEST_F(ViewTest, CheckMarksFollowTheSettings) {
     view->Execute(kCmdTopMost);
     view->Execute(kCmdStatusBar);
     view->Execute(kCmdHistoryPanel);
-    EXPECT_EQ(checked(), "x..x...x.");
+    view->Execute(kCmdMapWindow);
+    EXPECT_EQ(checked(), "x..x...x..");
     EXPECT_TRUE(view->IsCheckHeaderLen());
     EXPECT_FALSE(view->IsTopMost());
     EXPECT_EQ(frame.topMostCalls, std::vector<bool>({true, false}));

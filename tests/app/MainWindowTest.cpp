@@ -1,6 +1,7 @@
 // The editor's main window on the offscreen platform, over a generated scenario.
 // With TAVRIN_SCREENSHOT=file.png set, the window showing the generals is saved there.
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -34,12 +35,16 @@
 #include "app/view/FileProblemTexts.h"
 #include "app/qt/HistoryPanel.h"
 #include "app/qt/JournalTexts.h"
+#include "app/qt/MapCanvas.h"
+#include "app/qt/MapDock.h"
+#include "app/qt/MapTexts.h"
 #include "app/qt/MainWindow.h"
 #include "app/view/MenuTables.h"
 #include "app/view/Messages.h"
 #include "app/qt/QtTexts.h"
 #include "database/GameDataMgr.h"
 #include "database/Pages.h"
+#include "database/layouts/MapLayout.h"
 #include "database/layouts/PeopleLayout.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
@@ -89,6 +94,7 @@ std::vector<UiText> InterfaceTexts() {
                                 AccessRemedy::RunAsAdministrator}) {
         texts.push_back(AccessRemedyText(remedy));
     }
+    for (const UiText& text : kMapTexts) texts.push_back(text);
     texts.push_back(kAddCorpsChoiceMissing);
     texts.push_back(kAddBuildingChoiceMissing);
     for (auto r = static_cast<uint8_t>(AddCorpsResult::ForceNotInUse);
@@ -178,6 +184,7 @@ private Q_SLOTS:
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
     void attachesToTheSimulatorAndListsItsGenerals();
+    void mapPicksRecordsAndFollowsTheListAndTheData();
 
 private:
     std::unique_ptr<MainWindow> OpenWindow();
@@ -934,4 +941,53 @@ void MainWindowTest::attachesToTheSimulatorAndListsItsGenerals() {
 }
 
 QTEST_MAIN(MainWindowTest)
+void MainWindowTest::mapPicksRecordsAndFollowsTheListAndTheData() {
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    QVERIFY(!window->Action(kCmdMapWindow)->isChecked());
+    window->Action(kCmdMapWindow)->trigger();
+    QVERIFY(window->Action(kCmdMapWindow)->isChecked());
+    MapDock& map = window->Map();
+    QCOMPARE(map.Scene().Colouring().tiles.size(), size_t{kMapWidth} * kMapHeight);
+    QVERIFY(map.Legend()->count() > 0);
+
+    // A click on a base's tile selects the base on its page, and the map highlights it.
+    const std::vector<mapview::MapMark> marks = map.Scene().Marks();  // a copy: the scene takes new marks after every change
+    const auto base = std::find_if(marks.begin(), marks.end(),
+                                   [](const mapview::MapMark& m) { return m.kind == mapview::MarkKind::Base; });
+    QVERIFY(base != marks.end());
+    MapCanvas& canvas = *map.Canvas();
+    canvas.CentreOn(base->tile);
+    const std::optional<uint32_t> centre = canvas.View().TileAt({canvas.width() / 2, canvas.height() / 2});
+    QCOMPARE(centre, std::optional<uint32_t>(base->tile));
+    const QPoint middle(canvas.width() / 2, canvas.height() / 2);
+    QMouseEvent hover(QEvent::MouseMove, middle, canvas.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &hover);
+    QVERIFY(map.HoverText().contains(ToQString(base->name)));
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, middle);
+    QCOMPARE(window->View().CurrentPage(), uint32_t{kBase});
+    QCOMPARE(window->List().SelectedRecordIndices().recordIndices, std::vector<uint32_t>{uint32_t(base->record)});
+    QCOMPARE(map.Scene().Highlighted()[base->tile], uint8_t{1});
+
+    // An edit of a tile's district shows on the map after the view's next change.
+    map.Layers()->setCurrentIndex(0);
+    const uint32_t tile = 5 * kMapWidth + 5;
+    CGameDataMgr& mgr = window->View().DataMgr();
+    const int32_t district = mgr.GetFieldValue(kMapTile, tile, MapTileField::District);
+    const int32_t other = mgr.GetFieldValue(kMapTile, 300 * kMapWidth + 700, MapTileField::District);
+    QVERIFY(district != other);
+    const mapview::Rgb before = map.Scene().Colouring().tiles[tile];
+    QCOMPARE(mgr.SetFieldValue(kMapTile, tile, MapTileField::District, other), 1);
+    window->ViewStateChanged();
+    QVERIFY(map.Scene().Colouring().tiles[tile] != before);
+    QCOMPARE(map.Scene().Colouring().keys[tile], other);
+
+    map.Layers()->setCurrentIndex(3);
+    QVERIFY(map.Scene().Layer() == (mapview::MapLayer{mapview::LayerKind::Force, 0}));
+    QVERIFY(map.Legend()->count() > 0);
+
+    window->Action(kCmdMapWindow)->trigger();
+    QVERIFY(map.isHidden());
+}
+
 #include "MainWindowTest.moc"

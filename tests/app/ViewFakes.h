@@ -160,6 +160,7 @@ public:
     std::vector<bool> topMostCalls;
     bool statusBarVisible = true;
     bool historyVisible = false;
+    bool mapVisible = false;
     int abouts = 0;
     int closes = 0;
     int stateChanges = 0;
@@ -173,6 +174,8 @@ public:
     void SetStatusBarVisible(bool visible) override { statusBarVisible = visible; }
     bool IsHistoryVisible() const override { return historyVisible; }
     void SetHistoryVisible(bool visible) override { historyVisible = visible; }
+    bool IsMapVisible() const override { return mapVisible; }
+    void SetMapVisible(bool visible) override { mapVisible = visible; }
     void ShowAbout() override { ++abouts; }
     void Close() override { ++closes; }
 };

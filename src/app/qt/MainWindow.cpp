@@ -17,6 +17,7 @@
 #include "app/qt/AboutDialog.h"
 #include "app/qt/HistoryPanel.h"
 #include "app/qt/JournalTexts.h"
+#include "app/qt/MapDock.h"
 #include "app/qt/QtTexts.h"
 #include "app/qt/WindowHotKey.h"
 #include "app/view/CommandIds.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     BuildMenuBar();
     BuildStatusBar();
     BuildJournalBars();
+    BuildMapWindow();
     resize(1024, 720);
 
     connect(list_, &ui::TableListView::ContextMenuRequested, this, &MainWindow::ShowContextMenu);
@@ -78,6 +80,8 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     // The list refreshes the selection pane itself.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::RefreshCommandStates);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::HighlightSelectionOnMap);
 
     // A message box of the watch must not pop up over a dialog the user is working in.
     connect(gameWatch_, &QTimer::timeout, this, [this] {
@@ -92,7 +96,9 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
 
 MainWindow::~MainWindow() {
     view_->OnDestroy();
-    // The list and the history panel refer to the view: they go first, the filter bar before the list.
+    // The list, the history panel and the map refer to the view and its data: they go first, the
+    // filter bar before the list.
+    delete map_;
     delete history_;
     delete filterBar_;
     delete list_;
@@ -108,6 +114,7 @@ void MainWindow::ViewStateChanged() {
     RefreshCommandStates();
     UpdateTitle();
     history_->Refresh();
+    if (map_ != nullptr) map_->Refresh();
 }
 
 void MainWindow::UpdateTitle() {
@@ -296,6 +303,44 @@ void MainWindow::SetStatusBarVisible(bool visible) { statusBar()->setVisible(vis
 bool MainWindow::IsHistoryVisible() const { return !history_->isHidden(); }
 
 void MainWindow::SetHistoryVisible(bool visible) { history_->setVisible(visible); }
+
+bool MainWindow::IsMapVisible() const { return !map_->isHidden(); }
+
+void MainWindow::SetMapVisible(bool visible) {
+    map_->setVisible(visible);
+    // The map takes half the window's height when it docks below the list.
+    if (visible && !map_->isFloating()) resizeDocks({map_}, {height() / 2}, Qt::Vertical);
+}
+
+void MainWindow::BuildMapWindow() {
+    map_ = new MapDock(view_->DataMgr(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, map_);
+    map_->hide();
+    connect(map_, &QDockWidget::visibilityChanged, this, &MainWindow::RefreshCommandStates);
+    connect(map_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) HighlightSelectionOnMap();
+    });
+    connect(map_, &MapDock::RecordPicked, this, &MainWindow::SelectRecord);
+}
+
+void MainWindow::HighlightSelectionOnMap() {
+    if (map_ == nullptr || !view_->IsPageShown()) return;
+    map_->Highlight(view_->CurrentPage(), list_->SelectedRecordIndices().recordIndices);
+}
+
+void MainWindow::SelectRecord(uint32_t table, uint32_t record) {
+    if (!view_->HasData()) return;
+    if (view_->CurrentPage() != table) view_->ShowPage(table, true);
+    const ui::TableListPage& page = list_->Page();
+    for (uint32_t position = 0; position < page.RowCount(); ++position) {
+        if (page.RecordIndexAt(position) != record) continue;
+        // Not selectRow: it would extend the selection by the keys and buttons held.
+        const QModelIndex row = list_->model()->index(static_cast<int>(position), 0);
+        list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->scrollTo(row);
+        return;
+    }
+}
 
 void MainWindow::ShowAbout() {
     AboutDialog about(this);

@@ -33,6 +33,7 @@ class TableListView;
 namespace tavrin::app {
 
 class HistoryPanel;
+class MapDock;
 
 class MainWindow final : public QMainWindow, public FrameWindow {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     ui::ListFilterBar& FilterBar() { return *filterBar_; }
     QAction* Action(uint32_t command) const;
     HistoryPanel& History() { return *history_; }
+    MapDock& Map() { return *map_; }
     QString StatusPaneText(StatusPane pane) const;
 
     void SetStatusText(StatusPane pane, const StatusText& text) override;
@@ -65,6 +67,8 @@ public:
     void SetStatusBarVisible(bool visible) override;
     bool IsHistoryVisible() const override;
     void SetHistoryVisible(bool visible) override;
+    bool IsMapVisible() const override;
+    void SetMapVisible(bool visible) override;
     void ShowAbout() override;
     void Close() override;
 
@@ -83,6 +87,11 @@ private:
     void BuildJournalBars();
     // Undo and redo name the entry they would undo or redo.
     void NameJournalActions();
+    // The map window, linked to the list: its picks select rows, the list's selection is highlighted.
+    void BuildMapWindow();
+    void HighlightSelectionOnMap();
+    // Shows the record's page (when another is shown) and selects its row.
+    void SelectRecord(uint32_t table, uint32_t record);
     void ShowContextMenu(uint32_t menuId, const QPoint& globalPos);
     // The header's menu: the page's columns to show or hide, then the column commands.
     void ShowHeaderMenu(const QPoint& globalPos);
@@ -103,6 +112,7 @@ private:
     std::array<QLabel*, 4> panes_{};
     QTimer* gameWatch_;
     HistoryPanel* history_ = nullptr;
+    MapDock* map_ = nullptr;
     QString undoText_;  // the menu texts of undo and redo
     QString redoText_;
 };

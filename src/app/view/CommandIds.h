@@ -84,6 +84,7 @@ enum CommandId : uint32_t {
     kCmdFocusFilter = 33040,
     kCmdFindNext = 33041,
     kCmdFindPrevious = 33042,
+    kCmdMapWindow = 33030,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

@@ -138,6 +138,7 @@ bool CGameEditorView::CheckHolds(CheckRule rule) const {
         case CheckRule::TopMost: return isTopMost_;
         case CheckRule::StatusBar: return frame_.IsStatusBarVisible();
         case CheckRule::HistoryPanel: return frame_.IsHistoryVisible();
+        case CheckRule::MapWindow: return frame_.IsMapVisible();
         case CheckRule::ChangedRowsOnly: return changedRowsOnly_;
     }
     return false;

@@ -153,6 +153,7 @@ private:
         TopMost,
         StatusBar,
         HistoryPanel,
+        MapWindow,
         ChangedRowsOnly,
     };
     struct CommandRow {
@@ -206,6 +207,7 @@ private:
     void OnUndo(uint32_t);
     void OnRedo(uint32_t);
     void OnHistoryPanel(uint32_t);
+    void OnMapWindow(uint32_t);
     void OnChangedRowsOnly(uint32_t);
     void OnFindNext(uint32_t command);
     void OnFocusFilter(uint32_t);

@@ -98,6 +98,8 @@ void CGameEditorView::OnRedo(uint32_t) {
 
 void CGameEditorView::OnHistoryPanel(uint32_t) { frame_.SetHistoryVisible(!frame_.IsHistoryVisible()); }
 
+void CGameEditorView::OnMapWindow(uint32_t) { frame_.SetMapVisible(!frame_.IsMapVisible()); }
+
 void CGameEditorView::GoToJournalPoint(size_t position) {
     const StateNotice notice(*this);
     if (!HasData() || position == journal_->Position() || position > journal_->Count()) return;

@@ -116,6 +116,7 @@ constexpr MenuEntry kOptionsMenu[] = {
 constexpr MenuEntry kViewMenu[] = {
     Item(kCmdStatusBar, TAVRIN_TR_NOOP("Menu", "状态栏(&S)")),
     Item(kCmdHistoryPanel, TAVRIN_TR_NOOP("Menu", "编辑历史(&H)")),
+    Item(kCmdMapWindow, TAVRIN_TR_NOOP("Menu", "地图(&M)")),
     Item(kCmdChangedRowsOnly, TAVRIN_TR_NOOP("Menu", "只看改动过的记录")),
 };
 

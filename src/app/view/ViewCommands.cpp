@@ -83,6 +83,7 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdUndo, E::CanUndo, C::None, &V::OnUndo},
         {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
         {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
+        {kCmdMapWindow, E::Always, C::MapWindow, &V::OnMapWindow},
         {kCmdChangedRowsOnly, E::PageShown, C::ChangedRowsOnly, &V::OnChangedRowsOnly},
         {kCmdFindNext, E::PageShown, C::None, &V::OnFindNext},
         {kCmdFindPrevious, E::PageShown, C::None, &V::OnFindNext},

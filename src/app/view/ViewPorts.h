@@ -98,6 +98,9 @@ public:
     // The panel listing the journal's entries.
     virtual bool IsHistoryVisible() const = 0;
     virtual void SetHistoryVisible(bool visible) = 0;
+    // The map window.
+    virtual bool IsMapVisible() const = 0;
+    virtual void SetMapVisible(bool visible) = 0;
     virtual void ShowAbout() = 0;
     virtual void Close() = 0;
 };
