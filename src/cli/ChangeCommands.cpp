@@ -37,7 +37,7 @@ int Compare(const SourceOptions& options, const CompareArgs& args, ChangeSet& ch
     CommandSource to;
     if (const int failed = OpenSource(from, options, args.from); failed != kDone) return failed;
     if (const int failed = OpenSource(to, options, args.to); failed != kDone) return failed;
-    changes = CompareData(from.Data(), to.Data(), {args.table});
+    changes = CompareData(from.Data(), to.Data(), {.table = args.table, .progress = {}});
     return kDone;
 }
 

@@ -79,7 +79,7 @@ TEST_F(ChangeSetTest, CompareListsChangesInTableRecordAndFieldOrder) {
     });
     ASSERT_NE(name, changes.end());
     EXPECT_EQ(name->toText, u"新名");
-    EXPECT_EQ(CompareData(*before, *after, {kItem}).size(), 1u);
+    EXPECT_EQ(CompareData(*before, *after, {.table = kItem, .progress = {}}).size(), 1u);
 }
 
 TEST_F(ChangeSetTest, ApplyingACompareMakesTheDataEqual) {

@@ -81,6 +81,11 @@ enum CommandId : uint32_t {
     kCmdRedo = 33021,
     kCmdHistoryPanel = 33022,
     kCmdChangedRowsOnly = 33023,
+    kCmdCompare = 33040,
+    kCmdApplyPatch = 33041,
+    kCmdPatchFromJournal = 33042,
+    kCmdExportPage = 33043,
+    kCmdImportTable = 33044,
 
     kCmdAbout = 57664,
     kCmdExit = 57665,

@@ -84,6 +84,11 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdRedo, E::CanRedo, C::None, &V::OnRedo},
         {kCmdHistoryPanel, E::Always, C::HistoryPanel, &V::OnHistoryPanel},
         {kCmdChangedRowsOnly, E::PageShown, C::ChangedRowsOnly, &V::OnChangedRowsOnly},
+        {kCmdCompare, E::Always, C::None, &V::OnCompare},
+        {kCmdApplyPatch, E::HasData, C::None, &V::OnApplyPatch},
+        {kCmdPatchFromJournal, E::UnsavedChanges, C::None, &V::OnPatchFromJournal},
+        {kCmdExportPage, E::PageShown, C::None, &V::OnExportPage},
+        {kCmdImportTable, E::PageShown, C::None, &V::OnImportTable},
 
         // No operation stands behind these.
         {kCmdJapaneseToChinese, E::Always, C::None, nullptr},
