@@ -43,7 +43,6 @@ constexpr UiText kSelectAllButton = TAVRIN_TR_NOOP("ChangeSet", "全选(&A)");
 constexpr UiText kApplyButton = TAVRIN_TR_NOOP("ChangeSet", "应用所选的修改(&P)");
 constexpr UiText kSavePatchButton = TAVRIN_TR_NOOP("ChangeSet", "所选的修改另存为补丁(&S)...");
 
-constexpr UiText kCompareDialogCaption = TAVRIN_TR_NOOP("ChangeSet", "比较");
 constexpr UiText kCompareQuestion = TAVRIN_TR_NOOP("ChangeSet", "比较什么?");
 constexpr UiText kCompareChoices[] = {
     TAVRIN_TR_NOOP("ChangeSet", "当前数据与另一个剧本文件(&F)"),
@@ -256,7 +255,7 @@ QtChangeSetWindows::~QtChangeSetWindows() = default;
 std::optional<CompareSource> QtChangeSetWindows::ChooseCompareSources(const CompareOffer& offer) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("compareSources"));
-    dialog.setWindowTitle(Tr(kCompareDialogCaption));
+    dialog.setWindowTitle(Tr(kCompareCaption));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(Tr(kCompareQuestion), &dialog));
     auto* group = new QButtonGroup(&dialog);

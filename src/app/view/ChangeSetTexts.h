@@ -15,10 +15,8 @@ namespace tavrin::app {
 inline constexpr UiText kCompareCaption = TAVRIN_TR_NOOP("ChangeSet", "比较");
 inline constexpr UiText kPatchPreviewCaption = TAVRIN_TR_NOOP("ChangeSet", "应用补丁");
 inline constexpr UiText kTableImportCaption = TAVRIN_TR_NOOP("ChangeSet", "导入表格");
-inline constexpr UiText kPatchFileName = TAVRIN_TR_NOOP("ChangeSet", "补丁文件");
 inline constexpr UiText kComparingProgress = TAVRIN_TR_NOOP("ChangeSet", "正在比较数据...");
 inline constexpr UiText kExportingProgress = TAVRIN_TR_NOOP("ChangeSet", "正在导出当前页...");
-inline constexpr UiText kGameSideName = TAVRIN_TR_NOOP("ChangeSet", "游戏");
 
 inline constexpr char kPatchSuffix[] = "json";
 inline constexpr char kCsvSuffix[] = "csv";
