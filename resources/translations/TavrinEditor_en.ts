@@ -468,12 +468,9 @@ Choose its language:</translation>
             <numerusform>Edit %n items</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>应用修改: %n 条记录</source>
-        <translation>
-            <numerusform>Apply changes: %n record</numerusform>
-            <numerusform>Apply changes: %n records</numerusform>
-        </translation>
+    <message>
+        <source>应用修改</source>
+        <translation>Apply changes</translation>
     </message>
 </context>
 <context>

@@ -458,11 +458,9 @@
             <numerusform>家宝 %n 個を変更</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>应用修改: %n 条记录</source>
-        <translation>
-            <numerusform>変更を適用: %n 件のレコード</numerusform>
-        </translation>
+    <message>
+        <source>应用修改</source>
+        <translation>変更を適用</translation>
     </message>
 </context>
 <context>

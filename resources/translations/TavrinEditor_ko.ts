@@ -458,11 +458,9 @@
             <numerusform>물품 %n개 수정</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>应用修改: %n 条记录</source>
-        <translation>
-            <numerusform>변경 적용: 레코드 %n개</numerusform>
-        </translation>
+    <message>
+        <source>应用修改</source>
+        <translation>변경 적용</translation>
     </message>
 </context>
 <context>

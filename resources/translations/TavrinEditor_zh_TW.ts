@@ -458,11 +458,9 @@
             <numerusform>修改 %n 件物品</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>应用修改: %n 条记录</source>
-        <translation>
-            <numerusform>套用修改: %n 筆記錄</numerusform>
-        </translation>
+    <message>
+        <source>应用修改</source>
+        <translation>套用修改</translation>
     </message>
 </context>
 <context>
