@@ -60,10 +60,9 @@ TablePlan PlanTable(uint32_t table) {
 
 // A field whose value or text may differ.
 struct Candidate {
-    uint32_t table;
     uint32_t index;
-    uint32_t field;
-    const FieldPlan* plan;
+    uint16_t field;
+    uint16_t table;
 };
 
 bool SameRaw(const uint8_t* before, const uint8_t* after, const FieldPlan& plan) {
@@ -98,9 +97,38 @@ void FindCandidates(CGameDataMgr& from, CGameDataMgr& to, uint32_t table, uint32
     const bool sameBytes = plan.recordSize > 0 && std::memcmp(before, after, plan.recordSize) == 0;
     for (uint32_t field = 0; field < plan.fields.size(); ++field) {
         if (MayDiffer(from, to, table, index, field, plan.fields[field], before, after, sameBytes)) {
-            candidates.push_back({table, index, field, &plan.fields[field]});
+            candidates.push_back({index, static_cast<uint16_t>(field), static_cast<uint16_t>(table)});
         }
     }
+}
+
+// The candidates that differ, with both sides' values and texts.
+ChangeSet ReadChanges(CGameDataMgr& from, CGameDataMgr& to, const std::vector<TablePlan>& plans,
+                      const std::vector<Candidate>& candidates) {
+    ChangeSet changes;
+    changes.reserve(candidates.size());
+    const uint8_t* before = nullptr;
+    const uint8_t* after = nullptr;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& at = candidates[i];
+        const uint32_t table = at.table;
+        if (i == 0 || at.index != candidates[i - 1].index || at.table != candidates[i - 1].table) {
+            from.Arena().Reset();
+            to.Arena().Reset();
+            before = from.GetRecord(table, at.index);
+            after = to.GetRecord(table, at.index);
+        }
+        const FieldPlan& field = plans[table].fields[at.field];
+        const char16_t* beforeText = nullptr;
+        const char16_t* afterText = nullptr;
+        const int32_t beforeValue = ReadFieldText(from, table, field.desc, before, at.index, at.field, beforeText);
+        const int32_t afterValue = ReadFieldText(to, table, field.desc, after, at.index, at.field, afterText);
+        const bool same = field.compare == Compare::Text
+                              ? std::u16string_view(beforeText) == std::u16string_view(afterText)
+                              : beforeValue == afterValue;
+        if (!same) changes.push_back({table, at.index, at.field, beforeValue, afterValue, beforeText, afterText});
+    }
+    return changes;
 }
 
 constexpr uint32_t kRecordsPerProgress = 4096;
@@ -118,32 +146,6 @@ void FindTableCandidates(CGameDataMgr& from, CGameDataMgr& to, uint32_t table, c
     }
 }
 
-// The candidates that differ, with both sides' values and texts.
-ChangeSet ReadChanges(CGameDataMgr& from, CGameDataMgr& to, const std::vector<Candidate>& candidates) {
-    ChangeSet changes;
-    changes.reserve(candidates.size());
-    const uint8_t* before = nullptr;
-    const uint8_t* after = nullptr;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& at = candidates[i];
-        if (i == 0 || at.index != candidates[i - 1].index || at.table != candidates[i - 1].table) {
-            from.Arena().Reset();
-            to.Arena().Reset();
-            before = from.GetRecord(at.table, at.index);
-            after = to.GetRecord(at.table, at.index);
-        }
-        const char16_t* beforeText = nullptr;
-        const char16_t* afterText = nullptr;
-        const int32_t beforeValue = ReadFieldText(from, at.table, at.plan->desc, before, at.index, at.field, beforeText);
-        const int32_t afterValue = ReadFieldText(to, at.table, at.plan->desc, after, at.index, at.field, afterText);
-        const bool same = at.plan->compare == Compare::Text
-                              ? std::u16string_view(beforeText) == std::u16string_view(afterText)
-                              : beforeValue == afterValue;
-        if (!same) changes.push_back({at.table, at.index, at.field, beforeValue, afterValue, beforeText, afterText});
-    }
-    return changes;
-}
-
 }  // namespace
 
 ChangeSet CompareData(CGameDataMgr& from, CGameDataMgr& to, const CompareOptions& options) {
@@ -155,16 +157,15 @@ ChangeSet CompareData(CGameDataMgr& from, CGameDataMgr& to, const CompareOptions
     }
     size_t total = 0;
     for (const uint32_t table : tables) total += RecordsToCompare(from, to, table);
-    // The candidates point into the plans.
-    std::vector<TablePlan> plans;
-    plans.reserve(tables.size());
+    // First the fields that may differ, from their raw bytes, then their values and texts.
+    std::vector<TablePlan> plans(kTableCount);
     std::vector<Candidate> candidates;
     size_t done = 0;
     for (const uint32_t table : tables) {
-        plans.push_back(PlanTable(table));
-        FindTableCandidates(from, to, table, plans.back(), candidates, done, total, options);
+        plans[table] = PlanTable(table);
+        FindTableCandidates(from, to, table, plans[table], candidates, done, total, options);
     }
-    ChangeSet changes = ReadChanges(from, to, candidates);
+    ChangeSet changes = ReadChanges(from, to, plans, candidates);
     if (options.progress) options.progress(total, total);
     return changes;
 }
