@@ -24,7 +24,6 @@ namespace {
 
 using namespace tavrin::scenario;
 using tavrin::kGeneral;
-using tavrin::changeset::Change;
 using tavrin::changeset::ChangeSet;
 
 using M = MessageId;

@@ -1,6 +1,9 @@
 #include "app/qt/ChangeSetWindows.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -226,8 +229,6 @@ void ChangeReviewDialog::FilterChanged() {
     if (const QVariant table = tables_->currentData(); table.isValid()) filter.table = table.toUInt();
     if (const QVariant field = columns_->currentData(); field.isValid()) filter.field = field.toUInt();
     model_->SetFilter(filter);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChangeReviewDialog::SelectionChanged,
-            Qt::UniqueConnection);
     SelectionChanged();
 }
 
