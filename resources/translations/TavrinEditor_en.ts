@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ChangeSet</name>
+    <message>
+        <source>表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>栏位</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>修改前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>（所有的表）</source>
+        <translation>(all tables)</translation>
+    </message>
+    <message>
+        <source>（所有的栏位）</source>
+        <translation>(all columns)</translation>
+    </message>
+    <message>
+        <source>表(&amp;T):</source>
+        <translation>&amp;Table:</translation>
+    </message>
+    <message>
+        <source>栏位(&amp;C):</source>
+        <translation>&amp;Column:</translation>
+    </message>
+    <message>
+        <source>修改前: %1    修改后: %2</source>
+        <translation>Before: %1    After: %2</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 项修改，选中 %3 项</source>
+        <translation>Showing %1 of %2 changes, %3 selected</translation>
+    </message>
+    <message>
+        <source>当前数据既不是修改前的值，也不是修改后的值</source>
+        <translation>The open data show neither the value before nor the value after</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>应用所选的修改(&amp;P)</source>
+        <translation>A&amp;pply Selected Changes</translation>
+    </message>
+    <message>
+        <source>所选的修改另存为补丁(&amp;S)...</source>
+        <translation>&amp;Save Selected as Patch...</translation>
+    </message>
+    <message>
+        <source>比较什么?</source>
+        <translation>What do you want to compare?</translation>
+    </message>
+    <message>
+        <source>当前数据与另一个剧本文件(&amp;F)</source>
+        <translation>The open data with another scenario &amp;file</translation>
+    </message>
+    <message>
+        <source>当前数据与磁盘上的原文件(&amp;D)</source>
+        <translation>The open data with its file on &amp;disk</translation>
+    </message>
+    <message>
+        <source>当前数据与正在运行的游戏(&amp;G)</source>
+        <translation>The open data with the running &amp;game</translation>
+    </message>
+    <message>
+        <source>两个剧本文件（只查看）(&amp;T)</source>
+        <translation>&amp;Two scenario files (view only)</translation>
+    </message>
+    <message>
+        <source>导出当前页</source>
+        <translation>Export Current Page</translation>
+    </message>
+    <message>
+        <source>显示的栏位(&amp;S)</source>
+        <translation>&amp;Shown columns</translation>
+    </message>
+    <message>
+        <source>所有的栏位(&amp;A)</source>
+        <translation>&amp;All columns</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>列表中显示的记录，按列表的顺序(&amp;L)</source>
+        <translation>Records the &amp;list shows, in its order</translation>
+    </message>
+    <message>
+        <source>所有的记录(&amp;R)</source>
+        <translation>All &amp;records</translation>
+    </message>
+    <message>
+        <source>补丁文件(*.json)</source>
+        <translation>Patch files (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 表格(*.csv)</source>
+        <translation>CSV spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON 表格(*.json)</source>
+        <translation>JSON tables (*.json)</translation>
+    </message>
+    <message>
+        <source>当前数据已不是修改前的值</source>
+        <translation>The open data no longer show the value before</translation>
+    </message>
+    <message>
+        <source>文字无法用数据的游戏语言写入，或超出了栏位的长度</source>
+        <translation>The text cannot be written in the data's game language, or is longer than the field</translation>
+    </message>
+    <message>
+        <source>该栏位不接受这个值</source>
+        <translation>The field does not accept the value</translation>
+    </message>
+    <message>
+        <source>该栏位不能直接修改，其它修改之后也没有显示新的值</source>
+        <translation>The field cannot be set itself and does not show the new value after the other changes</translation>
+    </message>
+    <message>
+        <source>这不是 JSON 文件。</source>
+        <translation>This is not a JSON file.</translation>
+    </message>
+    <message>
+        <source>这不是补丁文件（没有版本或修改列表）。</source>
+        <translation>This is not a patch file (no version or no list of changes).</translation>
+    </message>
+    <message>
+        <source>补丁文件的版本不受支持。</source>
+        <translation>The patch file's version is not supported.</translation>
+    </message>
+    <message>
+        <source>补丁中有一项修改缺少内容，或指向不存在的栏位。</source>
+        <translation>A change of the patch lacks a part, or names a field that does not exist.</translation>
+    </message>
+    <message>
+        <source>表格没有标题行。</source>
+        <translation>The sheet has no header row.</translation>
+    </message>
+    <message>
+        <source>表格没有“index”栏。</source>
+        <translation>The sheet has no "index" column.</translation>
+    </message>
+    <message>
+        <source>表格的这一栏不是当前页的栏位:</source>
+        <translation>This column of the sheet is no column of the current page:</translation>
+    </message>
+    <message>
+        <source>这不是导出的表格 JSON 文件（没有栏位和记录）。</source>
+        <translation>This is not an exported JSON table (no columns and records).</translation>
+    </message>
+    <message>
+        <source>表格中有未结束的引号。</source>
+        <translation>The sheet has a quote that is not closed.</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>应用补丁</source>
+        <translation>Apply Patch</translation>
+    </message>
+    <message>
+        <source>导入表格</source>
+        <translation>Import Sheet</translation>
+    </message>
+    <message>
+        <source>正在比较数据...</source>
+        <translation>Comparing the data...</translation>
+    </message>
+    <message>
+        <source>正在导出当前页...</source>
+        <translation>Exporting the current page...</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>所有云岚文件(*.tvd)</source>
@@ -269,6 +468,10 @@ Choose its language:</translation>
             <numerusform>Edit %n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>应用修改</source>
+        <translation>Apply changes</translation>
+    </message>
 </context>
 <context>
     <name>ListFilterBar</name>
@@ -349,7 +552,7 @@ Choose its language:</translation>
     </message>
     <message>
         <source>游戏的地图格不从内存读取：请先打开游戏所用的剧本，再连接游戏。</source>
-        <translation>The game's map tiles are not read from its memory: open the scenario the game was started from first, then attach to the game.</translation>
+        <translation>The game&apos;s map tiles are not read from its memory: open the scenario the game was started from first, then attach to the game.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +921,26 @@ Choose its language:</translation>
         <source>地图(&amp;M)</source>
         <translation>&amp;Map</translation>
     </message>
+    <message>
+        <source>比较...</source>
+        <translation>Compare...</translation>
+    </message>
+    <message>
+        <source>应用补丁...</source>
+        <translation>Apply Patch...</translation>
+    </message>
+    <message>
+        <source>未保存的修改另存为补丁...</source>
+        <translation>Save Unsaved Changes as Patch...</translation>
+    </message>
+    <message>
+        <source>导出当前页...</source>
+        <translation>Export Current Page...</translation>
+    </message>
+    <message>
+        <source>导入表格...</source>
+        <translation>Import Sheet...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -902,6 +1125,32 @@ Apply these changes to the game data again?</translation>
     <message>
         <source>以下修改被拒绝，没有重新应用:</source>
         <translation>These changes were refused and not applied again:</translation>
+    </message>
+    <message>
+        <source>没有找到差异</source>
+        <translation>No differences were found</translation>
+    </message>
+    <message>
+        <source>以下修改无法应用。
+是否应用其余的修改？选择“否”则什么都不修改。</source>
+        <translation>These changes cannot be applied.
+Apply the other changes? With "No" nothing is changed.</translation>
+    </message>
+    <message>
+        <source>无法读取补丁文件，没有做任何修改</source>
+        <translation>The patch file cannot be read; nothing was changed</translation>
+    </message>
+    <message>
+        <source>无法读取表格文件，没有做任何修改</source>
+        <translation>The sheet cannot be read; nothing was changed</translation>
+    </message>
+    <message>
+        <source>表格中有 %1 行的序号不是这个表的记录，已跳过。</source>
+        <translation>%1 rows of the sheet have an index that names no record of this table; they were skipped.</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>The file cannot be written</translation>
     </message>
 </context>
 <context>

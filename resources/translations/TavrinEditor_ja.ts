@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
 <context>
+    <name>ChangeSet</name>
+    <message>
+        <source>表</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>栏位</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>修改前</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>現在の値</translation>
+    </message>
+    <message>
+        <source>（所有的表）</source>
+        <translation>（すべての表）</translation>
+    </message>
+    <message>
+        <source>（所有的栏位）</source>
+        <translation>（すべての項目）</translation>
+    </message>
+    <message>
+        <source>表(&amp;T):</source>
+        <translation>表(&amp;T):</translation>
+    </message>
+    <message>
+        <source>栏位(&amp;C):</source>
+        <translation>項目(&amp;C):</translation>
+    </message>
+    <message>
+        <source>修改前: %1    修改后: %2</source>
+        <translation>変更前: %1    変更後: %2</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 项修改，选中 %3 项</source>
+        <translation>%2 件中 %1 件の変更を表示、%3 件を選択</translation>
+    </message>
+    <message>
+        <source>当前数据既不是修改前的值，也不是修改后的值</source>
+        <translation>現在のデータは変更前の値でも変更後の値でもありません</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>应用所选的修改(&amp;P)</source>
+        <translation>選択した変更を適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>所选的修改另存为补丁(&amp;S)...</source>
+        <translation>選択した変更をパッチとして保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>比较什么?</source>
+        <translation>何を比較しますか?</translation>
+    </message>
+    <message>
+        <source>当前数据与另一个剧本文件(&amp;F)</source>
+        <translation>現在のデータと別のシナリオファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>当前数据与磁盘上的原文件(&amp;D)</source>
+        <translation>現在のデータとディスク上の元のファイル(&amp;D)</translation>
+    </message>
+    <message>
+        <source>当前数据与正在运行的游戏(&amp;G)</source>
+        <translation>現在のデータと実行中のゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>两个剧本文件（只查看）(&amp;T)</source>
+        <translation>2 つのシナリオファイル（表示のみ）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>导出当前页</source>
+        <translation>現在のページをエクスポート</translation>
+    </message>
+    <message>
+        <source>显示的栏位(&amp;S)</source>
+        <translation>表示中の項目(&amp;S)</translation>
+    </message>
+    <message>
+        <source>所有的栏位(&amp;A)</source>
+        <translation>すべての項目(&amp;A)</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <source>列表中显示的记录，按列表的顺序(&amp;L)</source>
+        <translation>リストに表示中のレコード、リストの順序で(&amp;L)</translation>
+    </message>
+    <message>
+        <source>所有的记录(&amp;R)</source>
+        <translation>すべてのレコード(&amp;R)</translation>
+    </message>
+    <message>
+        <source>补丁文件(*.json)</source>
+        <translation>パッチファイル(*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 表格(*.csv)</source>
+        <translation>CSV 表(*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON 表格(*.json)</source>
+        <translation>JSON 表(*.json)</translation>
+    </message>
+    <message>
+        <source>当前数据已不是修改前的值</source>
+        <translation>現在のデータはもう変更前の値ではありません</translation>
+    </message>
+    <message>
+        <source>文字无法用数据的游戏语言写入，或超出了栏位的长度</source>
+        <translation>この文字はデータのゲーム言語で書けないか、項目の長さを超えています</translation>
+    </message>
+    <message>
+        <source>该栏位不接受这个值</source>
+        <translation>この項目はこの値を受け付けません</translation>
+    </message>
+    <message>
+        <source>该栏位不能直接修改，其它修改之后也没有显示新的值</source>
+        <translation>この項目は直接変更できず、ほかの変更の後も新しい値になりません</translation>
+    </message>
+    <message>
+        <source>这不是 JSON 文件。</source>
+        <translation>これは JSON ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>这不是补丁文件（没有版本或修改列表）。</source>
+        <translation>これはパッチファイルではありません（バージョンか変更の一覧がありません）。</translation>
+    </message>
+    <message>
+        <source>补丁文件的版本不受支持。</source>
+        <translation>このバージョンのパッチファイルには対応していません。</translation>
+    </message>
+    <message>
+        <source>补丁中有一项修改缺少内容，或指向不存在的栏位。</source>
+        <translation>パッチの変更に欠けている内容があるか、存在しない項目を指しています。</translation>
+    </message>
+    <message>
+        <source>表格没有标题行。</source>
+        <translation>表に見出し行がありません。</translation>
+    </message>
+    <message>
+        <source>表格没有“index”栏。</source>
+        <translation>表に「index」列がありません。</translation>
+    </message>
+    <message>
+        <source>表格的这一栏不是当前页的栏位:</source>
+        <translation>表のこの列は現在のページの項目ではありません:</translation>
+    </message>
+    <message>
+        <source>这不是导出的表格 JSON 文件（没有栏位和记录）。</source>
+        <translation>これはエクスポートした表の JSON ファイルではありません（項目とレコードがありません）。</translation>
+    </message>
+    <message>
+        <source>表格中有未结束的引号。</source>
+        <translation>表に閉じていない引用符があります。</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>应用补丁</source>
+        <translation>パッチを適用</translation>
+    </message>
+    <message>
+        <source>导入表格</source>
+        <translation>表をインポート</translation>
+    </message>
+    <message>
+        <source>正在比较数据...</source>
+        <translation>データを比較しています...</translation>
+    </message>
+    <message>
+        <source>正在导出当前页...</source>
+        <translation>現在のページをエクスポートしています...</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>所有云岚文件(*.tvd)</source>
@@ -258,6 +457,10 @@
         <translation>
             <numerusform>家宝 %n 個を変更</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>应用修改</source>
+        <translation>変更を適用</translation>
     </message>
 </context>
 <context>
@@ -708,6 +911,26 @@
         <source>地图(&amp;M)</source>
         <translation>地図(&amp;M)</translation>
     </message>
+    <message>
+        <source>比较...</source>
+        <translation>比較...</translation>
+    </message>
+    <message>
+        <source>应用补丁...</source>
+        <translation>パッチを適用...</translation>
+    </message>
+    <message>
+        <source>未保存的修改另存为补丁...</source>
+        <translation>未保存の変更をパッチとして保存...</translation>
+    </message>
+    <message>
+        <source>导出当前页...</source>
+        <translation>現在のページをエクスポート...</translation>
+    </message>
+    <message>
+        <source>导入表格...</source>
+        <translation>表をインポート...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -892,6 +1115,32 @@
     <message>
         <source>以下修改被拒绝，没有重新应用:</source>
         <translation>次の変更は拒否され、再適用されませんでした:</translation>
+    </message>
+    <message>
+        <source>没有找到差异</source>
+        <translation>違いは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>以下修改无法应用。
+是否应用其余的修改？选择“否”则什么都不修改。</source>
+        <translation>次の変更は適用できません。
+ほかの変更を適用しますか？「いいえ」を選ぶと何も変更しません。</translation>
+    </message>
+    <message>
+        <source>无法读取补丁文件，没有做任何修改</source>
+        <translation>パッチファイルを読み込めません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>无法读取表格文件，没有做任何修改</source>
+        <translation>表のファイルを読み込めません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>表格中有 %1 行的序号不是这个表的记录，已跳过。</source>
+        <translation>表の %1 行は番号がこの表のレコードではないため、飛ばしました。</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>ファイルに書き込めません</translation>
     </message>
 </context>
 <context>

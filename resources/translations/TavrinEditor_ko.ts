@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="zh_CN">
 <context>
+    <name>ChangeSet</name>
+    <message>
+        <source>表</source>
+        <translation>표</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>栏位</source>
+        <translation>항목</translation>
+    </message>
+    <message>
+        <source>修改前</source>
+        <translation>변경 전</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>변경 후</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>현재 값</translation>
+    </message>
+    <message>
+        <source>（所有的表）</source>
+        <translation>(모든 표)</translation>
+    </message>
+    <message>
+        <source>（所有的栏位）</source>
+        <translation>(모든 항목)</translation>
+    </message>
+    <message>
+        <source>表(&amp;T):</source>
+        <translation>표(&amp;T):</translation>
+    </message>
+    <message>
+        <source>栏位(&amp;C):</source>
+        <translation>항목(&amp;C):</translation>
+    </message>
+    <message>
+        <source>修改前: %1    修改后: %2</source>
+        <translation>변경 전: %1    변경 후: %2</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 项修改，选中 %3 项</source>
+        <translation>변경 %2개 중 %1개 표시, %3개 선택</translation>
+    </message>
+    <message>
+        <source>当前数据既不是修改前的值，也不是修改后的值</source>
+        <translation>현재 데이터는 변경 전 값도 변경 후 값도 아닙니다</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>모두 선택(&amp;A)</translation>
+    </message>
+    <message>
+        <source>应用所选的修改(&amp;P)</source>
+        <translation>선택한 변경 적용(&amp;P)</translation>
+    </message>
+    <message>
+        <source>所选的修改另存为补丁(&amp;S)...</source>
+        <translation>선택한 변경을 패치로 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>比较什么?</source>
+        <translation>무엇을 비교할까요?</translation>
+    </message>
+    <message>
+        <source>当前数据与另一个剧本文件(&amp;F)</source>
+        <translation>현재 데이터와 다른 시나리오 파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>当前数据与磁盘上的原文件(&amp;D)</source>
+        <translation>현재 데이터와 디스크의 원래 파일(&amp;D)</translation>
+    </message>
+    <message>
+        <source>当前数据与正在运行的游戏(&amp;G)</source>
+        <translation>현재 데이터와 실행 중인 게임(&amp;G)</translation>
+    </message>
+    <message>
+        <source>两个剧本文件（只查看）(&amp;T)</source>
+        <translation>두 시나리오 파일 (보기만)(&amp;T)</translation>
+    </message>
+    <message>
+        <source>导出当前页</source>
+        <translation>현재 페이지 내보내기</translation>
+    </message>
+    <message>
+        <source>显示的栏位(&amp;S)</source>
+        <translation>표시된 항목(&amp;S)</translation>
+    </message>
+    <message>
+        <source>所有的栏位(&amp;A)</source>
+        <translation>모든 항목(&amp;A)</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>레코드</translation>
+    </message>
+    <message>
+        <source>列表中显示的记录，按列表的顺序(&amp;L)</source>
+        <translation>목록에 표시된 레코드, 목록 순서대로(&amp;L)</translation>
+    </message>
+    <message>
+        <source>所有的记录(&amp;R)</source>
+        <translation>모든 레코드(&amp;R)</translation>
+    </message>
+    <message>
+        <source>补丁文件(*.json)</source>
+        <translation>패치 파일(*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 表格(*.csv)</source>
+        <translation>CSV 표(*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON 表格(*.json)</source>
+        <translation>JSON 표(*.json)</translation>
+    </message>
+    <message>
+        <source>当前数据已不是修改前的值</source>
+        <translation>현재 데이터가 더 이상 변경 전 값이 아닙니다</translation>
+    </message>
+    <message>
+        <source>文字无法用数据的游戏语言写入，或超出了栏位的长度</source>
+        <translation>이 문자는 데이터의 게임 언어로 쓸 수 없거나 항목 길이를 넘습니다</translation>
+    </message>
+    <message>
+        <source>该栏位不接受这个值</source>
+        <translation>이 항목은 이 값을 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>该栏位不能直接修改，其它修改之后也没有显示新的值</source>
+        <translation>이 항목은 직접 바꿀 수 없고, 다른 변경 후에도 새 값이 되지 않습니다</translation>
+    </message>
+    <message>
+        <source>这不是 JSON 文件。</source>
+        <translation>JSON 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>这不是补丁文件（没有版本或修改列表）。</source>
+        <translation>패치 파일이 아닙니다 (버전이나 변경 목록이 없습니다).</translation>
+    </message>
+    <message>
+        <source>补丁文件的版本不受支持。</source>
+        <translation>이 버전의 패치 파일은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>补丁中有一项修改缺少内容，或指向不存在的栏位。</source>
+        <translation>패치의 변경 중 하나에 내용이 빠졌거나, 없는 항목을 가리킵니다.</translation>
+    </message>
+    <message>
+        <source>表格没有标题行。</source>
+        <translation>표에 제목 행이 없습니다.</translation>
+    </message>
+    <message>
+        <source>表格没有“index”栏。</source>
+        <translation>표에 "index" 열이 없습니다.</translation>
+    </message>
+    <message>
+        <source>表格的这一栏不是当前页的栏位:</source>
+        <translation>표의 이 열은 현재 페이지의 항목이 아닙니다:</translation>
+    </message>
+    <message>
+        <source>这不是导出的表格 JSON 文件（没有栏位和记录）。</source>
+        <translation>내보낸 표의 JSON 파일이 아닙니다 (항목과 레코드가 없습니다).</translation>
+    </message>
+    <message>
+        <source>表格中有未结束的引号。</source>
+        <translation>표에 닫히지 않은 따옴표가 있습니다.</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>비교</translation>
+    </message>
+    <message>
+        <source>应用补丁</source>
+        <translation>패치 적용</translation>
+    </message>
+    <message>
+        <source>导入表格</source>
+        <translation>표 가져오기</translation>
+    </message>
+    <message>
+        <source>正在比较数据...</source>
+        <translation>데이터를 비교하는 중...</translation>
+    </message>
+    <message>
+        <source>正在导出当前页...</source>
+        <translation>현재 페이지를 내보내는 중...</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>所有云岚文件(*.tvd)</source>
@@ -258,6 +457,10 @@
         <translation>
             <numerusform>물품 %n개 수정</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>应用修改</source>
+        <translation>변경 적용</translation>
     </message>
 </context>
 <context>
@@ -708,6 +911,26 @@
         <source>地图(&amp;M)</source>
         <translation>지도(&amp;M)</translation>
     </message>
+    <message>
+        <source>比较...</source>
+        <translation>비교...</translation>
+    </message>
+    <message>
+        <source>应用补丁...</source>
+        <translation>패치 적용...</translation>
+    </message>
+    <message>
+        <source>未保存的修改另存为补丁...</source>
+        <translation>저장하지 않은 변경을 패치로 저장...</translation>
+    </message>
+    <message>
+        <source>导出当前页...</source>
+        <translation>현재 페이지 내보내기...</translation>
+    </message>
+    <message>
+        <source>导入表格...</source>
+        <translation>표 가져오기...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -892,6 +1115,32 @@
     <message>
         <source>以下修改被拒绝，没有重新应用:</source>
         <translation>다음 변경은 거부되어 다시 적용되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>没有找到差异</source>
+        <translation>차이가 없습니다</translation>
+    </message>
+    <message>
+        <source>以下修改无法应用。
+是否应用其余的修改？选择“否”则什么都不修改。</source>
+        <translation>다음 변경은 적용할 수 없습니다.
+나머지 변경을 적용할까요? "아니요"를 고르면 아무것도 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>无法读取补丁文件，没有做任何修改</source>
+        <translation>패치 파일을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다</translation>
+    </message>
+    <message>
+        <source>无法读取表格文件，没有做任何修改</source>
+        <translation>표 파일을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다</translation>
+    </message>
+    <message>
+        <source>表格中有 %1 行的序号不是这个表的记录，已跳过。</source>
+        <translation>표의 %1개 행은 번호가 이 표의 레코드가 아니어서 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

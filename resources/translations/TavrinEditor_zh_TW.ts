@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>ChangeSet</name>
+    <message>
+        <source>表</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>栏位</source>
+        <translation>欄位</translation>
+    </message>
+    <message>
+        <source>修改前</source>
+        <translation>修改前</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>修改後</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>目前的值</translation>
+    </message>
+    <message>
+        <source>（所有的表）</source>
+        <translation>（所有的表）</translation>
+    </message>
+    <message>
+        <source>（所有的栏位）</source>
+        <translation>（所有的欄位）</translation>
+    </message>
+    <message>
+        <source>表(&amp;T):</source>
+        <translation>表(&amp;T):</translation>
+    </message>
+    <message>
+        <source>栏位(&amp;C):</source>
+        <translation>欄位(&amp;C):</translation>
+    </message>
+    <message>
+        <source>修改前: %1    修改后: %2</source>
+        <translation>修改前: %1    修改後: %2</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 项修改，选中 %3 项</source>
+        <translation>顯示 %1 / %2 項修改，選取 %3 項</translation>
+    </message>
+    <message>
+        <source>当前数据既不是修改前的值，也不是修改后的值</source>
+        <translation>目前的資料既不是修改前的值，也不是修改後的值</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>应用所选的修改(&amp;P)</source>
+        <translation>套用選取的修改(&amp;P)</translation>
+    </message>
+    <message>
+        <source>所选的修改另存为补丁(&amp;S)...</source>
+        <translation>選取的修改另存為補丁(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>比较什么?</source>
+        <translation>比較什麼?</translation>
+    </message>
+    <message>
+        <source>当前数据与另一个剧本文件(&amp;F)</source>
+        <translation>目前的資料與另一個劇本檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>当前数据与磁盘上的原文件(&amp;D)</source>
+        <translation>目前的資料與磁碟上的原檔案(&amp;D)</translation>
+    </message>
+    <message>
+        <source>当前数据与正在运行的游戏(&amp;G)</source>
+        <translation>目前的資料與正在執行的遊戲(&amp;G)</translation>
+    </message>
+    <message>
+        <source>两个剧本文件（只查看）(&amp;T)</source>
+        <translation>兩個劇本檔案（僅檢視）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>导出当前页</source>
+        <translation>匯出目前頁面</translation>
+    </message>
+    <message>
+        <source>显示的栏位(&amp;S)</source>
+        <translation>顯示的欄位(&amp;S)</translation>
+    </message>
+    <message>
+        <source>所有的栏位(&amp;A)</source>
+        <translation>所有的欄位(&amp;A)</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>列表中显示的记录，按列表的顺序(&amp;L)</source>
+        <translation>清單中顯示的記錄，依清單的順序(&amp;L)</translation>
+    </message>
+    <message>
+        <source>所有的记录(&amp;R)</source>
+        <translation>所有的記錄(&amp;R)</translation>
+    </message>
+    <message>
+        <source>补丁文件(*.json)</source>
+        <translation>補丁檔案(*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 表格(*.csv)</source>
+        <translation>CSV 表格(*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON 表格(*.json)</source>
+        <translation>JSON 表格(*.json)</translation>
+    </message>
+    <message>
+        <source>当前数据已不是修改前的值</source>
+        <translation>目前的資料已不是修改前的值</translation>
+    </message>
+    <message>
+        <source>文字无法用数据的游戏语言写入，或超出了栏位的长度</source>
+        <translation>文字無法用資料的遊戲語言寫入，或超出了欄位的長度</translation>
+    </message>
+    <message>
+        <source>该栏位不接受这个值</source>
+        <translation>該欄位不接受這個值</translation>
+    </message>
+    <message>
+        <source>该栏位不能直接修改，其它修改之后也没有显示新的值</source>
+        <translation>該欄位不能直接修改，其它修改之後也沒有顯示新的值</translation>
+    </message>
+    <message>
+        <source>这不是 JSON 文件。</source>
+        <translation>這不是 JSON 檔案。</translation>
+    </message>
+    <message>
+        <source>这不是补丁文件（没有版本或修改列表）。</source>
+        <translation>這不是補丁檔案（沒有版本或修改清單）。</translation>
+    </message>
+    <message>
+        <source>补丁文件的版本不受支持。</source>
+        <translation>不支援補丁檔案的版本。</translation>
+    </message>
+    <message>
+        <source>补丁中有一项修改缺少内容，或指向不存在的栏位。</source>
+        <translation>補丁中有一項修改缺少內容，或指向不存在的欄位。</translation>
+    </message>
+    <message>
+        <source>表格没有标题行。</source>
+        <translation>表格沒有標題列。</translation>
+    </message>
+    <message>
+        <source>表格没有“index”栏。</source>
+        <translation>表格沒有「index」欄。</translation>
+    </message>
+    <message>
+        <source>表格的这一栏不是当前页的栏位:</source>
+        <translation>表格的這一欄不是目前頁面的欄位:</translation>
+    </message>
+    <message>
+        <source>这不是导出的表格 JSON 文件（没有栏位和记录）。</source>
+        <translation>這不是匯出的表格 JSON 檔案（沒有欄位和記錄）。</translation>
+    </message>
+    <message>
+        <source>表格中有未结束的引号。</source>
+        <translation>表格中有未結束的引號。</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>应用补丁</source>
+        <translation>套用補丁</translation>
+    </message>
+    <message>
+        <source>导入表格</source>
+        <translation>匯入表格</translation>
+    </message>
+    <message>
+        <source>正在比较数据...</source>
+        <translation>正在比較資料...</translation>
+    </message>
+    <message>
+        <source>正在导出当前页...</source>
+        <translation>正在匯出目前頁面...</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>所有云岚文件(*.tvd)</source>
@@ -258,6 +457,10 @@
         <translation>
             <numerusform>修改 %n 件物品</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>应用修改</source>
+        <translation>套用修改</translation>
     </message>
 </context>
 <context>
@@ -708,6 +911,26 @@
         <source>地图(&amp;M)</source>
         <translation>地圖(&amp;M)</translation>
     </message>
+    <message>
+        <source>比较...</source>
+        <translation>比較...</translation>
+    </message>
+    <message>
+        <source>应用补丁...</source>
+        <translation>套用補丁...</translation>
+    </message>
+    <message>
+        <source>未保存的修改另存为补丁...</source>
+        <translation>未儲存的修改另存為補丁...</translation>
+    </message>
+    <message>
+        <source>导出当前页...</source>
+        <translation>匯出目前頁面...</translation>
+    </message>
+    <message>
+        <source>导入表格...</source>
+        <translation>匯入表格...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -892,6 +1115,32 @@
     <message>
         <source>以下修改被拒绝，没有重新应用:</source>
         <translation>以下修改被拒絕，沒有重新套用:</translation>
+    </message>
+    <message>
+        <source>没有找到差异</source>
+        <translation>沒有找到差異</translation>
+    </message>
+    <message>
+        <source>以下修改无法应用。
+是否应用其余的修改？选择“否”则什么都不修改。</source>
+        <translation>以下修改無法套用。
+是否套用其餘的修改？選擇「否」則什麼都不修改。</translation>
+    </message>
+    <message>
+        <source>无法读取补丁文件，没有做任何修改</source>
+        <translation>無法讀取補丁檔案，沒有做任何修改</translation>
+    </message>
+    <message>
+        <source>无法读取表格文件，没有做任何修改</source>
+        <translation>無法讀取表格檔案，沒有做任何修改</translation>
+    </message>
+    <message>
+        <source>表格中有 %1 行的序号不是这个表的记录，已跳过。</source>
+        <translation>表格中有 %1 列的序號不是這個表的記錄，已略過。</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>無法寫入檔案</translation>
     </message>
 </context>
 <context>

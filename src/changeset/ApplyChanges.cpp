@@ -79,9 +79,10 @@ ApplyResult ApplyChanges(CGameDataMgr& target, journal::EditJournal& journal, co
     const std::vector<const Change*> current = CheckCurrent(target, changes, result.refused);
     if (changes.empty() || (!result.refused.empty() && !options.partial)) return result;
     SetAll(target, current, result.refused);
-    const bool recorded = journal.Record(journal::EditKind::Import, changes.front().table);
+    const bool recorded = journal.Record(journal::EditKind::ApplyChanges, changes.front().table);
     if (recorded && !result.refused.empty() && !options.partial) {
         journal.Undo();
+        journal.DropUndone();
         return result;
     }
     result.applied = recorded;

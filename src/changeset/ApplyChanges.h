@@ -38,7 +38,7 @@ struct ApplyResult {
 
 // Applies changes to target through each field's set rules as one entry of journal, which
 // watches target and has nothing unrecorded. Every change is checked against the target first;
-// without partial, a refusal undoes the entry, leaving the target as it was byte for byte.
+// without partial, a refusal undoes the entry and forgets it, leaving the target as it was byte for byte.
 ApplyResult ApplyChanges(CGameDataMgr& target, journal::EditJournal& journal, const ChangeSet& changes,
                          const ApplyOptions& options = {});
 

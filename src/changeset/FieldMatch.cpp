@@ -9,9 +9,9 @@
 namespace tavrin::changeset {
 
 FieldState ReadField(CGameDataMgr& mgr, uint32_t table, uint32_t index, uint32_t field) {
-    const int32_t value = mgr.GetFieldValue(table, index, field);
     const char16_t* text = nullptr;
-    mgr.GetFieldText(table, index, field, nullptr, text);
+    // The text read gives the value too.
+    const int32_t value = mgr.GetFieldText(table, index, field, nullptr, text);
     return {value, text != nullptr ? std::u16string_view(text) : std::u16string_view()};
 }
 

@@ -12,7 +12,7 @@
 #include "cli/CommandSource.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
-#include "cli/TableEdits.h"
+#include "changeset/TableEdits.h"
 #include "journal/EditJournal.h"
 
 namespace tavrin::cli {
@@ -37,7 +37,7 @@ int Compare(const SourceOptions& options, const CompareArgs& args, ChangeSet& ch
     CommandSource to;
     if (const int failed = OpenSource(from, options, args.from); failed != kDone) return failed;
     if (const int failed = OpenSource(to, options, args.to); failed != kDone) return failed;
-    changes = CompareData(from.Data(), to.Data(), {args.table});
+    changes = CompareData(from.Data(), to.Data(), {.table = args.table, .progress = {}});
     return kDone;
 }
 
@@ -107,11 +107,11 @@ int RunTableApply(const SourceOptions& options, const ApplyArgs& args) {
     CommandSource target;
     if (const int failed = OpenSource(target, options, args.target); failed != kDone) return failed;
     const TableEdits edits = ReadTableEdits(target.Data(), args.table, args.changes, document);
-    if (edits.error) {
-        PrintError(args.changes + ": " + *edits.error);
+    if (edits.error != TableEditsError::None) {
+        PrintError(args.changes + ": " + TableEditsErrorText(edits));
         return kFileError;
     }
-    for (const std::string& problem : edits.unreadRows) PrintError(args.changes + ": " + problem);
+    for (const size_t row : edits.unreadRows) PrintError(args.changes + ": " + UnreadRowText(row));
     return ApplyAndSave(target, edits.changes, args, edits.unreadRows.size());
 }
 

@@ -1,7 +1,7 @@
 #include "cli/ChangeReport.h"
 
 #include "cli/CliSession.h"
-#include "cli/CsvText.h"
+#include "changeset/CsvText.h"
 
 namespace tavrin::cli {
 
@@ -68,5 +68,19 @@ std::string PatchErrorText(const PatchRead& patch) {
     }
     return {};
 }
+
+std::string TableEditsErrorText(const TableEdits& edits) {
+    switch (edits.error) {
+        case TableEditsError::None: return {};
+        case TableEditsError::NoHeader: return "no header row";
+        case TableEditsError::NoIndexColumn: return "no \"index\" column";
+        case TableEditsError::UnknownColumn: return "column \"" + edits.badColumn + "\" names no field of the table";
+        case TableEditsError::NotATableJson: return "not a JSON dump of a table (columns and records)";
+        case TableEditsError::UnclosedQuote: return "a quoted field is not closed";
+    }
+    return {};
+}
+
+std::string UnreadRowText(size_t row) { return "row " + std::to_string(row) + ": the index names no record of the table"; }
 
 }  // namespace tavrin::cli

@@ -8,6 +8,7 @@
 #include "changeset/ApplyChanges.h"
 #include "changeset/ChangeSet.h"
 #include "changeset/PatchFile.h"
+#include "changeset/TableEdits.h"
 
 namespace tavrin::cli {
 
@@ -16,5 +17,8 @@ void WriteChanges(const changeset::ChangeSet& changes, bool csv, std::ostream& o
 // One line on stderr for each refused change, with its reason.
 void PrintRefusals(const std::vector<changeset::Refusal>& refused);
 std::string PatchErrorText(const changeset::PatchRead& patch);
+std::string TableEditsErrorText(const changeset::TableEdits& edits);
+// "row N: the index names no record of the table"
+std::string UnreadRowText(size_t row);
 
 }  // namespace tavrin::cli

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvText.h"
+#include "changeset/CsvText.h"
 #include "database/Pages.h"
 #include "textenc/Utf.h"
 
 namespace tavrin::cli {
+
+using changeset::CsvField;
 
 namespace {
 

@@ -87,14 +87,22 @@ const FieldDesc* FindField(uint32_t table, uint32_t id) {
 }
 
 int32_t ReadField(CGameDataMgr& mgr, uint32_t table, const uint8_t* record, uint32_t index, uint32_t id) {
-    const FieldDesc* f = FindField(table, id);
+    return ReadField(mgr, table, FindField(table, id), record, index, id);
+}
+
+int32_t ReadField(CGameDataMgr& mgr, uint32_t table, const FieldDesc* f, const uint8_t* record, uint32_t index,
+                  uint32_t id) {
     if (f == nullptr) return FieldsOf(table).unlisted == Unlisted::RecordIndex ? static_cast<int32_t>(index) : -1;
     return ReadValue(mgr, *f, record, index, id);
 }
 
 int32_t ReadFieldText(CGameDataMgr& mgr, uint32_t table, const uint8_t* record, uint32_t index, uint32_t id,
                       const char16_t*& text) {
-    const FieldDesc* f = FindField(table, id);
+    return ReadFieldText(mgr, table, FindField(table, id), record, index, id, text);
+}
+
+int32_t ReadFieldText(CGameDataMgr& mgr, uint32_t table, const FieldDesc* f, const uint8_t* record, uint32_t index,
+                      uint32_t id, const char16_t*& text) {
     if (f == nullptr) {
         if (FieldsOf(table).unlisted == Unlisted::MinusOne) {
             text = kEmptyText;

@@ -14,6 +14,11 @@ class CGameDataMgr;
 int32_t ReadField(CGameDataMgr& mgr, uint32_t table, const uint8_t* record, uint32_t index, uint32_t id);
 int32_t ReadFieldText(CGameDataMgr& mgr, uint32_t table, const uint8_t* record, uint32_t index, uint32_t id,
                       const char16_t*& text);
+// The same two with the field's row already found (null: the table does not list the identifier).
+int32_t ReadField(CGameDataMgr& mgr, uint32_t table, const FieldDesc* f, const uint8_t* record, uint32_t index,
+                  uint32_t id);
+int32_t ReadFieldText(CGameDataMgr& mgr, uint32_t table, const FieldDesc* f, const uint8_t* record, uint32_t index,
+                      uint32_t id, const char16_t*& text);
 int WriteField(CGameDataMgr& mgr, uint32_t table, uint32_t index, uint32_t id, const FieldValue& value);
 
 // Shared pieces of the setters.

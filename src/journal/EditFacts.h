@@ -19,6 +19,7 @@ enum class EditKind : uint8_t {
     AddBuilding,
     DeleteBuilding,
     ApplyKeptEdits,     // the unsaved sets of a game that went away, applied again
+    ApplyChanges,       // a change set: a compare, a patch or a spreadsheet
 };
 
 struct EditFacts {

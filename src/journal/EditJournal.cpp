@@ -90,11 +90,15 @@ bool EditJournal::Record(EditKind kind, uint32_t table) {
     if (entry.image.Empty() && entry.pool.Empty() && entry.containers.empty()) return false;
     const auto changed = static_cast<uint32_t>(RecordsTouched(table, entry).size());
     entry.facts = SummariseEdit(kind, table, changed, entry.fieldSets);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_), entries_.end());
-    if (clean_ && *clean_ > position_) clean_.reset();
+    DropUndone();
     entries_.push_back(std::move(entry));
     ++position_;
     return true;
+}
+
+void EditJournal::DropUndone() {
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_), entries_.end());
+    if (clean_ && *clean_ > position_) clean_.reset();
 }
 
 bool EditJournal::Undo() {

@@ -61,6 +61,8 @@ public:
     bool Redo();
     // Undoes or redoes entries until position entries are in effect.
     void JumpTo(size_t position);
+    // Forgets the entries undone, which redo would bring back.
+    void DropUndone();
 
     // The data as they are now were saved; changes made by the save itself are taken as they are.
     void MarkClean();

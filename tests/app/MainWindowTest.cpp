@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,6 +32,8 @@
 #include <vector>
 
 #include "app/qt/AboutDialog.h"
+#include "app/qt/ChangeSetWindows.h"
+#include "app/view/ChangeSetTexts.h"
 #include "app/view/CommandIds.h"
 #include "app/view/DialogTexts.h"
 #include "app/qt/EditorApplication.h"
@@ -88,6 +93,25 @@ std::vector<UiText> InterfaceTexts() {
     for (const FileFilter& filter : SaveAsFileFilters()) texts.push_back(filter.description);
     for (const FileFilter& filter : ImportFileFilters()) texts.push_back(filter.description);
     for (const FileFilter& filter : ParameterFileFilters()) texts.push_back(filter.description);
+    for (const FileFilter& filter : PatchFileFilters()) texts.push_back(filter.description);
+    for (const FileFilter& filter : TableFileFilters()) texts.push_back(filter.description);
+    for (const UiText& text : {kCompareCaption, kPatchPreviewCaption, kTableImportCaption, kComparingProgress,
+                               kExportingProgress}) {
+        texts.push_back(text);
+    }
+    for (auto reason : {changeset::RefusalReason::Stale, changeset::RefusalReason::DoesNotFit,
+                        changeset::RefusalReason::RulesRefused, changeset::RefusalReason::NotFollowed}) {
+        texts.push_back(RefusalReasonText(reason));
+    }
+    for (auto error : {changeset::PatchError::NotJson, changeset::PatchError::NotAPatch,
+                       changeset::PatchError::UnknownVersion, changeset::PatchError::BadChange}) {
+        texts.push_back(PatchErrorText(error));
+    }
+    for (auto error : {changeset::TableEditsError::NoHeader, changeset::TableEditsError::NoIndexColumn,
+                       changeset::TableEditsError::UnknownColumn, changeset::TableEditsError::NotATableJson,
+                       changeset::TableEditsError::UnclosedQuote}) {
+        texts.push_back(TableEditsErrorText(error));
+    }
     texts.push_back(kAccessDeniedReason);
     for (AccessRemedy remedy : {AccessRemedy::RunAsProcessOwner, AccessRemedy::RelaxPtraceScope,
                                 AccessRemedy::GrantPtraceCapability, AccessRemedy::Reboot,
@@ -183,6 +207,7 @@ private Q_SLOTS:
     void titleAndPathOfARelativeName();
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
+    void comparesWithAnEditedCopyAndAppliesTheSelectedDifferences();
     void attachesToTheSimulatorAndListsItsGenerals();
     void mapPicksRecordsAndFollowsTheListAndTheData();
 
@@ -903,6 +928,70 @@ void MainWindowTest::closingWithUnsavedChangesCanBeCancelled() {
     QCOMPARE(question, QStringLiteral("数据已经改动，是否保存修改?"));
     QVERIFY(window->isVisible());
     QVERIFY(window->View().DataChanged());
+}
+
+// The compare dialog, the file dialog and the change window, answered as a user would: the
+// differences filtered to one table, all of it selected and applied as one entry.
+void MainWindowTest::comparesWithAnEditedCopyAndAppliesTheSelectedDifferences() {
+    constexpr uint32_t kValourField = 44;
+    const uint32_t first = generals_[0];
+    const uint32_t second = generals_[1];
+    const QString edited = folder_.filePath(QStringLiteral("edited.tvd"));
+    uint32_t force = 0;
+    while (!sample_->IsRecordValid(kForce, force)) ++force;
+    {
+        auto copy = std::make_unique<CGameDataMgr>();
+        QCOMPARE(LoadScenario(*copy, scenario_.toStdU16String(), kLanguageChinese), 3);
+        copy->SetFieldValue(kGeneral, first, kValourField, 111);
+        copy->SetFieldValue(kGeneral, second, kValourField, 112);
+        QCOMPARE(copy->SetFieldValue(kForce, force, 5, copy->GetFieldValue(kForce, force, 5) == 3 ? 4 : 3), 1);
+        QVERIFY(SaveScenario(*copy, edited.toStdU16String(), 3, kLanguageChinese) != 0);
+    }
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    CGameDataMgr& mgr = window->View().DataMgr();
+    const int32_t before = mgr.GetFieldValue(kGeneral, first, kValourField);
+    const int32_t crest = mgr.GetFieldValue(kForce, force, 5);
+    QVERIFY(window->Action(kCmdCompare)->isEnabled());
+
+    int rowsListed = 0;
+    int generalRows = 0;
+    QStringList steps;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        if (modal->objectName() == QStringLiteral("compareSources")) {
+            steps << QStringLiteral("sources");
+            qobject_cast<QDialog*>(modal)->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            steps << QStringLiteral("file");
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(edited);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto* review = qobject_cast<ChangeReviewDialog*>(modal)) {
+            steps << QStringLiteral("review");
+            rowsListed = review->List()->model()->rowCount();
+            review->TableFilter()->setCurrentIndex(review->TableFilter()->findData(kGeneral));
+            generalRows = review->List()->model()->rowCount();
+            review->List()->selectAll();
+            review->ApplyButton()->click();
+        }
+    });
+    answer.start(50);
+    window->Action(kCmdCompare)->trigger();
+    answer.stop();
+
+    QCOMPARE(steps, QStringList({QStringLiteral("sources"), QStringLiteral("file"), QStringLiteral("review")}));
+    QCOMPARE(rowsListed, 3);
+    QCOMPARE(generalRows, 2);
+    QCOMPARE(mgr.GetFieldValue(kGeneral, first, kValourField), 111);
+    QCOMPARE(mgr.GetFieldValue(kGeneral, second, kValourField), 112);
+    QCOMPARE(mgr.GetFieldValue(kForce, force, 5), crest);  // filtered out
+    QCOMPARE(window->History().List()->count(), 2);
+    QVERIFY(window->isWindowModified());
+    window->Action(kCmdUndo)->trigger();
+    QCOMPARE(mgr.GetFieldValue(kGeneral, first, kValourField), before);
+    QVERIFY(!window->isWindowModified());
 }
 
 // Memory mode through the platform's own game link: the simulator holds the same scenario, so the

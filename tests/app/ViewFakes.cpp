@@ -83,11 +83,12 @@ bool FakeGame::ReadTables(tavrin::CGameDataMgr& mgr) {
     return true;
 }
 
-tavrin::ScenarioLoad FakeFiles::LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
+tavrin::ScenarioLoad FakeFiles::LoadScenario(tavrin::CGameDataMgr& mgr, const std::filesystem::path& file,
                                              uint32_t language) {
     loads.push_back({file, 0, language});
     const auto it = loadResults.find(file);
     const int result = it == loadResults.end() ? tavrin::scenario::kNotAScenario : it->second;
+    if (onLoad && it != loadResults.end()) onLoad(mgr, file);
     return {result, result == tavrin::scenario::kNotAScenario ? loadProblem : tavrin::FileProblem{}};
 }
 
@@ -176,7 +177,17 @@ void FakeList::InvertSelection() { selected = rows - selected; }
 
 void FakeList::ClearSelection() { selected = 0; }
 
-ViewRig::ViewRig() : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame, dialogs})) {
+ReviewOutcome FakeChangeWindows::ReviewChanges(const ChangeReview& review) {
+    reviews.push_back({review.caption, review.fromName, review.toName, {review.rows.begin(), review.rows.end()},
+                       review.canApply, review.showsCurrent});
+    if (reviewAnswers.empty()) return {};
+    ReviewOutcome answer = reviewAnswers.front();
+    reviewAnswers.pop_front();
+    return answer;
+}
+
+ViewRig::ViewRig()
+    : view(std::make_unique<CGameEditorView>(ViewPorts{prompts, game, files, list, frame, dialogs, changes})) {
     list.view = view.get();
 }
 

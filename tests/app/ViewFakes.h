@@ -98,6 +98,7 @@ public:
     std::vector<Call> loads;
     std::vector<Call> saves;
     std::vector<Import> imports;
+    std::function<void(tavrin::CGameDataMgr&, const std::filesystem::path&)> onLoad;  // lays out a file's data
 
     tavrin::ScenarioLoad LoadScenario(tavrin::CGameDataMgr&, const std::filesystem::path& file,
                                       uint32_t language) override;
@@ -115,6 +116,7 @@ public:
     uint32_t rows = 10;      // rows of every page
     uint32_t selected = 0;   // the first rows are selected
     std::vector<uint32_t> records;  // their records when set, else each row's record is its position
+    std::vector<uint32_t> shownRecords;  // the records of the rows shown, in list order
     std::vector<int32_t> folded = {3, 1, 2};  // the dragged order of the page shown
     std::optional<tavrin::ui::FindOutcome> findOutcome;  // Found when unset
     std::vector<uint32_t> refreshed;
@@ -138,6 +140,7 @@ public:
     void Select(std::vector<uint32_t> recordIndices);
     std::vector<uint32_t> SelectedPositions() const override;
     std::vector<uint32_t> SelectedRecords() const override;
+    std::vector<uint32_t> ShownRecords() const override { return shownRecords; }
     void RefreshRow(uint32_t position) override { refreshed.push_back(position); }
     void RedrawAll() override { ++redraws; }
     void MarkChanges(std::span<const tavrin::journal::SavedCell> cells, bool changedRowsOnly) override {
@@ -204,6 +207,38 @@ public:
     }
 };
 
+// Answers the change-set windows from a script and records what they were shown.
+class FakeChangeWindows final : public ChangeSetWindows {
+public:
+    std::optional<CompareSource> compareAnswer;
+    std::vector<CompareOffer> offers;
+    std::deque<ReviewOutcome> reviewAnswers;  // closed when empty
+    // What each review showed, copied.
+    struct Shown {
+        UiText caption;
+        StatusText fromName;
+        StatusText toName;
+        std::vector<ChangeRow> rows;
+        bool canApply;
+        bool showsCurrent;
+    };
+    std::vector<Shown> reviews;
+    std::optional<ExportScope> exportAnswer;
+    std::vector<std::pair<size_t, size_t>> progress;  // done and total, as told
+    int progressBegun = 0;
+    int progressEnded = 0;
+
+    std::optional<CompareSource> ChooseCompareSources(const CompareOffer& offer) override {
+        offers.push_back(offer);
+        return compareAnswer;
+    }
+    ReviewOutcome ReviewChanges(const ChangeReview& review) override;
+    std::optional<ExportScope> ChooseExportScope() override { return exportAnswer; }
+    void BeginProgress(const UiText&) override { ++progressBegun; }
+    void Progress(size_t done, size_t total) override { progress.emplace_back(done, total); }
+    void EndProgress() override { ++progressEnded; }
+};
+
 // A view over the fakes, with a few ways into its states.
 struct ViewRig {
     ViewRig();
@@ -219,6 +254,7 @@ struct ViewRig {
     FakeList list;
     FakeFrame frame;
     FakeDialogs dialogs;
+    FakeChangeWindows changes;
     std::unique_ptr<CGameEditorView> view;
 };
 

@@ -66,6 +66,12 @@ TEST(MessagesTest, TextsButtonsAndIcons) {
         {M::ImportSummary, "剧本数据已导入，共 %1 项文字。\n%2 个字符无法转换为当前数据的语言，已改为“?”。", Ok, Information},
         {M::ApplyKeptEdits, "游戏退出或改动前有未保存的修改。\n是否把这些修改重新应用到游戏数据?", YesNo, Question},
         {M::KeptEditsRefused, "以下修改被拒绝，没有重新应用:", Ok, Exclamation},
+        {M::NoDifferences, "没有找到差异", Ok, Information},
+        {M::ChangesRefused, "以下修改无法应用。\n是否应用其余的修改？选择“否”则什么都不修改。", YesNo, Question},
+        {M::PatchUnreadable, "无法读取补丁文件，没有做任何修改", Ok, Error},
+        {M::TableUnreadable, "无法读取表格文件，没有做任何修改", Ok, Error},
+        {M::TableRowsSkipped, "表格中有 %1 行的序号不是这个表的记录，已跳过。", Ok, Exclamation},
+        {M::ChangeFileNotWritten, "无法写入文件", Ok, Error},
     };
     ASSERT_EQ(std::size(cases), kMessageCount);
     for (const Case& c : cases) {

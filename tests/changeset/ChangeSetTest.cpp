@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "changeset/ApplyChanges.h"
 #include "changeset/CompareData.h"
+#include "changeset/FieldMatch.h"
 #include "database/GameDataMgr.h"
+#include "database/Pages.h"
 #include "database/layouts/PeopleLayout.h"
 #include "journal/EditJournal.h"
 #include "samplegen/SampleScenario.h"
@@ -79,7 +84,7 @@ TEST_F(ChangeSetTest, CompareListsChangesInTableRecordAndFieldOrder) {
     });
     ASSERT_NE(name, changes.end());
     EXPECT_EQ(name->toText, u"新名");
-    EXPECT_EQ(CompareData(*before, *after, {kItem}).size(), 1u);
+    EXPECT_EQ(CompareData(*before, *after, {.table = kItem, .progress = {}}).size(), 1u);
 }
 
 TEST_F(ChangeSetTest, ApplyingACompareMakesTheDataEqual) {
@@ -156,3 +161,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The compare reads a field only where the bytes its value comes from differ; a reading of every
+// field of every record finds the same changes. Two samples of other seeds differ almost everywhere.
+TEST(CompareDataTest, FindsWhatAReadingOfEveryFieldFinds) {
+    const auto from = Sample(1);
+    const auto to = Sample(2);
+    ChangeSet read;
+    for (uint32_t table = 0; table < kTableCount; ++table) {
+        if (Page(table).caption == nullptr) continue;
+        const uint32_t records = std::min(from->RecordCount(table), to->RecordCount(table));
+        for (uint32_t index = 0; index < records; ++index) {
+            if (!from->IsRecordValid(table, index) && !to->IsRecordValid(table, index)) continue;
+            for (uint32_t field = 0; field < ColumnCount(table); ++field) {
+                from->Arena().Reset();
+                to->Arena().Reset();
+                const FieldState before = ReadField(*from, table, index, field);
+                const FieldState after = ReadField(*to, table, index, field);
+                if (SameState(table, field, before, after.value, after.text)) continue;
+                read.push_back({table, index, field, before.value, after.value, std::u16string(before.text),
+                                std::u16string(after.text)});
+            }
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> progress;
+    CompareOptions options;
+    options.progress = [&](size_t done, size_t total) { progress.emplace_back(done, total); };
+    const ChangeSet compared = CompareData(*from, *to, options);
+    ASSERT_GT(read.size(), 1000u);
+    EXPECT_EQ(compared.size(), read.size());
+    EXPECT_TRUE(compared == read);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().first, progress.back().second);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}

@@ -26,6 +26,7 @@ constexpr KindText kKindTexts[] = {
     {EditKind::AddBuilding, TAVRIN_TR_NOOP("Journal", "增加建筑")},
     {EditKind::DeleteBuilding, TAVRIN_TR_N_NOOP("Journal", "删除 %n 个建筑")},
     {EditKind::ApplyKeptEdits, TAVRIN_TR_NOOP("Journal", "重新应用未保存的修改")},
+    {EditKind::ApplyChanges, TAVRIN_TR_NOOP("Journal", "应用修改")},
 };
 
 struct TableEditText {

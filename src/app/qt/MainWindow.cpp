@@ -54,7 +54,9 @@ MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* paren
     : QMainWindow(parent),
       prompts_(this),
       dialogs_(this),
-      view_(std::make_unique<CGameEditorView>(ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_})),
+      changeWindows_(this),
+      view_(std::make_unique<CGameEditorView>(
+          ViewPorts{prompts_, game_, files_, listAdapter_, *this, dialogs_, changeWindows_})),
       list_(new ui::TableListView(*view_, view_->DataMgr(), view_->ColumnLists(), this)),
       filterBar_(new ui::ListFilterBar(*list_, this)),
       gameWatch_(new QTimer(this)) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "app/qt/ChangeSetWindows.h"
 #include "app/qt/QtEditorDialogs.h"
 #include "app/qt/QtUserPrompts.h"
 #include "app/qt/TableListAdapter.h"
@@ -104,6 +105,7 @@ private:
     DiskScenarioFiles files_;
     TableListAdapter listAdapter_;
     QtEditorDialogs dialogs_;
+    QtChangeSetWindows changeWindows_;
     std::unique_ptr<CGameEditorView> view_;
     ui::TableListView* list_;
     ui::ListFilterBar* filterBar_;

@@ -1,6 +1,7 @@
 #include "app/qt/TableListAdapter.h"
 
 #include "ui/qt/ListFilterBar.h"
+#include "ui/logic/TableListPage.h"
 #include "ui/qt/TableListView.h"
 
 namespace tavrin::app {
@@ -19,6 +20,15 @@ uint32_t TableListAdapter::SelectedRowCount() const {
 std::vector<uint32_t> TableListAdapter::SelectedPositions() const { return list_->SelectedRecordIndices().positions; }
 
 std::vector<uint32_t> TableListAdapter::SelectedRecords() const { return list_->SelectedRecordIndices().recordIndices; }
+
+// The list positions of the page, whatever sorts or hides its rows.
+std::vector<uint32_t> TableListAdapter::ShownRecords() const {
+    const ui::TableListPage& page = list_->Page();
+    std::vector<uint32_t> records;
+    records.reserve(page.RowCount());
+    for (uint32_t position = 0; position < page.RowCount(); ++position) records.push_back(page.RecordIndexAt(position));
+    return records;
+}
 
 void TableListAdapter::RefreshRow(uint32_t position) { list_->RefreshRow(position); }
 

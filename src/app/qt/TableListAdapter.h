@@ -24,6 +24,7 @@ public:
     uint32_t SelectedRowCount() const override;
     std::vector<uint32_t> SelectedPositions() const override;
     std::vector<uint32_t> SelectedRecords() const override;
+    std::vector<uint32_t> ShownRecords() const override;
     void RefreshRow(uint32_t position) override;
     void RedrawAll() override;
     void MarkChanges(std::span<const journal::SavedCell> cells, bool changedRowsOnly) override;

@@ -18,6 +18,7 @@ CGameEditorView::CGameEditorView(const ViewPorts& ports)
       list_(ports.list),
       frame_(ports.frame),
       dialogs_(ports.dialogs),
+      changeWindows_(ports.changes),
       game_(ports.game),
       mgr_(std::make_unique<CGameDataMgr>()),
       journal_(std::make_unique<journal::EditJournal>(*mgr_)) {}

@@ -9,12 +9,14 @@
 #include <span>
 #include <string>
 
+#include "app/view/ChangeSetPorts.h"
 #include "app/view/UserPrompts.h"
 #include "app/view/ViewPorts.h"
 #include "database/Pages.h"
 #include "datasource/FileSource.h"
 #include "datasource/GameSource.h"
 #include "editorfiles/EditorSettings.h"
+#include "changeset/ChangeSet.h"
 #include "journal/EditJournal.h"
 #include "ui/logic/GameEditorViewBase.h"
 
@@ -38,6 +40,7 @@ struct ViewPorts {
     TableListWindow& list;
     FrameWindow& frame;
     EditorDialogs& dialogs;
+    ChangeSetWindows& changes;
 };
 
 class CGameEditorView final : public ui::CGameEditorViewBase {
@@ -211,6 +214,11 @@ private:
     void OnChangedRowsOnly(uint32_t);
     void OnFindNext(uint32_t command);
     void OnFocusFilter(uint32_t);
+    void OnCompare(uint32_t);
+    void OnApplyPatch(uint32_t);
+    void OnPatchFromJournal(uint32_t);
+    void OnExportPage(uint32_t);
+    void OnImportTable(uint32_t);
 
     // Ends a user action on a page: what it changed is one journal entry and the modified mark
     // follows the journal.
@@ -224,6 +232,21 @@ private:
     // Attached again to a game of the version the kept changes were made for: offers to apply
     // them through the fields' rules, as one entry, and lists those refused.
     void OfferKeptGameEdits();
+
+    // The steps of the change-set commands.
+    std::optional<std::filesystem::path> ChooseScenarioToCompare();
+    // A scenario file read into data of its own; none, after saying why, when it cannot be read.
+    std::unique_ptr<CGameDataMgr> LoadToCompare(const std::filesystem::path& file);
+    // The game's tables read into data of their own, attaching for the read when no game is attached.
+    std::unique_ptr<CGameDataMgr> ReadGameToCompare(uint32_t& version);
+    changeset::ChangeSet CompareWithProgress(CGameDataMgr& from, CGameDataMgr& to);
+    // Shows the rows of the changes until the user applies or saves the selected ones, or closes.
+    void ReviewChangeSet(ChangeReview review, const changeset::ChangeSet& changes, std::vector<ChangeRow> rows);
+    // Applies the changes as one entry; when some are refused, lists them and asks whether to
+    // apply the others.
+    void ApplyChangeSet(const changeset::ChangeSet& changes);
+    // Writes the changes into a patch file the user chooses.
+    void SaveChangeSet(const changeset::ChangeSet& changes);
 
     // The steps the flows share.
     bool ContinueDespiteUnsavedChanges();
@@ -265,6 +288,7 @@ private:
     TableListWindow& list_;
     FrameWindow& frame_;
     EditorDialogs& dialogs_;
+    ChangeSetWindows& changeWindows_;
 
     GameSource game_;
     std::unique_ptr<FileSource> file_;  // the file shown

@@ -84,6 +84,9 @@ constexpr MenuEntry kMemoryPatchMenu[] = {
 };
 
 constexpr MenuEntry kPatchMenu[] = {
+    Item(kCmdCompare, TAVRIN_TR_NOOP("Menu", "比较...")),
+    Item(kCmdApplyPatch, TAVRIN_TR_NOOP("Menu", "应用补丁...")),
+    Item(kCmdPatchFromJournal, TAVRIN_TR_NOOP("Menu", "未保存的修改另存为补丁...")),
     Separator(),
     Popup(TAVRIN_TR_NOOP("Menu", "内存补丁"), kMemoryPatchMenu),
 };
@@ -117,6 +120,7 @@ constexpr MenuEntry kViewMenu[] = {
     Item(kCmdStatusBar, TAVRIN_TR_NOOP("Menu", "状态栏(&S)")),
     Item(kCmdHistoryPanel, TAVRIN_TR_NOOP("Menu", "编辑历史(&H)")),
     Item(kCmdMapWindow, TAVRIN_TR_NOOP("Menu", "地图(&M)")),
+    Item(kCmdPatchFromJournal, TAVRIN_TR_NOOP("Menu", "未保存的修改另存为补丁...")),
     Item(kCmdChangedRowsOnly, TAVRIN_TR_NOOP("Menu", "只看改动过的记录")),
 };
 
@@ -128,6 +132,8 @@ constexpr MenuEntry kConversionMenu[] = {
 constexpr MenuEntry kMiscMenu[] = {
     Popup(TAVRIN_TR_NOOP("Menu", "中日文转换(&C)"), kConversionMenu),
     Item(kCmdImportScenario, TAVRIN_TR_NOOP("Menu", "导入剧本数据...")),
+    Item(kCmdExportPage, TAVRIN_TR_NOOP("Menu", "导出当前页...")),
+    Item(kCmdImportTable, TAVRIN_TR_NOOP("Menu", "导入表格...")),
     Separator(),
     Item(kCmdGameParameters, TAVRIN_TR_NOOP("Menu", "游戏参数设定...")),
 };

@@ -33,8 +33,14 @@ constexpr std::array<MessageSpec, kMessageCount> kMessages = {{
      Information},
     {TAVRIN_TR_NOOP("Message", "游戏退出或改动前有未保存的修改。\n是否把这些修改重新应用到游戏数据?"), YesNo, Question},
     {TAVRIN_TR_NOOP("Message", "以下修改被拒绝，没有重新应用:"), Ok, Exclamation},
+    {TAVRIN_TR_NOOP("Message", "没有找到差异"), Ok, Information},
+    {TAVRIN_TR_NOOP("Message", "以下修改无法应用。\n是否应用其余的修改？选择“否”则什么都不修改。"), YesNo, Question},
+    {TAVRIN_TR_NOOP("Message", "无法读取补丁文件，没有做任何修改"), Ok, Error},
+    {TAVRIN_TR_NOOP("Message", "无法读取表格文件，没有做任何修改"), Ok, Error},
+    {TAVRIN_TR_NOOP("Message", "表格中有 %1 行的序号不是这个表的记录，已跳过。"), Ok, Exclamation},
+    {TAVRIN_TR_NOOP("Message", "无法写入文件"), Ok, Error},
 }};
-static_assert(static_cast<std::size_t>(MessageId::KeptEditsRefused) + 1 == kMessageCount);
+static_assert(static_cast<std::size_t>(MessageId::ChangeFileNotWritten) + 1 == kMessageCount);
 
 // In the order of AddCorpsResult.
 constexpr UiText kAddCorpsRefusals[] = {

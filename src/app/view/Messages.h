@@ -39,9 +39,15 @@ enum class MessageId : uint8_t {
     ImportSummary,
     ApplyKeptEdits,
     KeptEditsRefused,
+    NoDifferences,
+    ChangesRefused,
+    PatchUnreadable,
+    TableUnreadable,
+    TableRowsSkipped,
+    ChangeFileNotWritten,
 };
 
-inline constexpr uint32_t kMessageCount = 21;
+inline constexpr uint32_t kMessageCount = 27;
 
 struct MessageSpec {
     UiText text;

@@ -88,6 +88,11 @@ std::span<const CGameEditorView::CommandRow> CGameEditorView::CommandTable() {
         {kCmdFindNext, E::PageShown, C::None, &V::OnFindNext},
         {kCmdFindPrevious, E::PageShown, C::None, &V::OnFindNext},
         {kCmdFocusFilter, E::PageShown, C::None, &V::OnFocusFilter},
+        {kCmdCompare, E::Always, C::None, &V::OnCompare},
+        {kCmdApplyPatch, E::HasData, C::None, &V::OnApplyPatch},
+        {kCmdPatchFromJournal, E::UnsavedChanges, C::None, &V::OnPatchFromJournal},
+        {kCmdExportPage, E::PageShown, C::None, &V::OnExportPage},
+        {kCmdImportTable, E::PageShown, C::None, &V::OnImportTable},
 
         // No operation stands behind these.
         {kCmdJapaneseToChinese, E::Always, C::None, nullptr},

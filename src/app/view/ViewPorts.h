@@ -41,6 +41,8 @@ public:
     // The selected rows in list order: their list positions and their records.
     virtual std::vector<uint32_t> SelectedPositions() const = 0;
     virtual std::vector<uint32_t> SelectedRecords() const = 0;
+    // The records of every row the list shows, in list order.
+    virtual std::vector<uint32_t> ShownRecords() const = 0;
     // Re-reads the row at a list position after its record changed and redraws it.
     virtual void RefreshRow(uint32_t position) = 0;
     // Redraws every row.

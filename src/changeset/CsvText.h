@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrin::cli {
+namespace tavrin::changeset {
 
 // One field, quoted when it must be.
 std::string CsvField(const std::string& text);
@@ -16,4 +16,4 @@ using CsvRow = std::vector<std::string>;
 // LF; quoted fields may hold line breaks. False when a quoted field is not closed.
 bool ParseCsv(std::string_view document, std::vector<CsvRow>& rows);
 
-}  // namespace tavrin::cli
+}  // namespace tavrin::changeset

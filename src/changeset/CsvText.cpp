@@ -1,6 +1,6 @@
-#include "cli/CsvText.h"
+#include "changeset/CsvText.h"
 
-namespace tavrin::cli {
+namespace tavrin::changeset {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool ParseCsv(std::string_view document, std::vector<CsvRow>& rows) {
     return true;
 }
 
-}  // namespace tavrin::cli
+}  // namespace tavrin::changeset

@@ -1,22 +1,37 @@
-#include "cli/TableEdits.h"
+#include "changeset/TableEdits.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "changeset/FieldMatch.h"
-#include "cli/CliSession.h"
 #include "database/FieldTable.h"
 #include "database/Pages.h"
 #include "textenc/Utf.h"
 
-namespace tavrin::cli {
-
-using namespace changeset;
+namespace tavrin::changeset {
 
 namespace {
 
 constexpr std::string_view kIndexColumn = "index";
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<uint32_t> ParseUnsigned(std::string_view text) { return ParseNumber<uint32_t>(text); }
+
+// A signed number, or an unsigned one above the signed range taken as its bits.
+std::optional<int32_t> ParseFieldNumber(std::string_view text) {
+    if (const auto value = ParseNumber<int32_t>(text)) return value;
+    if (const auto value = ParseUnsigned(text)) return static_cast<int32_t>(*value);
+    return std::nullopt;
+}
 
 std::string Utf8(const char16_t* text) { return textenc::Utf16ToUtf8(text != nullptr ? text : u""); }
 
@@ -91,13 +106,13 @@ std::vector<CsvRow> JsonRows(uint32_t table, const nlohmann::json& json) {
 TableEdits TableEditsFromRows(CGameDataMgr& mgr, uint32_t table, const std::vector<CsvRow>& rows) {
     TableEdits edits;
     if (rows.empty()) {
-        edits.error = "no header row";
+        edits.error = TableEditsError::NoHeader;
         return edits;
     }
     const CsvRow& header = rows.front();
     const auto indexColumn = std::find(header.begin(), header.end(), kIndexColumn);
     if (indexColumn == header.end()) {
-        edits.error = "no \"index\" column";
+        edits.error = TableEditsError::NoIndexColumn;
         return edits;
     }
     const size_t indexAt = static_cast<size_t>(indexColumn - header.begin());
@@ -106,7 +121,8 @@ TableEdits TableEditsFromRows(CGameDataMgr& mgr, uint32_t table, const std::vect
         if (c == indexAt) continue;
         fields[c] = ColumnField(table, header[c], c - (c > indexAt ? 1 : 0));
         if (!fields[c]) {
-            edits.error = "column \"" + header[c] + "\" names no field of the table";
+            edits.error = TableEditsError::UnknownColumn;
+            edits.badColumn = header[c];
             return edits;
         }
     }
@@ -115,7 +131,7 @@ TableEdits TableEditsFromRows(CGameDataMgr& mgr, uint32_t table, const std::vect
         if (row.size() == 1 && row.front().empty()) continue;
         const std::optional<uint32_t> index = indexAt < row.size() ? ParseUnsigned(row[indexAt]) : std::nullopt;
         if (!index || *index >= mgr.RecordCount(table)) {
-            edits.unreadRows.push_back("row " + std::to_string(r) + ": the index names no record of the table");
+            edits.unreadRows.push_back(r);
             continue;
         }
         for (size_t c = 0; c < row.size() && c < header.size(); ++c) {
@@ -139,16 +155,16 @@ TableEdits ReadTableEdits(CGameDataMgr& mgr, uint32_t table, const std::string& 
         } catch (const nlohmann::json::exception&) {
         }
         TableEdits edits;
-        edits.error = "not a JSON dump of a table (columns and records)";
+        edits.error = TableEditsError::NotATableJson;
         return edits;
     }
     std::vector<CsvRow> rows;
     if (!ParseCsv(document, rows)) {
         TableEdits edits;
-        edits.error = "a quoted field is not closed";
+        edits.error = TableEditsError::UnclosedQuote;
         return edits;
     }
     return TableEditsFromRows(mgr, table, rows);
 }
 
-}  // namespace tavrin::cli
+}  // namespace tavrin::changeset

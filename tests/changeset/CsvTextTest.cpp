@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvText.h"
+#include "changeset/CsvText.h"
 
-using namespace tavrin::cli;
+using namespace tavrin::changeset;
 
 namespace {
 
