@@ -12,6 +12,7 @@
 
 #include "app/qt/MainWindow.h"
 #include "app/view/InterfaceLanguage.h"
+#include "datasource/ScenarioReadAhead.h"
 #include "editorfiles/EditorSettings.h"
 #include "platform/DataPaths.h"
 #include "textenc/GameTextCodec.h"
@@ -67,7 +68,8 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
 int RunEditor(QApplication& app, const QString& scenarioFile) {
     const std::filesystem::path settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
     const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
-    const int32_t charSet = ReadCharSetOverride(LoadProfile(settingsFile));
+    const ProfileDocument profile = LoadProfile(settingsFile);
+    const int32_t charSet = ReadCharSetOverride(profile);
     const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));
 
     textenc::SetInterfaceCharset(language.charset);
@@ -82,9 +84,19 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
     LocaleSetup locale;
     if (!locale.SetUp()) return 1;
 
+    // The file is read on a worker while the window is built (the interface charset and the locale
+    // that its texts decode under are set by now); the open below takes what it read.
+    DiskScenarioFiles diskFiles;
+    ReadAheadScenarioFiles files(diskFiles);
+    if (!scenarioFile.isEmpty()) {
+        EditorSettings settings;
+        ReadEditorSettings(profile, settings);
+        files.Start(OpenedScenarioPath(scenarioFile.toStdU16String()), ScenarioFileLanguage(settings.defSaveCharSet));
+    }
+
     int exitCode = 0;
     {
-        MainWindow window(settingsFile);
+        MainWindow window(settingsFile, files);
         window.InitialUpdate();
         ExitAfterFirstPaint exitAfterFirstPaint;
         if (qEnvironmentVariableIsSet("TAVRIN_EXIT_AFTER_FIRST_PAINT")) {
