@@ -12,7 +12,6 @@
 
 #include "app/qt/MainWindow.h"
 #include "app/view/InterfaceLanguage.h"
-#include "datasource/ScenarioReadAhead.h"
 #include "editorfiles/EditorSettings.h"
 #include "platform/DataPaths.h"
 #include "textenc/GameTextCodec.h"
@@ -65,14 +64,22 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
 
 }  // namespace
 
-int RunEditor(QApplication& app, const QString& scenarioFile) {
-    const std::filesystem::path settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
+void PrepareEditor(EditorStart& start, const std::filesystem::path& scenarioFile) {
+    start.settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
+    const ProfileDocument profile = LoadProfile(start.settingsFile);
     const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
-    const ProfileDocument profile = LoadProfile(settingsFile);
-    const int32_t charSet = ReadCharSetOverride(profile);
-    const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));
+    start.language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, ReadCharSetOverride(profile)));
+    textenc::SetInterfaceCharset(start.language.charset);
+    start.localeSet = start.locale.SetUp();
+    if (!start.localeSet || scenarioFile.empty()) return;
+    EditorSettings settings;
+    ReadEditorSettings(profile, settings);
+    start.files.Start(OpenedScenarioPath(scenarioFile), ScenarioFileLanguage(settings.defSaveCharSet));
+}
 
-    textenc::SetInterfaceCharset(language.charset);
+int RunEditor(QApplication& app, EditorStart& start, const QString& scenarioFile) {
+    if (!start.localeSet) return 1;
+    const InterfaceLanguage& language = start.language;
     // A translation that is missing is not reported: the program's own texts stay.
     const std::unique_ptr<QTranslator> translation =
         language.translation.empty() ? nullptr : LoadTranslation(language.translation);
@@ -81,22 +88,9 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
     const std::unique_ptr<QTranslator> qtTranslation = qtBase ? LoadQtTranslation(qtBase) : nullptr;
     if (qtTranslation) QCoreApplication::installTranslator(qtTranslation.get());
 
-    LocaleSetup locale;
-    if (!locale.SetUp()) return 1;
-
-    // The file is read on a worker while the window is built (the interface charset and the locale
-    // that its texts decode under are set by now); the open below takes what it read.
-    DiskScenarioFiles diskFiles;
-    ReadAheadScenarioFiles files(diskFiles);
-    if (!scenarioFile.isEmpty()) {
-        EditorSettings settings;
-        ReadEditorSettings(profile, settings);
-        files.Start(OpenedScenarioPath(scenarioFile.toStdU16String()), ScenarioFileLanguage(settings.defSaveCharSet));
-    }
-
     int exitCode = 0;
     {
-        MainWindow window(settingsFile, files);
+        MainWindow window(start.settingsFile, start.files);
         window.InitialUpdate();
         ExitAfterFirstPaint exitAfterFirstPaint;
         if (qEnvironmentVariableIsSet("TAVRIN_EXIT_AFTER_FIRST_PAINT")) {
@@ -106,7 +100,7 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
         if (!scenarioFile.isEmpty()) window.OpenScenario(scenarioFile.toStdU16String());
         exitCode = app.exec();
     }
-    locale.Restore();
+    start.locale.Restore();
     return exitCode;
 }
 
