@@ -1,7 +1,5 @@
 #include "datasource/ScenarioReadAhead.h"
 
-#include <utility>
-
 namespace tavrin {
 
 ReadAheadScenarioFiles::~ReadAheadScenarioFiles() {

@@ -21,7 +21,8 @@ public:
     ReadAheadScenarioFiles(const ReadAheadScenarioFiles&) = delete;
     ReadAheadScenarioFiles& operator=(const ReadAheadScenarioFiles&) = delete;
 
-    // Starts reading file as text of the game language given; a read started before is dropped.
+    // Starts reading file as text of the game language given; a read started before is waited for
+    // and dropped.
     void Start(const std::filesystem::path& file, uint32_t gameLanguage);
 
     // The first load after Start takes what the worker read when it asks for the same file in the
