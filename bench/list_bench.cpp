@@ -3,6 +3,7 @@
 // QSortFilterProxyModel), then select all, copy and save as the editor's window runs them.
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -20,6 +21,7 @@
 #include "database/Pages.h"
 #include "datafiles/ScenarioReader.h"
 #include "datafiles/ScenarioWriter.h"
+#include "datasource/ScenarioReadAhead.h"
 #include "samplegen/SampleScenario.h"
 #include "ui/logic/ListFilter.h"
 #include "ui/qt/QtUtf16.h"
@@ -257,6 +259,45 @@ void BM_EditorSaveAfterEdit(benchmark::State& state) {
     fs::remove(copy);
 }
 
+// Notes the first paint of the widget it watches.
+class FirstPaint final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            painted = true;
+        }
+        return false;
+    }
+    bool painted = false;
+};
+
+// The editor's start-up after the application is built, as the program does it: the window made,
+// shown and (with a file) the file opened, read ahead while the window is made, up to the list's
+// first paint. The window's end is not timed.
+void StartUp(benchmark::State& state, bool withFile) {
+    const fs::path settings = fs::temp_directory_path() / "tavrin-list-bench.ini";
+    for (auto _ : state) {
+        DiskScenarioFiles disk;
+        ReadAheadScenarioFiles files(disk);
+        if (withFile) files.Start(app::OpenedScenarioPath(SampleFile()), kLanguageChinese);
+        auto window = std::make_unique<app::MainWindow>(settings, files);
+        window->InitialUpdate();
+        FirstPaint firstPaint;
+        window->List().viewport()->installEventFilter(&firstPaint);
+        window->show();
+        if (withFile) window->OpenScenario(SampleFile());
+        while (!firstPaint.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StartUp_WithFile(benchmark::State& state) { StartUp(state, true); }
+void BM_StartUp_WithoutFile(benchmark::State& state) { StartUp(state, false); }
+
 void BM_EditorSave_SaveScenario(benchmark::State& state) {
     CGameDataMgr& mgr = SampleData();
     const fs::path out = fs::temp_directory_path() / "tavrin-list-bench-plain.tvd";
@@ -280,6 +321,8 @@ BENCHMARK(BM_MapPageCopyAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorSaveAfterEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorSave_SaveScenario)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_WithFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_WithoutFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,6 +4,8 @@
 #include <random>
 #include <system_error>
 
+#include "database/Versions.h"
+
 namespace tavrin {
 namespace {
 
@@ -40,6 +42,10 @@ std::u16string Number(uint32_t value) {
 
 int32_t ReadCharSetOverride(const ProfileDocument& doc) {
     return static_cast<int32_t>(doc.GetInt(kConfigSection, "CharSet", kNoCharSetOverride));
+}
+
+uint32_t ScenarioFileLanguage(uint32_t defSaveCharSet) {
+    return defSaveCharSet == kLanguageJapanese ? kLanguageJapanese : kLanguageChinese;
 }
 
 void ReadEditorSettings(const ProfileDocument& doc, EditorSettings& settings) {

@@ -33,6 +33,9 @@ int32_t ReadCharSetOverride(const ProfileDocument& doc);
 // Reads every key with the present value as its default and keeps only the values allowed.
 void ReadEditorSettings(const ProfileDocument& doc, EditorSettings& settings);
 
+// The game language scenario files are read and written as under "DefSaveCharSet".
+uint32_t ScenarioFileLanguage(uint32_t defSaveCharSet);
+
 // Writes every key; "DefSaveCharSet" carries its comment after the number.
 void WriteEditorSettings(ProfileDocument& doc, const EditorSettings& settings);
 

@@ -64,13 +64,22 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const char* baseName) {
 
 }  // namespace
 
-int RunEditor(QApplication& app, const QString& scenarioFile) {
-    const std::filesystem::path settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
+void PrepareEditor(EditorStart& start, const std::filesystem::path& scenarioFile) {
+    start.settingsFile = SettingsFilePath(platform::ExecutableDirectory(), UserConfigFolder());
+    const ProfileDocument profile = LoadProfile(start.settingsFile);
     const uint16_t systemLanguage = LanguageIdFromLocaleName(QLocale::system().name().toStdString());
-    const int32_t charSet = ReadCharSetOverride(LoadProfile(settingsFile));
-    const InterfaceLanguage language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, charSet));
+    start.language = ChooseInterfaceLanguage(ApplyCharSetOverride(systemLanguage, ReadCharSetOverride(profile)));
+    textenc::SetInterfaceCharset(start.language.charset);
+    start.localeSet = start.locale.SetUp();
+    if (!start.localeSet || scenarioFile.empty()) return;
+    EditorSettings settings;
+    ReadEditorSettings(profile, settings);
+    start.files.Start(OpenedScenarioPath(scenarioFile), ScenarioFileLanguage(settings.defSaveCharSet));
+}
 
-    textenc::SetInterfaceCharset(language.charset);
+int RunEditor(QApplication& app, EditorStart& start, const QString& scenarioFile) {
+    if (!start.localeSet) return 1;
+    const InterfaceLanguage& language = start.language;
     // A translation that is missing is not reported: the program's own texts stay.
     const std::unique_ptr<QTranslator> translation =
         language.translation.empty() ? nullptr : LoadTranslation(language.translation);
@@ -79,12 +88,9 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
     const std::unique_ptr<QTranslator> qtTranslation = qtBase ? LoadQtTranslation(qtBase) : nullptr;
     if (qtTranslation) QCoreApplication::installTranslator(qtTranslation.get());
 
-    LocaleSetup locale;
-    if (!locale.SetUp()) return 1;
-
     int exitCode = 0;
     {
-        MainWindow window(settingsFile);
+        MainWindow window(start.settingsFile, start.files);
         window.InitialUpdate();
         ExitAfterFirstPaint exitAfterFirstPaint;
         if (qEnvironmentVariableIsSet("TAVRIN_EXIT_AFTER_FIRST_PAINT")) {
@@ -94,7 +100,7 @@ int RunEditor(QApplication& app, const QString& scenarioFile) {
         if (!scenarioFile.isEmpty()) window.OpenScenario(scenarioFile.toStdU16String());
         exitCode = app.exec();
     }
-    locale.Restore();
+    start.locale.Restore();
     return exitCode;
 }
 

@@ -5,8 +5,12 @@
 
 #include <QTranslator>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
+
+#include "app/view/InterfaceLanguage.h"
+#include "datasource/ScenarioReadAhead.h"
 
 class QApplication;
 
@@ -16,8 +20,23 @@ namespace tavrin::app {
 // none or it cannot be read. The caller installs it.
 std::unique_ptr<QTranslator> LoadTranslation(std::string_view baseName);
 
-// Chooses the interface language, shows the main window (opening the scenario named, if any)
-// and runs the program until its window closes. Answers the exit code.
-int RunEditor(QApplication& app, const QString& scenarioFile);
+// What the program settles before Qt's application is built: the settings file, the interface
+// language and the user's locale; the scenario file given is read meanwhile.
+struct EditorStart {
+    std::filesystem::path settingsFile;
+    InterfaceLanguage language{};
+    LocaleSetup locale;
+    bool localeSet = false;
+    DiskScenarioFiles diskFiles;
+    ReadAheadScenarioFiles files{diskFiles};
+};
+
+// Starts reading scenarioFile (when not empty) on a worker once the language and locale that its
+// texts decode under are set. The application's name must be set.
+void PrepareEditor(EditorStart& start, const std::filesystem::path& scenarioFile);
+
+// Shows the main window (opening the scenario named, if any) and runs the program until its
+// window closes. Answers the exit code.
+int RunEditor(QApplication& app, EditorStart& start, const QString& scenarioFile);
 
 }  // namespace tavrin::app

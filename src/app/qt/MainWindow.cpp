@@ -51,8 +51,12 @@ const MenuEntry* PopupHolding(std::span<const MenuEntry> items, uint32_t command
 }  // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& settingsFile, QWidget* parent)
+    : MainWindow(settingsFile, diskFiles_, parent) {}
+
+MainWindow::MainWindow(const std::filesystem::path& settingsFile, ScenarioFiles& files, QWidget* parent)
     : QMainWindow(parent),
       prompts_(this),
+      files_(files),
       dialogs_(this),
       changeWindows_(this),
       view_(std::make_unique<CGameEditorView>(
@@ -241,12 +245,14 @@ void MainWindow::RefreshCommandStates() {
     if (history_ != nullptr) NameJournalActions();
 }
 
-void MainWindow::OpenScenario(const std::filesystem::path& file) {
+std::filesystem::path OpenedScenarioPath(const std::filesystem::path& file) {
     // A name relative to the working folder is shown and saved to as the file it names now.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    view_->OpenScenario(error ? file : absolute);
+    return error ? file : absolute;
 }
+
+void MainWindow::OpenScenario(const std::filesystem::path& file) { view_->OpenScenario(OpenedScenarioPath(file)); }
 
 void MainWindow::RunCommand(uint32_t command) { view_->Execute(command); }
 

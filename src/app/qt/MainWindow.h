@@ -36,12 +36,17 @@ namespace tavrin::app {
 class HistoryPanel;
 class MapDock;
 
+// The path a scenario file given to open is opened, shown and saved as.
+std::filesystem::path OpenedScenarioPath(const std::filesystem::path& file);
+
 class MainWindow final : public QMainWindow, public FrameWindow {
     Q_OBJECT
 
 public:
     // Reads the settings from the file given; they are written back when the window goes.
     explicit MainWindow(const std::filesystem::path& settingsFile, QWidget* parent = nullptr);
+    // Reads and writes scenario files through files, which must outlive the window.
+    MainWindow(const std::filesystem::path& settingsFile, ScenarioFiles& files, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The view's first update; before the window is shown.
@@ -102,7 +107,8 @@ private:
 
     QtUserPrompts prompts_;
     ProcessGameLink game_;
-    DiskScenarioFiles files_;
+    DiskScenarioFiles diskFiles_;
+    ScenarioFiles& files_;
     TableListAdapter listAdapter_;
     QtEditorDialogs dialogs_;
     QtChangeSetWindows changeWindows_;

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <filesystem>
+
 #include "app/qt/EditorApplication.h"
 #include "app/view/Messages.h"
 
@@ -19,9 +21,13 @@ QIcon EditorIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tavrin::app::kApplicationName));
+    // A lone argument is the scenario file: it is read while Qt starts. Qt's own options come
+    // with others, and the file then is read when opened.
+    tavrin::app::EditorStart start;
+    tavrin::app::PrepareEditor(start, argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path());
+    QApplication app(argc, argv);
     QApplication::setWindowIcon(EditorIcon());
     const QStringList arguments = QApplication::arguments();
-    return tavrin::app::RunEditor(app, arguments.size() > 1 ? arguments.at(1) : QString());
+    return tavrin::app::RunEditor(app, start, arguments.size() > 1 ? arguments.at(1) : QString());
 }

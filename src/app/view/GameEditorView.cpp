@@ -323,7 +323,7 @@ void CGameEditorView::ShowState() {
 }
 
 uint32_t CGameEditorView::FileGameLanguage() const {
-    return defSaveCharSet_ == kLanguageJapanese ? kLanguageJapanese : kLanguageChinese;
+    return ScenarioFileLanguage(defSaveCharSet_);
 }
 
 // ---- What the list asks ----
