@@ -1,6 +1,7 @@
 #include "LwEncoder.h"
 
 #include <memory>
+#include <new>
 #include <thread>
 
 #include "BitWriter.h"
@@ -119,9 +120,9 @@ constexpr uint32_t kFirstSlide = 2 * kWindowSize - (kWindowSize + kMaxMatch);
 
 // Stores the matches of the positions from start to end (exclusive), start being a window
 // boundary plus the warm-up.
-void FindMatches(const uint8_t* data, uint32_t size, uint32_t start, uint32_t end, Match* matches) {
-    auto ownDictionary = std::make_unique<SlidingDictionary>();
-    Parser parser(*ownDictionary, data, size, start - kWarmUp);
+void FindMatches(SlidingDictionary* finder, const uint8_t* data, uint32_t size, uint32_t start, uint32_t end,
+                 Match* matches) {
+    Parser parser(*finder, data, size, start - kWarmUp);
     parser.Skip(kWarmUp);
     for (uint32_t at = start; at < end; ++at) {
         matches[at - start] = parser.Current();
@@ -129,6 +130,7 @@ void FindMatches(const uint8_t* data, uint32_t size, uint32_t start, uint32_t en
     }
 }
 
+// One segment per thread the machine runs at once, at most kMaxThreads, none shorter than kMinSegment.
 unsigned SegmentCount(uint32_t size) {
     const unsigned threads = std::thread::hardware_concurrency();
     unsigned count = threads < kMaxThreads ? threads : kMaxThreads;
@@ -148,19 +150,19 @@ uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
 // The first thread parses and codes the first segment through the dictionary while one
 // thread per later segment finds the match of each of its positions; the first thread then
 // codes the rest of the input from those matches.
-void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, TokenCoder& coder) {
+void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, SlidingDictionary* finders, Match* matches,
+                   TokenCoder& coder) {
     const uint32_t rest = SegmentStart(size, 1, count);
-    std::unique_ptr<Match[]> matches(new Match[size - rest + 1]);
     matches[size - rest] = {0, 0};
-    std::array<std::thread, kMaxThreads> finders;
+    std::array<std::thread, kMaxThreads> threads;
     for (unsigned index = 1; index < count; ++index) {
         const uint32_t start = SegmentStart(size, index, count);
         const uint32_t end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
-        finders[index] = std::thread(FindMatches, data, size, start, end, &matches[start - rest]);
+        threads[index] = std::thread(FindMatches, &finders[index - 1], data, size, start, end, &matches[start - rest]);
     }
     Parser parser(dictionary, data, size, 0);
     CodeThroughDictionary(parser, rest, coder);
-    for (unsigned index = 1; index < count; ++index) finders[index].join();
+    for (unsigned index = 1; index < count; ++index) threads[index].join();
 
     uint32_t at = parser.At();
     uint32_t nextSlide = kFirstSlide;
@@ -188,8 +190,14 @@ EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::arra
     BitWriter writer(stream, capacity);
     TokenCoder coder(data, rankOf, writer, progress);
     const unsigned segments = SegmentCount(size);
+    std::unique_ptr<SlidingDictionary[]> finders;
+    std::unique_ptr<Match[]> matches;
     if (segments > 1) {
-        CodeOnThreads(data, size, segments, coder);
+        finders.reset(new (std::nothrow) SlidingDictionary[segments - 1]);
+        matches.reset(new (std::nothrow) Match[size - SegmentStart(size, 1, segments) + 1]);
+    }
+    if (finders != nullptr && matches != nullptr) {
+        CodeOnThreads(data, size, segments, finders.get(), matches.get(), coder);
     } else {
         Parser parser(dictionary, data, size, 0);
         CodeThroughDictionary(parser, size, coder);
