@@ -1,5 +1,6 @@
 #include "LwEncoder.h"
 
+#include <bitset>
 #include <memory>
 #include <new>
 #include <thread>
@@ -46,10 +47,10 @@ public:
     }
 
     // Moves count positions on (at most a match length); answers true when the window slid.
-    bool Advance(int count) {
+    bool Advance(int count, bool reportsMatch = true) {
         remaining_ -= count;
         at_ += static_cast<uint32_t>(count);
-        const SlidingDictionary::Slide slide = dictionary_.Advance(count, input_);
+        const SlidingDictionary::Slide slide = dictionary_.Advance(count, input_, reportsMatch);
         if (slide.happened) remaining_ += static_cast<int>(slide.loaded);
         ClipMatch();
         return slide.happened;
@@ -118,15 +119,33 @@ constexpr uint32_t kWarmUp = kWindowSize + kMaxMatch;
 // The window first slides when the position reaches this, then every window.
 constexpr uint32_t kFirstSlide = 2 * kWindowSize - (kWindowSize + kMaxMatch);
 
-// Stores the matches of the positions from start to end (exclusive), start being a window
-// boundary plus the warm-up.
-void FindMatches(SlidingDictionary* finder, const uint8_t* data, uint32_t size, uint32_t start, uint32_t end,
+// A dictionary of a finder thread, on cache lines of its own: the dictionaries write their
+// position and counters at every byte.
+struct alignas(64) Finder {
+    SlidingDictionary dictionary;
+};
+
+// Stores the match lengths of the positions from start to end (exclusive), start being a window
+// boundary plus the warm-up, and the distances wherever a lazy parse that enters the segment
+// within its first match length may take a match. Those parses are followed as one set of
+// positions where one of them stands (heads); a head's successor is known once the match
+// length of the position after it is, so the dictionary reports at each head and after it.
+void FindMatches(Finder* finder, const uint8_t* data, uint32_t size, uint32_t start, uint32_t end,
                  Match* matches) {
-    Parser parser(*finder, data, size, start - kWarmUp);
+    constexpr uint32_t kHeadRing = 2 * kMaxMatch;
+    std::bitset<kHeadRing> heads;
+    for (uint32_t at = start; at < start + kMaxMatch; ++at) heads.set(at % kHeadRing);
+    Parser parser(finder->dictionary, data, size, start - kWarmUp);
     parser.Skip(kWarmUp);
     for (uint32_t at = start; at < end; ++at) {
         matches[at - start] = parser.Current();
-        parser.Advance(1);
+        if (at > start && heads.test((at - 1) % kHeadRing)) {
+            heads.reset((at - 1) % kHeadRing);
+            const Match previous = matches[at - 1 - start];
+            const uint32_t next = TakesMatch(previous, matches[at - start]) ? at - 1 + previous.length : at;
+            heads.set(next % kHeadRing);
+        }
+        parser.Advance(1, heads.test(at % kHeadRing) || heads.test((at + 1) % kHeadRing));
     }
 }
 
@@ -138,19 +157,16 @@ unsigned SegmentCount(uint32_t size) {
     return count > 1 ? count : 1;
 }
 
-// Where segment index of count starts. Reporting the match of every position costs the
-// finders about half as much again as the lazy parse, so the first segment is longer.
+// Where segment index of count starts: segments of about equal size.
 uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
-    const uint64_t weight = 3 + 2 * uint64_t{index - 1};
-    const uint64_t total = 3 + 2 * uint64_t{count - 1};
-    const uint32_t boundary = static_cast<uint32_t>(size * weight / total) - kWarmUp;
+    const uint32_t boundary = static_cast<uint32_t>(uint64_t{size} * index / count) - kWarmUp;
     return boundary / kWindowSize * kWindowSize + kWarmUp;
 }
 
 // The first thread parses and codes the first segment through the dictionary while one
 // thread per later segment finds the match of each of its positions; the first thread then
 // codes the rest of the input from those matches.
-void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, SlidingDictionary* finders, Match* matches,
+void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* finders, Match* matches,
                    TokenCoder& coder) {
     const uint32_t rest = SegmentStart(size, 1, count);
     matches[size - rest] = {0, 0};
@@ -190,10 +206,10 @@ EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::arra
     BitWriter writer(stream, capacity);
     TokenCoder coder(data, rankOf, writer, progress);
     const unsigned segments = SegmentCount(size);
-    std::unique_ptr<SlidingDictionary[]> finders;
+    std::unique_ptr<Finder[]> finders;
     std::unique_ptr<Match[]> matches;
     if (segments > 1) {
-        finders.reset(new (std::nothrow) SlidingDictionary[segments - 1]);
+        finders.reset(new (std::nothrow) Finder[segments - 1]);
         matches.reset(new (std::nothrow) Match[size - SegmentStart(size, 1, segments) + 1]);
     }
     if (finders != nullptr && matches != nullptr) {
