@@ -52,8 +52,6 @@ public:
     int matchLength = 0;
     int matchPosition = 0;
 
-    uint8_t TextAt(int index) const { return text_[index]; }
-
 private:
     static constexpr int kRootBase = 2 * kWindow;
     static constexpr int kChainsPerNode = 8;
