@@ -139,7 +139,8 @@ void BM_ZlibInflate(benchmark::State& state) {
     SetFigures(state, stream.size());
 }
 
-BENCHMARK(BM_LwEncode)->Unit(benchmark::kMillisecond);
+// The encoder runs threads of its own on large inputs: its figures are wall-clock time.
+BENCHMARK(BM_LwEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZlibDeflate6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LwDecodeLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LwDecodeEditor)->Unit(benchmark::kMillisecond);

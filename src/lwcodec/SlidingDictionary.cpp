@@ -272,12 +272,12 @@ inline void SlidingDictionary::DeletePosition() {
     freeNode_ = r;
 }
 
-SlidingDictionary::Slide SlidingDictionary::Advance(int count, InputCursor& input) {
+SlidingDictionary::Slide SlidingDictionary::Advance(int count, InputCursor& input, bool reportsMatch) {
     Slide slide{false, 0};
     for (int left = count; left > 0; --left) {
         if (++position == kSlidePosition) slide = {true, SlideWindow(input)};
         DeletePosition();
-        InsertPosition(left == 1);
+        InsertPosition(left == 1 && reportsMatch);
     }
     return slide;
 }

@@ -44,14 +44,13 @@ public:
     // Moves count positions on (at most a match length), adding each in place of the
     // one a window earlier and finding its longest earlier match. The window slides
     // when the position reaches its end. matchPosition then is the most recent of the
-    // longest matches of the last position.
-    Slide Advance(int count, InputCursor& input);
+    // longest matches of the last position, unless reportsMatch is false: then only
+    // matchLength is its answer.
+    Slide Advance(int count, InputCursor& input, bool reportsMatch = true);
 
     int position = 0;
     int matchLength = 0;
     int matchPosition = 0;
-
-    uint8_t TextAt(int index) const { return text_[index]; }
 
 private:
     static constexpr int kRootBase = 2 * kWindow;

@@ -137,6 +137,17 @@ TEST(LwMemoryEncode, GivesTheSameOutputOnEveryCall) {
 }
 
 TEST(LwMemoryEncode, ReportsProgressPerWindowAndAtTheEnd) {
+    // The window first slides after 7680 bytes, then every 8192; the larger input is parsed on two threads.
+    for (const uint32_t large : {7680u + 72 * 8192u, 7680u + 72 * 8192u + 1}) {
+        SCOPED_TRACE(large);
+        const Bytes data = lwtest::TableDump(large, 5);
+        lwtest::NotifyCounter counter;
+        void* container = nullptr;
+        uint32_t size = 0;
+        ASSERT_EQ(LW_MemoryEncode(data.data(), large, &container, &size, counter.Target(), 1024), LW_OK);
+        EXPECT_EQ(counter.count, (large - 7680u) / 8192u + 1u + 1u);
+        EXPECT_EQ(LW_Free(container), LW_OK);
+    }
     const Bytes data = lwtest::TableDump(100000, 4);
     lwtest::NotifyCounter counter;
     void* container = nullptr;
@@ -144,7 +155,6 @@ TEST(LwMemoryEncode, ReportsProgressPerWindowAndAtTheEnd) {
     ASSERT_EQ(LW_MemoryEncode(data.data(), static_cast<uint32_t>(data.size()), &container, &size, counter.Target(),
                               1024),
               LW_OK);
-    // The window first slides after 7680 bytes, then every 8192.
     EXPECT_EQ(counter.count, (100000u - 7680u) / 8192u + 1u + 1u);
     EXPECT_EQ(counter.lastMessage, 1024u);
 

@@ -110,6 +110,21 @@ std::vector<IdentityCase> Cases() {
         cases.push_back({"a table dump of " + std::to_string(size) + " bytes",
                          [size] { return lwtest::TableDump(size, static_cast<uint32_t>(size)); }});
     }
+    // From 256 KiB on, segments of the input are searched on threads of their own: segment
+    // boundaries inside runs, copies and ties, two to four segments.
+    for (size_t size : {256u * 1024 - 1, 256u * 1024, 300000u}) {
+        cases.push_back({"a table dump of " + std::to_string(size) + " bytes",
+                         [size] { return lwtest::TableDump(size, static_cast<uint32_t>(size)); }});
+    }
+    cases.push_back({"a run over the middle of a large input",
+                     [] { return Concat(Concat(lwtest::TableDump(100000, 13), Repeated(200000, 0)),
+                                        lwtest::TableDump(100000, 14)); }});
+    cases.push_back({"a run to the end of a large input", [] { return Repeated(600000, 0); }});
+    cases.push_back({"large random bytes", [] { return lwtest::RandomBytes(300000, 15); }});
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        cases.push_back({"large mixed input " + std::to_string(seed),
+                         [seed] { return Mixed(262144 + seed * 90001u, 1000 + seed); }});
+    }
     for (uint32_t seed = 1; seed <= 120; ++seed) {
         cases.push_back({"mixed input " + std::to_string(seed),
                          [seed] { return Mixed(1 + (seed * 7919u) % 40000, seed); }});
