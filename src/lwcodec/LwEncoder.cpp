@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "BitWriter.h"
+#include "LwPlatform.h"
 #include "SlidingDictionary.h"
 #include "zorvlw.h"
 
@@ -149,6 +150,21 @@ void FindMatches(Finder* finder, const uint8_t* data, uint32_t size, uint32_t st
     }
 }
 
+// The work of one finder thread.
+struct FinderTask {
+    Finder* finder;
+    const uint8_t* data;
+    uint32_t size;
+    uint32_t start;
+    uint32_t end;
+    Match* matches;
+};
+
+void RunFinderTask(void* context) {
+    const auto* task = static_cast<const FinderTask*>(context);
+    FindMatches(task->finder, task->data, task->size, task->start, task->end, task->matches);
+}
+
 // One segment per thread the machine runs at once, at most kMaxThreads, none shorter than kMinSegment.
 unsigned SegmentCount(uint32_t size) {
     const unsigned threads = std::thread::hardware_concurrency();
@@ -170,15 +186,18 @@ void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* f
                    TokenCoder& coder) {
     const uint32_t rest = SegmentStart(size, 1, count);
     matches[size - rest] = {0, 0};
-    std::array<std::thread, kMaxThreads> threads;
+    std::array<FinderTask, kMaxThreads> tasks;
+    std::array<WorkerThread, kMaxThreads> threads;
     for (unsigned index = 1; index < count; ++index) {
         const uint32_t start = SegmentStart(size, index, count);
         const uint32_t end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
-        threads[index] = std::thread(FindMatches, &finders[index - 1], data, size, start, end, &matches[start - rest]);
+        tasks[index] = {&finders[index - 1], data, size, start, end, &matches[start - rest]};
+        // Without a thread from the system, this thread finds the segment's matches itself.
+        if (!threads[index].Start(RunFinderTask, &tasks[index])) RunFinderTask(&tasks[index]);
     }
     Parser parser(dictionary, data, size, 0);
     CodeThroughDictionary(parser, rest, coder);
-    for (unsigned index = 1; index < count; ++index) threads[index].join();
+    for (unsigned index = 1; index < count; ++index) threads[index].Join();
 
     uint32_t at = parser.At();
     uint32_t nextSlide = kFirstSlide;

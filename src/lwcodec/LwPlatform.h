@@ -59,4 +59,27 @@ private:
     intptr_t handle_ = kClosed;
 };
 
+// A thread running one task. Start answers false when the system gives no thread; the caller
+// then runs the task itself. Destroying a started thread waits for it.
+class WorkerThread {
+public:
+    using Task = void (*)(void* context);
+
+    WorkerThread() = default;
+    ~WorkerThread() { Join(); }
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    bool Start(Task task, void* context);
+    void Join();
+
+private:
+    static void Run(WorkerThread* self) { self->task_(self->context_); }
+
+    Task task_ = nullptr;
+    void* context_ = nullptr;
+    uintptr_t handle_ = 0;
+    bool started_ = false;
+};
+
 }  // namespace zorvlw

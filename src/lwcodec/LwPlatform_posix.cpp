@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,27 @@ bool OutputFile::Commit() {
     if (::close(fd) == 0) return true;
     ::unlink(name_);
     return false;
+}
+
+static_assert(sizeof(pthread_t) <= sizeof(uintptr_t));
+
+bool WorkerThread::Start(Task task, void* context) {
+    task_ = task;
+    context_ = context;
+    pthread_t thread;
+    auto entry = [](void* self) -> void* {
+        Run(static_cast<WorkerThread*>(self));
+        return nullptr;
+    };
+    started_ = pthread_create(&thread, nullptr, entry, this) == 0;
+    if (started_) handle_ = static_cast<uintptr_t>(thread);
+    return started_;
+}
+
+void WorkerThread::Join() {
+    if (!started_) return;
+    pthread_join(static_cast<pthread_t>(handle_), nullptr);
+    started_ = false;
 }
 
 }  // namespace zorvlw

@@ -65,4 +65,25 @@ bool OutputFile::Commit() {
     return false;
 }
 
+bool WorkerThread::Start(Task task, void* context) {
+    task_ = task;
+    context_ = context;
+    auto entry = [](LPVOID self) -> DWORD {
+        Run(static_cast<WorkerThread*>(self));
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, 0, entry, this, 0, nullptr);
+    started_ = thread != nullptr;
+    if (started_) handle_ = reinterpret_cast<uintptr_t>(thread);
+    return started_;
+}
+
+void WorkerThread::Join() {
+    if (!started_) return;
+    HANDLE thread = reinterpret_cast<HANDLE>(handle_);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    started_ = false;
+}
+
 }  // namespace zorvlw
