@@ -3,7 +3,6 @@
 #include <bitset>
 #include <memory>
 #include <new>
-#include <thread>
 
 #include "BitWriter.h"
 #include "LwPlatform.h"
@@ -165,9 +164,9 @@ void RunFinderTask(void* context) {
     FindMatches(task->finder, task->data, task->size, task->start, task->end, task->matches);
 }
 
-// One segment per thread the machine runs at once, at most kMaxThreads, none shorter than kMinSegment.
+// One segment per processor the process may run on, at most kMaxThreads, none shorter than kMinSegment.
 unsigned SegmentCount(uint32_t size) {
-    const unsigned threads = std::thread::hardware_concurrency();
+    const unsigned threads = UsableProcessorCount();
     unsigned count = threads < kMaxThreads ? threads : kMaxThreads;
     if (count > size / kMinSegment) count = size / kMinSegment;
     return count > 1 ? count : 1;

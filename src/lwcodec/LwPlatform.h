@@ -59,6 +59,9 @@ private:
     intptr_t handle_ = kClosed;
 };
 
+// The processors this process may run on (at least 1).
+unsigned UsableProcessorCount();
+
 // A thread running one task. Start answers false when the system gives no thread; the caller
 // then runs the task itself. Destroying a started thread waits for it.
 class WorkerThread {

@@ -65,6 +65,16 @@ bool OutputFile::Commit() {
     return false;
 }
 
+unsigned UsableProcessorCount() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    unsigned count = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) {
+        for (; process != 0; process &= process - 1) ++count;
+    }
+    return count > 0 ? count : 1;
+}
+
 bool WorkerThread::Start(Task task, void* context) {
     task_ = task;
     context_ = context;
