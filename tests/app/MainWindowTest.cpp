@@ -208,6 +208,7 @@ private Q_SLOTS:
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
     void comparesWithAnEditedCopyAndAppliesTheSelectedDifferences();
+    void exportsThePageInTheFormOfTheChosenFilterOrTypedExtension();
     void attachesToTheSimulatorAndListsItsGenerals();
     void mapPicksRecordsAndFollowsTheListAndTheData();
 
@@ -992,6 +993,50 @@ void MainWindowTest::comparesWithAnEditedCopyAndAppliesTheSelectedDifferences() 
     window->Action(kCmdUndo)->trigger();
     QCOMPARE(mgr.GetFieldValue(kGeneral, first, kValourField), before);
     QVERIFY(!window->isWindowModified());
+}
+
+// The export's file dialog answered with a name and a filter: a name without an extension takes
+// the chosen filter's, and an extension typed wins over the filter.
+void MainWindowTest::exportsThePageInTheFormOfTheChosenFilterOrTypedExtension() {
+    struct ExportCase {
+        const char* typed;
+        int filter;  // 0: CSV, 1: JSON
+        const char* written;
+        bool json;
+    };
+    const ExportCase cases[] = {
+        {"bare-csv", 0, "bare-csv.csv", false},
+        {"bare-json", 1, "bare-json.json", true},
+        {"typed.csv", 1, "typed.csv", false},
+        {"typed.json", 0, "typed.json", true},
+    };
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    for (const ExportCase& c : cases) {
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            if (modal->objectName() == QStringLiteral("exportScope")) {
+                qobject_cast<QDialog*>(modal)->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                const QString filter = files->nameFilters().at(c.filter);
+                files->selectNameFilter(filter);
+                Q_EMIT files->filterSelected(filter);  // as the dialog tells of a user's choice
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder_.filePath(c.typed));
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        });
+        answer.start(50);
+        window->Action(kCmdExportPage)->trigger();
+        answer.stop();
+
+        QFile written(folder_.filePath(c.written));
+        QVERIFY2(written.open(QIODevice::ReadOnly), c.written);
+        const QByteArray start = written.read(3);
+        QCOMPARE(start.startsWith('{'), c.json);
+        QCOMPARE(start == QByteArray("\xEF\xBB\xBF"), !c.json);
+    }
 }
 
 // Memory mode through the platform's own game link: the simulator holds the same scenario, so the
