@@ -209,6 +209,7 @@ private Q_SLOTS:
     void closingWithUnsavedChangesCanBeCancelled();
     void comparesWithAnEditedCopyAndAppliesTheSelectedDifferences();
     void exportsThePageInTheFormOfTheChosenFilterOrTypedExtension();
+    void theChangeWindowReopensWithTheFilterAndSelectionLeft();
     void attachesToTheSimulatorAndListsItsGenerals();
     void mapPicksRecordsAndFollowsTheListAndTheData();
 
@@ -1037,6 +1038,28 @@ void MainWindowTest::exportsThePageInTheFormOfTheChosenFilterOrTypedExtension() 
         QCOMPARE(start.startsWith('{'), c.json);
         QCOMPARE(start == QByteArray("\xEF\xBB\xBF"), !c.json);
     }
+}
+
+// The change window opens filtered and selected as given and tells both back when a patch is saved.
+void MainWindowTest::theChangeWindowReopensWithTheFilterAndSelectionLeft() {
+    const std::vector<ChangeRow> rows = {{kGeneral, 1, 44, {}, u"甲", u"", u"1", u"2", {}, false},
+                                         {kGeneral, 2, 44, {}, u"乙", u"", u"3", u"4", {}, false},
+                                         {kGeneral, 2, 45, {}, u"乙", u"", u"5", u"6", {}, false},
+                                         {kForce, 1, 5, {}, u"", u"", u"3", u"4", {}, false}};
+    const size_t selected[] = {1, 3};  // the force's row is hidden by the filter
+    const ChangeReview review{kCompareCaption, {}, {}, rows, true, false, {kGeneral, 44}, selected};
+    ChangeReviewDialog dialog(review, nullptr);
+    QCOMPARE(dialog.TableFilter()->currentData().toUInt(), kGeneral);
+    QCOMPARE(dialog.ColumnFilter()->currentData().toUInt(), 44u);
+    QCOMPARE(dialog.List()->model()->rowCount(), 2);
+    const QModelIndexList chosen = dialog.List()->selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.front().row(), 1);
+
+    dialog.SavePatchButton()->click();
+    QCOMPARE(dialog.Outcome().action, ReviewAction::SavePatch);
+    QCOMPARE(dialog.Outcome().filter, (ChangeFilter{kGeneral, 44}));
+    QCOMPARE(dialog.Outcome().selected, std::vector<size_t>({1}));
 }
 
 // Memory mode through the platform's own game link: the simulator holds the same scenario, so the

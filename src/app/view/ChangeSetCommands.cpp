@@ -222,12 +222,15 @@ void CGameEditorView::ReviewChangeSet(ChangeReview review, const ChangeSet& chan
         return;
     }
     review.rows = rows;
+    ReviewOutcome outcome;
     for (;;) {
-        const ReviewOutcome outcome = changeWindows_.ReviewChanges(review);
+        outcome = changeWindows_.ReviewChanges(review);
         if (outcome.action == ReviewAction::Close || outcome.selected.empty()) return;
         const ChangeSet selected = SelectedChanges(changes, outcome.selected);
         if (outcome.action == ReviewAction::SavePatch) {
             SaveChangeSet(selected);
+            review.filter = outcome.filter;
+            review.selected = outcome.selected;
             continue;
         }
         if (review.canApply) ApplyChangeSet(selected);
