@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <string>
+#include <system_error>
 
 #include "changeset/CompareData.h"
 #include "database/GameDataMgr.h"
@@ -16,23 +19,31 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kExpansionFileKind = 3;
 
-// A sample of the seed given, written once per run.
-fs::path SampleFile(uint32_t seed) {
-    const fs::path path = fs::temp_directory_path() / ("tavrin-bench-changeset-" + std::to_string(seed) + ".tvd");
-    auto mgr = std::make_unique<tavrin::CGameDataMgr>();
-    tavrin::GenerateSampleScenario(*mgr, tavrin::SampleOptions{true, tavrin::kLanguageChinese, seed});
-    tavrin::SaveScenario(*mgr, path, kExpansionFileKind, tavrin::kLanguageChinese);
-    return path;
-}
+// A sample of the seed given, written once per run under a name of the run's own, removed at exit.
+struct SampleFile {
+    fs::path path;
+
+    explicit SampleFile(uint32_t seed) {
+        static const std::string run = std::to_string(std::random_device{}());
+        path = fs::temp_directory_path() / ("tavrin-bench-changeset-" + run + "-" + std::to_string(seed) + ".tvd");
+        auto mgr = std::make_unique<tavrin::CGameDataMgr>();
+        tavrin::GenerateSampleScenario(*mgr, tavrin::SampleOptions{true, tavrin::kLanguageChinese, seed});
+        tavrin::SaveScenario(*mgr, path, kExpansionFileKind, tavrin::kLanguageChinese);
+    }
+    ~SampleFile() {
+        std::error_code error;
+        fs::remove(path, error);
+    }
+};
 
 const fs::path& FirstSample() {
-    static const fs::path file = SampleFile(1);
-    return file;
+    static const SampleFile file(1);
+    return file.path;
 }
 
 const fs::path& SecondSample() {
-    static const fs::path file = SampleFile(2);
-    return file;
+    static const SampleFile file(2);
+    return file.path;
 }
 
 std::unique_ptr<tavrin::CGameDataMgr> Loaded(const fs::path& file) {

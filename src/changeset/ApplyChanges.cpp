@@ -14,21 +14,21 @@ FieldState Read(CGameDataMgr& mgr, const Change& change) {
 }
 
 bool ShowsOld(CGameDataMgr& mgr, const Change& change) {
-    return SameState(change.table, change.field, Read(mgr, change), change.from, change.fromText);
+    return SameState(change.table, change.field, Read(mgr, change), change.from, change.fromText.View());
 }
 
 bool ShowsNew(CGameDataMgr& mgr, const Change& change) {
-    return SameState(change.table, change.field, Read(mgr, change), change.to, change.toText);
+    return SameState(change.table, change.field, Read(mgr, change), change.to, change.toText.View());
 }
 
 bool Set(CGameDataMgr& mgr, const Change& change) {
-    const FieldValue value = SetByText(change.table, change.field) ? FieldValue(std::u16string_view(change.toText))
+    const FieldValue value = SetByText(change.table, change.field) ? FieldValue(change.toText.View())
                                                                    : FieldValue(change.to);
     return mgr.SetFieldValue(change.table, change.index, change.field, value) == 1;
 }
 
 bool Fits(const CGameDataMgr& target, const Change& change) {
-    return !SetByText(change.table, change.field) || TextFits(target, change.table, change.field, change.toText);
+    return !SetByText(change.table, change.field) || TextFits(target, change.table, change.field, change.toText.View());
 }
 
 // The changes that can be tried: those whose field shows its old value, or the new one already,
@@ -56,7 +56,7 @@ bool SetsField(const Change& change) {
 
 bool Follows(CGameDataMgr& mgr, const Change& change) {
     return SetByText(change.table, change.field) ? ShowsNew(mgr, change)
-                                                 : ShowsBoth(Read(mgr, change), change.to, change.toText);
+                                                 : ShowsBoth(Read(mgr, change), change.to, change.toText.View());
 }
 
 // The sets come first; the fields that are to follow them are checked afterwards.

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "changeset/ShownText.h"
 
 namespace tavrin::changeset {
 
@@ -13,8 +14,8 @@ struct Change {
     uint32_t field = 0;
     int32_t from = 0;
     int32_t to = 0;
-    std::u16string fromText;  // the shown texts of both sides
-    std::u16string toText;
+    ShownText fromText;  // the shown texts of both sides
+    ShownText toText;
 
     bool operator==(const Change&) const = default;
 };

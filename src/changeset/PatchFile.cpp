@@ -58,8 +58,8 @@ nlohmann::ordered_json ChangeJson(const Change& change) {
             {"caption", Utf8(caption != nullptr ? caption : u"")},
             {"from", change.from},
             {"to", change.to},
-            {"from_text", Utf8(change.fromText)},
-            {"to_text", Utf8(change.toText)}};
+            {"from_text", Utf8(change.fromText.View())},
+            {"to_text", Utf8(change.toText.View())}};
 }
 
 nlohmann::ordered_json ChangesJson(const ChangeSet& changes) {

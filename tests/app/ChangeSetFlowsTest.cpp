@@ -288,9 +288,14 @@ TEST_F(ChangeSetFlowTest, TheSelectedDifferencesAndTheUnsavedEditsSaveAsPatches)
     ChooseToOpen("b.tvd");
     const std::filesystem::path compared = folder / "compared.json";
     ChooseToSave(compared);
-    changes.reviewAnswers.push_back({ReviewAction::SavePatch, {0}});
+    const tavrin::app::ChangeFilter filter{kGeneral, kValour};
+    changes.reviewAnswers.push_back({ReviewAction::SavePatch, {0}, filter});
     Compare(CompareSource::OtherFile);
-    EXPECT_EQ(changes.reviews.size(), 2u) << "the list stays after a save";
+    ASSERT_EQ(changes.reviews.size(), 2u) << "the list stays after a save";
+    EXPECT_EQ(changes.reviews[0].filter, tavrin::app::ChangeFilter{});
+    EXPECT_TRUE(changes.reviews[0].selected.empty());
+    EXPECT_EQ(changes.reviews[1].filter, filter) << "as the user left it";
+    EXPECT_EQ(changes.reviews[1].selected, std::vector<size_t>({0}));
     EXPECT_EQ(tavrin::changeset::ReadPatch(ReadText(compared)).changes,
               ChangeSet({{kGeneral, 1, kValour, 50, 60, u"50", u"60"}}));
 

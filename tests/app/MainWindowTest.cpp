@@ -208,6 +208,8 @@ private Q_SLOTS:
     void helpTextsShowInAWindow();
     void closingWithUnsavedChangesCanBeCancelled();
     void comparesWithAnEditedCopyAndAppliesTheSelectedDifferences();
+    void exportsThePageInTheFormOfTheChosenFilterOrTypedExtension();
+    void theChangeWindowReopensWithTheFilterAndSelectionLeft();
     void attachesToTheSimulatorAndListsItsGenerals();
     void mapPicksRecordsAndFollowsTheListAndTheData();
 
@@ -992,6 +994,72 @@ void MainWindowTest::comparesWithAnEditedCopyAndAppliesTheSelectedDifferences() 
     window->Action(kCmdUndo)->trigger();
     QCOMPARE(mgr.GetFieldValue(kGeneral, first, kValourField), before);
     QVERIFY(!window->isWindowModified());
+}
+
+// The export's file dialog answered with a name and a filter: a name without an extension takes
+// the chosen filter's, and an extension typed wins over the filter.
+void MainWindowTest::exportsThePageInTheFormOfTheChosenFilterOrTypedExtension() {
+    struct ExportCase {
+        const char* typed;
+        int filter;  // 0: CSV, 1: JSON
+        const char* written;
+        bool json;
+    };
+    const ExportCase cases[] = {
+        {"bare-csv", 0, "bare-csv.csv", false},
+        {"bare-json", 1, "bare-json.json", true},
+        {"typed.csv", 1, "typed.csv", false},
+        {"typed.json", 0, "typed.json", true},
+    };
+    std::unique_ptr<MainWindow> window = OpenWindow();
+    window->OpenScenario(scenario_.toStdU16String());
+    for (const ExportCase& c : cases) {
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            if (modal->objectName() == QStringLiteral("exportScope")) {
+                qobject_cast<QDialog*>(modal)->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                const QString filter = files->nameFilters().at(c.filter);
+                files->selectNameFilter(filter);
+                Q_EMIT files->filterSelected(filter);  // as the dialog tells of a user's choice
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder_.filePath(c.typed));
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        });
+        answer.start(50);
+        window->Action(kCmdExportPage)->trigger();
+        answer.stop();
+
+        QFile written(folder_.filePath(c.written));
+        QVERIFY2(written.open(QIODevice::ReadOnly), c.written);
+        const QByteArray start = written.read(3);
+        QCOMPARE(start.startsWith('{'), c.json);
+        QCOMPARE(start == QByteArray("\xEF\xBB\xBF"), !c.json);
+    }
+}
+
+// The change window opens filtered and selected as given and tells both back when a patch is saved.
+void MainWindowTest::theChangeWindowReopensWithTheFilterAndSelectionLeft() {
+    const std::vector<ChangeRow> rows = {{kGeneral, 1, 44, {}, u"甲", u"", u"1", u"2", {}, false},
+                                         {kGeneral, 2, 44, {}, u"乙", u"", u"3", u"4", {}, false},
+                                         {kGeneral, 2, 45, {}, u"乙", u"", u"5", u"6", {}, false},
+                                         {kForce, 1, 5, {}, u"", u"", u"3", u"4", {}, false}};
+    const size_t selected[] = {1, 3};  // the force's row is hidden by the filter
+    const ChangeReview review{kCompareCaption, {}, {}, rows, true, false, {kGeneral, 44}, selected};
+    ChangeReviewDialog dialog(review, nullptr);
+    QCOMPARE(dialog.TableFilter()->currentData().toUInt(), kGeneral);
+    QCOMPARE(dialog.ColumnFilter()->currentData().toUInt(), 44u);
+    QCOMPARE(dialog.List()->model()->rowCount(), 2);
+    const QModelIndexList chosen = dialog.List()->selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.front().row(), 1);
+
+    dialog.SavePatchButton()->click();
+    QCOMPARE(dialog.Outcome().action, ReviewAction::SavePatch);
+    QCOMPARE(dialog.Outcome().filter, (ChangeFilter{kGeneral, 44}));
+    QCOMPARE(dialog.Outcome().selected, std::vector<size_t>({1}));
 }
 
 // Memory mode through the platform's own game link: the simulator holds the same scenario, so the

@@ -179,7 +179,8 @@ void FakeList::ClearSelection() { selected = 0; }
 
 ReviewOutcome FakeChangeWindows::ReviewChanges(const ChangeReview& review) {
     reviews.push_back({review.caption, review.fromName, review.toName, {review.rows.begin(), review.rows.end()},
-                       review.canApply, review.showsCurrent});
+                       review.canApply, review.showsCurrent, review.filter,
+                       {review.selected.begin(), review.selected.end()}});
     if (reviewAnswers.empty()) return {};
     ReviewOutcome answer = reviewAnswers.front();
     reviewAnswers.pop_front();

@@ -221,6 +221,8 @@ public:
         std::vector<ChangeRow> rows;
         bool canApply;
         bool showsCurrent;
+        ChangeFilter filter;
+        std::vector<size_t> selected;
     };
     std::vector<Shown> reviews;
     std::optional<ExportScope> exportAnswer;

@@ -112,6 +112,11 @@ void ChangeRowsModel::SetFilter(const ChangeFilter& filter) {
     endResetModel();
 }
 
+int ChangeRowsModel::RowOf(size_t position) const {
+    const auto at = std::lower_bound(shown_.begin(), shown_.end(), position);
+    return at != shown_.end() && *at == position ? static_cast<int>(at - shown_.begin()) : -1;
+}
+
 int ChangeRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
@@ -205,9 +210,40 @@ ChangeReviewDialog::ChangeReviewDialog(const ChangeReview& review, QWidget* pare
     });
     connect(columns_, &QComboBox::currentIndexChanged, this, &ChangeReviewDialog::FilterChanged);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChangeReviewDialog::SelectionChanged);
+    RestoreFilter(review.filter);
+    RestoreSelection(review.selected);
     list_->resizeColumnsToContents();
     resize(900, 560);
     SelectionChanged();
+}
+
+void ChangeReviewDialog::RestoreFilter(const ChangeFilter& filter) {
+    if (!filter.table) return;
+    const int table = tables_->findData(*filter.table);
+    if (table < 0) return;
+    tables_->setCurrentIndex(table);
+    if (filter.field) {
+        const int field = columns_->findData(*filter.field);
+        if (field >= 0) columns_->setCurrentIndex(field);
+    }
+}
+
+void ChangeReviewDialog::RestoreSelection(std::span<const size_t> positions) {
+    QItemSelection selection;
+    for (const size_t position : positions) {
+        const int row = model_->RowOf(position);
+        if (row >= 0) selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+    }
+    if (selection.isEmpty()) return;
+    list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(selection.indexes().front());
+}
+
+ChangeFilter ChangeReviewDialog::Filter() const {
+    ChangeFilter filter;
+    if (const QVariant table = tables_->currentData(); table.isValid()) filter.table = table.toUInt();
+    if (const QVariant field = columns_->currentData(); field.isValid()) filter.field = field.toUInt();
+    return filter;
 }
 
 void ChangeReviewDialog::FillColumns() {
@@ -225,10 +261,7 @@ void ChangeReviewDialog::FillColumns() {
 }
 
 void ChangeReviewDialog::FilterChanged() {
-    ChangeFilter filter;
-    if (const QVariant table = tables_->currentData(); table.isValid()) filter.table = table.toUInt();
-    if (const QVariant field = columns_->currentData(); field.isValid()) filter.field = field.toUInt();
-    model_->SetFilter(filter);
+    model_->SetFilter(Filter());
     SelectionChanged();
 }
 
@@ -241,6 +274,7 @@ void ChangeReviewDialog::SelectionChanged() {
 
 void ChangeReviewDialog::Finish(ReviewAction action) {
     outcome_.action = action;
+    outcome_.filter = Filter();
     outcome_.selected.clear();
     for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
         outcome_.selected.push_back(model_->PositionAt(index.row()));

@@ -31,6 +31,8 @@ public:
     void SetFilter(const ChangeFilter& filter);
     // The review's position of the row shown at a list row.
     size_t PositionAt(int row) const { return shown_[static_cast<size_t>(row)]; }
+    // The list row that shows a review's position; -1 where the filter hides it.
+    int RowOf(size_t position) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,6 +62,9 @@ public:
 
 private:
     void FillColumns();
+    void RestoreFilter(const ChangeFilter& filter);
+    void RestoreSelection(std::span<const size_t> positions);
+    ChangeFilter Filter() const;
     void FilterChanged();
     void SelectionChanged();
     void Finish(ReviewAction action);

@@ -109,7 +109,14 @@ std::optional<ChosenFile> QtUserPrompts::ChooseFile(const FileDialogSpec& form, 
     if (form.initialFilter >= 1 && form.initialFilter <= static_cast<uint32_t>(filters.size())) {
         dialog.selectNameFilter(filters[static_cast<qsizetype>(form.initialFilter - 1)]);
     }
-    dialog.setDefaultSuffix(QString::fromUtf8(form.defaultSuffix));
+    const auto suffixOf = [&form](qsizetype filter) {
+        const bool own = filter >= 0 && filter < static_cast<qsizetype>(form.filters.size()) &&
+                         form.filters[static_cast<size_t>(filter)].suffix != nullptr;
+        return QString::fromUtf8(own ? form.filters[static_cast<size_t>(filter)].suffix : form.defaultSuffix);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.indexOf(dialog.selectedNameFilter())));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filters.indexOf(filter))); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
     const QString file = dialog.selectedFiles().front();

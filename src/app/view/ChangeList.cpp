@@ -50,7 +50,7 @@ std::vector<ChangeRow> ChangeRows(CGameDataMgr& names, const changeset::ChangeSe
         const char16_t* caption = ColumnCaption(change.table, change.field);
         rows.push_back({change.table, change.index, change.field, PageMenuText(change.table),
                         RecordName(names, change.table, change.index), caption != nullptr ? caption : u"",
-                        change.fromText, change.toText, {}, false});
+                        change.fromText.String(), change.toText.String(), {}, false});
     }
     return rows;
 }
@@ -65,8 +65,8 @@ void MarkCurrent(CGameDataMgr& target, const changeset::ChangeSet& changes, std:
         target.Arena().Reset();
         const changeset::FieldState now = changeset::ReadField(target, change.table, change.index, change.field);
         rows[i].current = std::u16string(now.text);
-        rows[i].stale = !changeset::SameState(change.table, change.field, now, change.from, change.fromText) &&
-                        !changeset::SameState(change.table, change.field, now, change.to, change.toText);
+        rows[i].stale = !changeset::SameState(change.table, change.field, now, change.from, change.fromText.View()) &&
+                        !changeset::SameState(change.table, change.field, now, change.to, change.toText.View());
     }
 }
 

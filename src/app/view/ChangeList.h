@@ -27,13 +27,6 @@ void MarkCurrent(CGameDataMgr& target, const changeset::ChangeSet& changes, std:
 // The changes of the rows at the positions given.
 changeset::ChangeSet SelectedChanges(const changeset::ChangeSet& changes, std::span<const size_t> positions);
 
-struct ChangeFilter {
-    std::optional<uint32_t> table;
-    std::optional<uint32_t> field;  // of the table chosen
-
-    bool Shows(const ChangeRow& row) const;
-};
-
 // The tables of the rows, in order, each once.
 std::vector<uint32_t> TablesOf(std::span<const ChangeRow> rows);
 // The fields of one table's rows, in identifier order, each once.

@@ -54,7 +54,7 @@ std::u16string ChangeLine(const changeset::Change& change) {
     line += u' ' + Digits(change.index) + u' ';
     const char16_t* caption = ColumnCaption(change.table, change.field);
     line += caption != nullptr && caption[0] != u'\0' ? std::u16string(caption) : Digits(change.field);
-    return line + u": " + change.fromText + u" -> " + change.toText;
+    return line + u": " + change.fromText.String() + u" -> " + change.toText.String();
 }
 
 // Each refused change, then its reason below it.
@@ -222,12 +222,15 @@ void CGameEditorView::ReviewChangeSet(ChangeReview review, const ChangeSet& chan
         return;
     }
     review.rows = rows;
+    ReviewOutcome outcome;
     for (;;) {
-        const ReviewOutcome outcome = changeWindows_.ReviewChanges(review);
+        outcome = changeWindows_.ReviewChanges(review);
         if (outcome.action == ReviewAction::Close || outcome.selected.empty()) return;
         const ChangeSet selected = SelectedChanges(changes, outcome.selected);
         if (outcome.action == ReviewAction::SavePatch) {
             SaveChangeSet(selected);
+            review.filter = outcome.filter;
+            review.selected = outcome.selected;
             continue;
         }
         if (review.canApply) ApplyChangeSet(selected);

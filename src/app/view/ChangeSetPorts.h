@@ -43,6 +43,14 @@ struct ChangeRow {
     bool stale = false;         // the open data show neither side
 };
 
+struct ChangeFilter {
+    std::optional<uint32_t> table;
+    std::optional<uint32_t> field;  // of the table chosen
+
+    bool Shows(const ChangeRow& row) const;
+    bool operator==(const ChangeFilter&) const = default;
+};
+
 struct ChangeReview {
     UiText caption;
     StatusText fromName;  // what the two sides are: a file's name, or the game's version
@@ -50,6 +58,9 @@ struct ChangeReview {
     std::span<const ChangeRow> rows;
     bool canApply = false;     // the changes can be applied to the open data
     bool showsCurrent = false;  // the rows bring the open data's texts
+    // The window opens with this filter and these rows selected, as the user left it last.
+    ChangeFilter filter = {};
+    std::span<const size_t> selected = {};
 };
 
 enum class ReviewAction : uint8_t { Close, Apply, SavePatch };
@@ -57,6 +68,7 @@ enum class ReviewAction : uint8_t { Close, Apply, SavePatch };
 struct ReviewOutcome {
     ReviewAction action = ReviewAction::Close;
     std::vector<size_t> selected;  // positions in the review's rows
+    ChangeFilter filter = {};      // as the window was left
 };
 
 // What an export of the page shown writes.

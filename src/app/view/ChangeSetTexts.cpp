@@ -9,8 +9,8 @@ constexpr FileFilter kPatchFilters[] = {
 };
 
 constexpr FileFilter kTableFilters[] = {
-    {TAVRIN_TR_NOOP("ChangeSet", "CSV 表格(*.csv)"), "*.csv"},
-    {TAVRIN_TR_NOOP("ChangeSet", "JSON 表格(*.json)"), "*.json"},
+    {TAVRIN_TR_NOOP("ChangeSet", "CSV 表格(*.csv)"), "*.csv", "csv"},
+    {TAVRIN_TR_NOOP("ChangeSet", "JSON 表格(*.json)"), "*.json", "json"},
 };
 
 }  // namespace

@@ -15,12 +15,13 @@ namespace tavrin::app {
 
 struct FileFilter {
     UiText description;
-    const char* patterns;  // blank-separated wildcards
+    const char* patterns;          // blank-separated wildcards
+    const char* suffix = nullptr;  // while chosen, added to a name typed without one instead of the dialog's
 };
 
 struct FileDialogSpec {
     std::span<const FileFilter> filters;
-    const char* defaultSuffix;  // added to a name typed without one
+    const char* defaultSuffix;  // added to a name typed without one, unless the chosen filter has its own
     uint32_t initialFilter;     // 1-based
     std::filesystem::path initialFolder = {};  // empty: the folder of the last dialog
 };
