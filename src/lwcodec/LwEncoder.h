@@ -14,8 +14,8 @@ struct EncodedStream {
 
 // Codes data (size > 0) as an LW bit stream, literals by the given ranks, into a
 // buffer of capacity bytes; a stream that would fill it answers LW_NOT_SHORTER.
-// Inputs of 256 KiB and more are searched on up to four threads, one per segment of
-// at least 128 KiB; the stream is the same. Not reentrant: the coder state is static.
+// Inputs of 256 KiB and more are searched on up to four threads (no more than the processors
+// the process may run on), one per segment of at least 128 KiB; the stream is the same. Not reentrant: the coder state is static.
 EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::array<uint8_t, 256>& rankOf,
                              uint8_t* stream, uint32_t capacity, const ProgressNotifier& progress);
 
