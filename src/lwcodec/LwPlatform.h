@@ -75,9 +75,10 @@ public:
 
     bool Start(Task task, void* context);
     void Join();
+    // The body of the thread that Start began.
+    static void Run(WorkerThread* self) { self->task_(self->context_); }
 
 private:
-    static void Run(WorkerThread* self) { self->task_(self->context_); }
 
     Task task_ = nullptr;
     void* context_ = nullptr;

@@ -75,14 +75,19 @@ unsigned UsableProcessorCount() {
     return count > 0 ? count : 1;
 }
 
+namespace {
+
+DWORD WINAPI RunWorkerThread(LPVOID self) {
+    WorkerThread::Run(static_cast<WorkerThread*>(self));
+    return 0;
+}
+
+}  // namespace
+
 bool WorkerThread::Start(Task task, void* context) {
     task_ = task;
     context_ = context;
-    auto entry = [](LPVOID self) -> DWORD {
-        Run(static_cast<WorkerThread*>(self));
-        return 0;
-    };
-    HANDLE thread = CreateThread(nullptr, 0, entry, this, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, RunWorkerThread, this, 0, nullptr);
     started_ = thread != nullptr;
     if (started_) handle_ = reinterpret_cast<uintptr_t>(thread);
     return started_;
