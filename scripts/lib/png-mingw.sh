@@ -19,27 +19,14 @@ tavrin_png_mingw_prefix() {
   echo "$TAVRIN_PNG_MINGW_CACHE/png-$key"
 }
 
-# tavrin_fetch_png_sources WORK: unpacks the source packages into WORK/src through a private apt
-# state, so the machine's apt configuration stays as it is.
+# tavrin_fetch_png_sources WORK: unpacks the source packages into WORK/src.
 tavrin_fetch_png_sources() {
-  local work=$1 apt=$1/apt suite
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$work/src" || return 1
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "deb-src http://deb.debian.org/debian $suite main" > "$apt/sources.list"
-  local options=(
-    -o "Dir::Etc::SourceList=$apt/sources.list"
-    -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$apt/lists"
-    -o "Dir::Cache=$apt/cache"
-    -o Debug::NoLocking=1
-    -o APT::Sandbox::User=root
-  )
-  apt-get "${options[@]}" -q update || return 1
+  local work=$1 package
+  tavrin_private_apt "$work" || return 1
   # The host's version when the archive still has it, else the newest revision it has.
-  local package
   while read -r package; do
-    (cd "$work/src" && { apt-get "${options[@]}" -q source "$package" ||
-                         apt-get "${options[@]}" -q source "${package%%=*}"; }) || return 1
+    (cd "$work/src" && { apt-get "${TAVRIN_APT_OPTIONS[@]}" -q source "$package" ||
+                         apt-get "${TAVRIN_APT_OPTIONS[@]}" -q source "${package%%=*}"; }) || return 1
   done < <(tavrin_png_source_versions)
 }
 

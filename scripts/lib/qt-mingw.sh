@@ -51,16 +51,15 @@ tavrin_qt_mingw_prefix() {
   echo "$TAVRIN_QT_MINGW_CACHE/qt-${version%%+*}-$key"
 }
 
-# tavrin_fetch_qt_source WORK: unpacks the host Qt's source package into WORK/src through a private
-# apt state, so the machine's apt configuration stays as it is.
-tavrin_fetch_qt_source() {
-  local work=$1 apt=$1/apt version
-  version=$(tavrin_host_qt_version) || return 1
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$work/src" || return 1
-  local suite
+# tavrin_private_apt WORK: an apt state of its own under WORK/apt for the source packages of this
+# machine's Debian suite, so the machine's apt configuration stays as it is; sets TAVRIN_APT_OPTIONS
+# for apt-get and reads the package lists. WORK/src is made for the sources.
+tavrin_private_apt() {
+  local apt=$1/apt suite
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$1/src" || return 1
   suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
   echo "deb-src http://deb.debian.org/debian $suite main" > "$apt/sources.list"
-  local options=(
+  TAVRIN_APT_OPTIONS=(
     -o "Dir::Etc::SourceList=$apt/sources.list"
     -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$apt/lists"
@@ -68,8 +67,15 @@ tavrin_fetch_qt_source() {
     -o Debug::NoLocking=1
     -o APT::Sandbox::User=root
   )
-  apt-get "${options[@]}" -q update || return 1
-  (cd "$work/src" && apt-get "${options[@]}" -q source "qt6-base=$version") || return 1
+  apt-get "${TAVRIN_APT_OPTIONS[@]}" -q update
+}
+
+# tavrin_fetch_qt_source WORK: unpacks the host Qt's source package into WORK/src.
+tavrin_fetch_qt_source() {
+  local work=$1 version
+  version=$(tavrin_host_qt_version) || return 1
+  tavrin_private_apt "$work" || return 1
+  (cd "$work/src" && apt-get "${TAVRIN_APT_OPTIONS[@]}" -q source "qt6-base=$version") || return 1
 }
 
 # tavrin_qt_mingw_build WORK PREFIX: configures, builds and installs Qt; PREFIX appears only when the
