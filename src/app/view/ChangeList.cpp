@@ -46,10 +46,19 @@ UiText PageMenuText(uint32_t page) {
 std::vector<ChangeRow> ChangeRows(CGameDataMgr& names, const changeset::ChangeSet& changes) {
     std::vector<ChangeRow> rows;
     rows.reserve(changes.size());
+    // Changes come in table and record order: the page's text and the record's name are looked
+    // up once for each run of them.
+    uint32_t lastTable = kTableCount;
+    uint32_t lastRecord = 0;
+    UiText pageText;
+    std::u16string name;
     for (const changeset::Change& change : changes) {
+        if (change.table != lastTable) pageText = PageMenuText(change.table);
+        if (change.table != lastTable || change.index != lastRecord) name = RecordName(names, change.table, change.index);
+        lastTable = change.table;
+        lastRecord = change.index;
         const char16_t* caption = ColumnCaption(change.table, change.field);
-        rows.push_back({change.table, change.index, change.field, PageMenuText(change.table),
-                        RecordName(names, change.table, change.index), caption != nullptr ? caption : u"",
+        rows.push_back({change.table, change.index, change.field, pageText, name, caption != nullptr ? caption : u"",
                         change.fromText.String(), change.toText.String(), {}, false});
     }
     return rows;
