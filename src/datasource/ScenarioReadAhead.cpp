@@ -1,5 +1,7 @@
 #include "datasource/ScenarioReadAhead.h"
 
+#include <system_error>
+
 namespace tavrin {
 
 ReadAheadScenarioFiles::~ReadAheadScenarioFiles() {
@@ -8,11 +10,15 @@ ReadAheadScenarioFiles::~ReadAheadScenarioFiles() {
 
 void ReadAheadScenarioFiles::Start(const std::filesystem::path& file, uint32_t gameLanguage) {
     if (reading_.valid()) reading_.wait();
-    reading_ = std::async(std::launch::async, [this, file, gameLanguage] {
-        ReadFile read{file, gameLanguage, std::make_unique<CGameDataMgr>(), {}};
-        read.load = files_.LoadScenario(*read.data, file, gameLanguage);
-        return read;
-    });
+    try {
+        reading_ = std::async(std::launch::async, [this, file, gameLanguage] {
+            ReadFile read{file, gameLanguage, std::make_unique<CGameDataMgr>(), {}};
+            read.load = files_.LoadScenario(*read.data, file, gameLanguage);
+            return read;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the open reads the file itself.
+    }
 }
 
 ScenarioLoad ReadAheadScenarioFiles::LoadScenario(CGameDataMgr& mgr, const std::filesystem::path& file,
