@@ -43,15 +43,12 @@ uint32_t ColumnCells::FindOrAdd(int32_t key, const char16_t* text) {
 
 void ColumnCells::Append(int32_t key, const char16_t* text) {
     const uint32_t pair = FindOrAdd(key, text);
-    if (wide_.empty() && pair < kNarrowPairs) {
-        narrow_.push_back(static_cast<uint16_t>(pair));
-        return;
-    }
+    WidenFor(pair);
     if (wide_.empty()) {
-        wide_.assign(narrow_.begin(), narrow_.end());
-        narrow_ = {};
+        narrow_.push_back(static_cast<uint16_t>(pair));
+    } else {
+        wide_.push_back(pair);
     }
-    wide_.push_back(pair);
 }
 
 void ColumnCells::EndFill() {
@@ -71,11 +68,14 @@ void ColumnCells::Set(uint32_t row, int32_t key, const char16_t* text) {
     Store(row, PairCount() - 1);
 }
 
+void ColumnCells::WidenFor(uint32_t pair) {
+    if (!wide_.empty() || pair < kNarrowPairs) return;
+    wide_.assign(narrow_.begin(), narrow_.end());
+    narrow_ = {};
+}
+
 void ColumnCells::Store(uint32_t row, uint32_t pair) {
-    if (wide_.empty() && pair >= kNarrowPairs) {
-        wide_.assign(narrow_.begin(), narrow_.end());
-        narrow_ = {};
-    }
+    WidenFor(pair);
     if (wide_.empty()) {
         narrow_[row] = static_cast<uint16_t>(pair);
     } else {

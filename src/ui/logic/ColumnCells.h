@@ -44,6 +44,8 @@ private:
 
     uint32_t PairOf(uint32_t row) const { return wide_.empty() ? narrow_[row] : wide_[row]; }
     uint32_t FindOrAdd(int32_t key, const char16_t* text);
+    // Row indices go from 16 to 32 bits once a pair number needs it.
+    void WidenFor(uint32_t pair);
     void Store(uint32_t row, uint32_t pair);
 
     std::vector<int32_t> keys_;
