@@ -3,8 +3,10 @@
 #include <bitset>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "BitWriter.h"
+#include "LiteralRanking.h"
 #include "LwPlatform.h"
 #include "SlidingDictionary.h"
 #include "zorvlw.h"
@@ -178,27 +180,34 @@ uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
     return boundary / kWindowSize * kWindowSize + kWarmUp;
 }
 
-// The first thread parses and codes the first segment through the dictionary while one
-// thread per later segment finds the match of each of its positions; the first thread then
-// codes the rest of the input from those matches.
-void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* finders, Match* matches,
-                   TokenCoder& coder) {
-    const uint32_t rest = SegmentStart(size, 1, count);
-    matches[size - rest] = {0, 0};
-    std::array<FinderTask, kMaxThreads> tasks;
-    std::array<WorkerThread, kMaxThreads> threads;
-    for (unsigned index = 1; index < count; ++index) {
-        const uint32_t start = SegmentStart(size, index, count);
-        const uint32_t end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
-        tasks[index] = {&finders[index - 1], data, size, start, end, &matches[start - rest]};
-        // Without a thread from the system, this thread finds the segment's matches itself.
-        if (!threads[index].Start(RunFinderTask, &tasks[index])) RunFinderTask(&tasks[index]);
+// Finds the matches of the later segments of an input on threads of their own.
+class FinderThreads {
+public:
+    FinderThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* finders, Match* matches)
+        : count_(count) {
+        const uint32_t rest = SegmentStart(size, 1, count);
+        matches[size - rest] = {0, 0};
+        for (unsigned index = 1; index < count; ++index) {
+            const uint32_t start = SegmentStart(size, index, count);
+            const uint32_t end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
+            tasks_[index] = {&finders[index - 1], data, size, start, end, &matches[start - rest]};
+            // Without a thread from the system, this thread finds the segment's matches itself.
+            if (!threads_[index].Start(RunFinderTask, &tasks_[index])) RunFinderTask(&tasks_[index]);
+        }
     }
-    Parser parser(dictionary, data, size, 0);
-    CodeThroughDictionary(parser, rest, coder);
-    for (unsigned index = 1; index < count; ++index) threads[index].Join();
+    void Join() {
+        for (unsigned index = 1; index < count_; ++index) threads_[index].Join();
+    }
 
-    uint32_t at = parser.At();
+private:
+    unsigned count_;
+    std::array<FinderTask, kMaxThreads> tasks_;
+    std::array<WorkerThread, kMaxThreads> threads_;
+};
+
+// Codes the input from the position the parser stands at on from the matches found for it.
+void CodeFromMatches(uint32_t size, unsigned count, uint32_t at, const Match* matches, TokenCoder& coder) {
+    const uint32_t rest = SegmentStart(size, 1, count);
     uint32_t nextSlide = kFirstSlide;
     while (nextSlide <= at) nextSlide += kWindowSize;
     while (at < size) {
@@ -219,10 +228,11 @@ void CodeOnThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* f
 
 }  // namespace
 
-EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::array<uint8_t, 256>& rankOf,
-                             uint8_t* stream, uint32_t capacity, const ProgressNotifier& progress) {
-    BitWriter writer(stream, capacity);
-    TokenCoder coder(data, rankOf, writer, progress);
+// While one thread per later segment finds the match of each of its positions, this thread
+// ranks the literals, parses and codes the first segment through the dictionary, and then
+// codes the rest of the input from those matches.
+EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, uint8_t* stream, uint32_t capacity,
+                             const ProgressNotifier& progress) {
     const unsigned segments = SegmentCount(size);
     std::unique_ptr<Finder[]> finders;
     std::unique_ptr<Match[]> matches;
@@ -230,16 +240,26 @@ EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, const std::arra
         finders.reset(new (std::nothrow) Finder[segments - 1]);
         matches.reset(new (std::nothrow) Match[size - SegmentStart(size, 1, segments) + 1]);
     }
-    if (finders != nullptr && matches != nullptr) {
-        CodeOnThreads(data, size, segments, finders.get(), matches.get(), coder);
-    } else {
+    const bool threaded = finders != nullptr && matches != nullptr;
+    EncodedStream encoded{LW_OK, 0, {}};
+    BitWriter writer(stream, capacity);
+    {
+        std::optional<FinderThreads> threads;
+        if (threaded) threads.emplace(data, size, segments, finders.get(), matches.get());
+        encoded.ranking = RankLiterals(data, size);
+        TokenCoder coder(data, encoded.ranking.rankOf, writer, progress);
         Parser parser(dictionary, data, size, 0);
-        CodeThroughDictionary(parser, size, coder);
+        CodeThroughDictionary(parser, threaded ? SegmentStart(size, 1, segments) : size, coder);
+        if (threaded) {
+            threads->Join();
+            CodeFromMatches(size, segments, parser.At(), matches.get(), coder);
+        }
     }
     writer.Finish();
-    if (writer.Full()) return {LW_NOT_SHORTER, 0};
+    if (writer.Full()) return {LW_NOT_SHORTER, 0, encoded.ranking};
     progress.Send();
-    return {LW_OK, writer.Size()};
+    encoded.streamSize = writer.Size();
+    return encoded;
 }
 
 }  // namespace zorvlw

@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "LiteralRanking.h"
 #include "LwDecoder.h"
 #include "LwEncoder.h"
 #include "LwFormat.h"
@@ -53,12 +52,11 @@ int32_t WriteWholeFile(const char* name, const uint8_t* data, uint32_t size) {
 
 int32_t MemoryEncode(const uint8_t* data, uint32_t size, HeapBuffer& container, uint32_t& containerSize,
                      const ProgressNotifier& progress) {
-    const LiteralRanking ranking = RankLiterals(data, size);
     // The stream must stay shorter than the input, and the container within 32-bit sizes.
     const uint32_t capacity = size < UINT32_MAX - kHeaderSize ? size : UINT32_MAX - kHeaderSize;
     HeapBuffer stream(capacity);
     if (stream.Get() == nullptr) return LW_NO_MEMORY;
-    const EncodedStream encoded = EncodeLwStream(data, size, ranking.rankOf, stream.Get(), capacity, progress);
+    const EncodedStream encoded = EncodeLwStream(data, size, stream.Get(), capacity, progress);
     if (encoded.result != LW_OK) return encoded.result;
 
     const uint32_t total = kHeaderSize + encoded.streamSize;
@@ -68,7 +66,7 @@ int32_t MemoryEncode(const uint8_t* data, uint32_t size, HeapBuffer& container, 
     StoreU32(out + kMagicOffset, kMagic);
     StoreU32(out + kUncompressedSizeOffset, size);
     StoreU32(out + kStreamSizeOffset, encoded.streamSize);
-    std::memcpy(out + kLiteralTableOffset, ranking.byRank.data(), kLiteralTableSize);
+    std::memcpy(out + kLiteralTableOffset, encoded.ranking.byRank.data(), kLiteralTableSize);
     std::memcpy(out + kHeaderSize, stream.Get(), encoded.streamSize);
     containerSize = total;
     return LW_OK;
