@@ -3,7 +3,6 @@
 #include <bitset>
 #include <memory>
 #include <new>
-#include <optional>
 
 #include "BitWriter.h"
 #include "LiteralRanking.h"
@@ -95,8 +94,24 @@ bool TakesMatch(Match current, Match next) {
     return next.length <= current.length && current.length >= kMinMatch;
 }
 
+// Records the tokens of a parse: a match as it is, a literal as length 0.
+class TokenRecorder {
+public:
+    explicit TokenRecorder(Match* tokens) : tokens_(tokens) {}
+
+    void PutLiteral(uint32_t) { tokens_[count_++] = {0, 0}; }
+    void PutMatch(Match match) { tokens_[count_++] = match; }
+    void WindowSlid() const {}
+    uint32_t Count() const { return count_; }
+
+private:
+    Match* tokens_;
+    uint32_t count_ = 0;
+};
+
 // Parses and codes until the position reaches end.
-void CodeThroughDictionary(Parser& parser, uint32_t end, TokenCoder& coder) {
+template <class Coder>
+void CodeThroughDictionary(Parser& parser, uint32_t end, Coder& coder) {
     while (parser.HasInput() && parser.At() < end) {
         const Match current = parser.Current();
         const uint32_t at = parser.At();
@@ -127,28 +142,54 @@ struct alignas(64) Finder {
     SlidingDictionary dictionary;
 };
 
-// Stores the match lengths of the positions from start to end (exclusive), start being a window
-// boundary plus the warm-up, and the distances wherever a lazy parse that enters the segment
-// within its first match length may take a match. Those parses are followed as one set of
-// positions where one of them stands (heads); a head's successor is known once the match
-// length of the position after it is, so the dictionary reports at each head and after it.
-void FindMatches(Finder* finder, const uint8_t* data, uint32_t size, uint32_t start, uint32_t end,
-                 Match* matches) {
+// What the finder of a later segment leaves for the coding thread. Every parse that enters the
+// segment within its first match length meets the others at one position (meeting): up to and
+// including it the segment holds the match of each position, after it the tokens of that one
+// parse up to end. Without a meeting before end, it holds the match of each position up to and
+// including end.
+struct Segment {
+    uint32_t start = 0;  // a window boundary plus the warm-up
+    uint32_t end = 0;
+    std::unique_ptr<Match[]> matches;  // end - start + 1 entries
+    bool met = false;
+    uint32_t meeting = 0;
+    uint32_t tokenCount = 0;
+
+    Match& At(uint32_t position) { return matches[position - start]; }
+    Match* Tokens() { return &matches[meeting - start + 1]; }
+};
+
+// Fills the segment. The parses are followed as one set of positions where one of them stands
+// (heads); a head's successor is known once the match length of the position after it is, so
+// the dictionary reports at each head and after it. Once one head is left, the parse goes on
+// through the dictionary alone.
+void FindMatches(Finder* finder, const uint8_t* data, uint32_t size, Segment& segment) {
     constexpr uint32_t kHeadRing = 2 * kMaxMatch;
     std::bitset<kHeadRing> heads;
+    const uint32_t start = segment.start;
     for (uint32_t at = start; at < start + kMaxMatch; ++at) heads.set(at % kHeadRing);
+    uint32_t headCount = kMaxMatch;
+    uint32_t lastHead = 0;
     Parser parser(finder->dictionary, data, size, start - kWarmUp);
     parser.Skip(kWarmUp);
-    for (uint32_t at = start; at < end; ++at) {
-        matches[at - start] = parser.Current();
+    for (uint32_t at = start;; ++at) {
+        segment.At(at) = parser.Current();
         if (at > start && heads.test((at - 1) % kHeadRing)) {
             heads.reset((at - 1) % kHeadRing);
-            const Match previous = matches[at - 1 - start];
-            const uint32_t next = TakesMatch(previous, matches[at - start]) ? at - 1 + previous.length : at;
-            heads.set(next % kHeadRing);
+            const Match previous = segment.At(at - 1);
+            lastHead = TakesMatch(previous, segment.At(at)) ? at - 1 + previous.length : at;
+            if (heads.test(lastHead % kHeadRing)) --headCount;
+            heads.set(lastHead % kHeadRing);
         }
+        if (at == segment.end) return;
+        if (headCount == 1 && lastHead == at) break;
         parser.Advance(1, heads.test(at % kHeadRing) || heads.test((at + 1) % kHeadRing));
     }
+    segment.met = true;
+    segment.meeting = parser.At();
+    TokenRecorder recorder(segment.Tokens());
+    CodeThroughDictionary(parser, segment.end, recorder);
+    segment.tokenCount = recorder.Count();
 }
 
 // The work of one finder thread.
@@ -156,14 +197,12 @@ struct FinderTask {
     Finder* finder;
     const uint8_t* data;
     uint32_t size;
-    uint32_t start;
-    uint32_t end;
-    Match* matches;
+    Segment* segment;
 };
 
 void RunFinderTask(void* context) {
     const auto* task = static_cast<const FinderTask*>(context);
-    FindMatches(task->finder, task->data, task->size, task->start, task->end, task->matches);
+    FindMatches(task->finder, task->data, task->size, *task->segment);
 }
 
 // One segment per processor the process may run on, at most kMaxThreads, none shorter than kMinSegment.
@@ -180,80 +219,95 @@ uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
     return boundary / kWindowSize * kWindowSize + kWarmUp;
 }
 
-// Finds the matches of the later segments of an input on threads of their own.
-class FinderThreads {
+// The later segments of an input and their finders; false when memory for them is lacking.
+class LaterSegments {
 public:
-    FinderThreads(const uint8_t* data, uint32_t size, unsigned count, Finder* finders, Match* matches)
-        : count_(count) {
-        const uint32_t rest = SegmentStart(size, 1, count);
-        matches[size - rest] = {0, 0};
+    bool Allocate(uint32_t size, unsigned count) {
+        count_ = count;
+        finders_.reset(new (std::nothrow) Finder[count - 1]);
+        if (finders_ == nullptr) return false;
         for (unsigned index = 1; index < count; ++index) {
-            const uint32_t start = SegmentStart(size, index, count);
-            const uint32_t end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
-            tasks_[index] = {&finders[index - 1], data, size, start, end, &matches[start - rest]};
-            // Without a thread from the system, this thread finds the segment's matches itself.
+            Segment& segment = segments_[index];
+            segment.start = SegmentStart(size, index, count);
+            segment.end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
+            segment.matches.reset(new (std::nothrow) Match[segment.end - segment.start + 1]);
+            if (segment.matches == nullptr) return false;
+        }
+        return true;
+    }
+
+    // Starts a finder thread per segment; without a thread from the system, this thread fills
+    // the segment itself.
+    void StartFinders(const uint8_t* data, uint32_t size) {
+        for (unsigned index = 1; index < count_; ++index) {
+            tasks_[index] = {&finders_[index - 1], data, size, &segments_[index]};
             if (!threads_[index].Start(RunFinderTask, &tasks_[index])) RunFinderTask(&tasks_[index]);
         }
     }
-    void Join() {
+
+    void JoinFinders() {
         for (unsigned index = 1; index < count_; ++index) threads_[index].Join();
     }
 
+    uint32_t First() const { return segments_[1].start; }
+
+    // Codes the segments from the position the parse stands at, which is within the first
+    // match length of the first of them.
+    void Code(uint32_t at, TokenCoder& coder) {
+        uint32_t nextSlide = kFirstSlide;
+        while (nextSlide <= at) nextSlide += kWindowSize;
+        const auto step = [&](Match token) {
+            if (token.length >= kMinMatch) {
+                coder.PutMatch(token);
+                at += token.length;
+            } else {
+                coder.PutLiteral(at);
+                ++at;
+            }
+            if (nextSlide <= at) {
+                coder.WindowSlid();
+                nextSlide += kWindowSize;
+            }
+        };
+        for (unsigned index = 1; index < count_; ++index) {
+            Segment& segment = segments_[index];
+            const uint32_t parsedTo = segment.met ? segment.meeting : segment.end;
+            while (at < parsedTo) {
+                const Match current = segment.At(at);
+                step(TakesMatch(current, segment.At(at + 1)) ? current : Match{0, 0});
+            }
+            if (!segment.met) continue;
+            const Match* tokens = segment.Tokens();
+            for (uint32_t token = 0; token < segment.tokenCount; ++token) step(tokens[token]);
+        }
+    }
+
 private:
-    unsigned count_;
+    unsigned count_ = 1;
+    std::unique_ptr<Finder[]> finders_;
+    std::array<Segment, kMaxThreads> segments_;
     std::array<FinderTask, kMaxThreads> tasks_;
     std::array<WorkerThread, kMaxThreads> threads_;
 };
 
-// Codes the input from the position the parser stands at on from the matches found for it.
-void CodeFromMatches(uint32_t size, unsigned count, uint32_t at, const Match* matches, TokenCoder& coder) {
-    const uint32_t rest = SegmentStart(size, 1, count);
-    uint32_t nextSlide = kFirstSlide;
-    while (nextSlide <= at) nextSlide += kWindowSize;
-    while (at < size) {
-        const Match current = matches[at - rest];
-        const bool takesMatch = TakesMatch(current, matches[at + 1 - rest]);
-        if (takesMatch) {
-            coder.PutMatch(current);
-        } else {
-            coder.PutLiteral(at);
-        }
-        at += takesMatch ? current.length : 1;
-        if (nextSlide <= at) {
-            coder.WindowSlid();
-            nextSlide += kWindowSize;
-        }
-    }
-}
-
 }  // namespace
 
-// While one thread per later segment finds the match of each of its positions, this thread
-// ranks the literals, parses and codes the first segment through the dictionary, and then
-// codes the rest of the input from those matches.
+// While one thread per later segment finds its matches, this thread ranks the literals, parses
+// and codes the first segment through the dictionary, and then codes the rest from the segments.
 EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, uint8_t* stream, uint32_t capacity,
                              const ProgressNotifier& progress) {
-    const unsigned segments = SegmentCount(size);
-    std::unique_ptr<Finder[]> finders;
-    std::unique_ptr<Match[]> matches;
-    if (segments > 1) {
-        finders.reset(new (std::nothrow) Finder[segments - 1]);
-        matches.reset(new (std::nothrow) Match[size - SegmentStart(size, 1, segments) + 1]);
-    }
-    const bool threaded = finders != nullptr && matches != nullptr;
-    EncodedStream encoded{LW_OK, 0, {}};
+    const unsigned count = SegmentCount(size);
+    LaterSegments later;
+    const bool threaded = count > 1 && later.Allocate(size, count);
+    if (threaded) later.StartFinders(data, size);
+    EncodedStream encoded{LW_OK, 0, RankLiterals(data, size)};
     BitWriter writer(stream, capacity);
-    {
-        std::optional<FinderThreads> threads;
-        if (threaded) threads.emplace(data, size, segments, finders.get(), matches.get());
-        encoded.ranking = RankLiterals(data, size);
-        TokenCoder coder(data, encoded.ranking.rankOf, writer, progress);
-        Parser parser(dictionary, data, size, 0);
-        CodeThroughDictionary(parser, threaded ? SegmentStart(size, 1, segments) : size, coder);
-        if (threaded) {
-            threads->Join();
-            CodeFromMatches(size, segments, parser.At(), matches.get(), coder);
-        }
+    TokenCoder coder(data, encoded.ranking.rankOf, writer, progress);
+    Parser parser(dictionary, data, size, 0);
+    CodeThroughDictionary(parser, threaded ? later.First() : size, coder);
+    if (threaded) {
+        later.JoinFinders();
+        later.Code(parser.At(), coder);
     }
     writer.Finish();
     if (writer.Full()) return {LW_NOT_SHORTER, 0, encoded.ranking};
