@@ -142,11 +142,11 @@ struct alignas(64) Finder {
     SlidingDictionary dictionary;
 };
 
-// What the finder of a later segment leaves for the coding thread. Every parse that enters the
-// segment within its first match length meets the others at one position (meeting): up to and
-// including it the segment holds the match of each position, after it the tokens of that one
-// parse up to end. Without a meeting before end, it holds the match of each position up to and
-// including end.
+// What the finder of a later segment leaves for the coding thread. The parses that may enter the
+// segment (within its first match length) soon pass through one position, where they meet: up
+// to and including it the segment holds the match of each position, after it the tokens of the
+// one parse they have become, up to end. When they do not meet before end (as in a long run of
+// one byte), it holds the match of each position up to and including end.
 struct Segment {
     uint32_t start = 0;  // a window boundary plus the warm-up
     uint32_t end = 0;
@@ -219,9 +219,10 @@ uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
     return boundary / kWindowSize * kWindowSize + kWarmUp;
 }
 
-// The later segments of an input and their finders; false when memory for them is lacking.
+// The later segments of an input and their finders.
 class LaterSegments {
 public:
+    // False when memory for them is lacking.
     bool Allocate(uint32_t size, unsigned count) {
         count_ = count;
         finders_.reset(new (std::nothrow) Finder[count - 1]);
