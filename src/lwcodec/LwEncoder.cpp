@@ -1,5 +1,6 @@
 #include "LwEncoder.h"
 
+#include <algorithm>
 #include <bitset>
 #include <memory>
 #include <new>
@@ -8,6 +9,7 @@
 #include "LiteralRanking.h"
 #include "LwPlatform.h"
 #include "SlidingDictionary.h"
+#include "WorkShare.h"
 #include "zorvlw.h"
 
 namespace zorvlw {
@@ -109,9 +111,20 @@ private:
     uint32_t count_ = 0;
 };
 
-// Parses and codes until the position reaches end.
-template <class Coder>
-void CodeThroughDictionary(Parser& parser, uint32_t end, Coder& coder) {
+// An end that stays where it is.
+class FixedEnd {
+public:
+    explicit FixedEnd(uint32_t end) : end_(end) {}
+    uint32_t Update(uint32_t) { return end_; }
+
+private:
+    uint32_t end_;
+};
+
+// Parses and codes until the position reaches the end, which may move at each slide of the window.
+template <class Coder, class End>
+void CodeThroughDictionary(Parser& parser, End& bound, Coder& coder) {
+    uint32_t end = bound.Update(parser.At());
     while (parser.HasInput() && parser.At() < end) {
         const Match current = parser.Current();
         const uint32_t at = parser.At();
@@ -122,17 +135,16 @@ void CodeThroughDictionary(Parser& parser, uint32_t end, Coder& coder) {
         } else {
             coder.PutLiteral(at);
         }
-        if (slid) coder.WindowSlid();
+        if (slid) {
+            coder.WindowSlid();
+            end = bound.Update(parser.At());
+        }
     }
 }
 
-// Large inputs are cut into segments of at least this size, one thread each, at most kMaxThreads.
+// Large inputs are searched on up to kMaxThreads threads, when each may have at least this much.
 constexpr uint32_t kMinSegment = 128 * 1024;
 constexpr unsigned kMaxThreads = 4;
-// A dictionary that starts this far before a position finds the same matches for it as one
-// that started at the beginning of the input; starting on a window boundary, it also sees the
-// same bytes past the end of the input.
-constexpr uint32_t kWarmUp = kWindowSize + kMaxMatch;
 // The window first slides when the position reaches this, then every window.
 constexpr uint32_t kFirstSlide = 2 * kWindowSize - (kWindowSize + kMaxMatch);
 
@@ -142,118 +154,96 @@ struct alignas(64) Finder {
     SlidingDictionary dictionary;
 };
 
-// What the finder of a later segment leaves for the coding thread. The parses that may enter the
-// segment (within its first match length) soon pass through one position, where they meet: up
-// to and including it the segment holds the match of each position, after it the tokens of the
-// one parse they have become, up to end. When they do not meet before end (as in a long run of
-// one byte), it holds the match of each position up to and including end.
-struct Segment {
-    uint32_t start = 0;  // a window boundary plus the warm-up
-    uint32_t end = 0;
-    std::unique_ptr<Match[]> matches;  // end - start + 1 entries
-    bool met = false;
-    uint32_t meeting = 0;
-    uint32_t tokenCount = 0;
-
-    Match& At(uint32_t position) { return matches[position - start]; }
-    Match* Tokens() { return &matches[meeting - start + 1]; }
+// A part of the input that a finder thread took from the end of what the coding thread had not
+// reached. The parses that may enter the chunk (within its first match length) soon pass
+// through one position, where they meet: up to it the input's match table holds the match of
+// each position, from it the tokens of the one parse they have become, up to end. When they do
+// not meet before end (as in a long run of one byte), the table holds the match of each
+// position of the chunk.
+struct Chunk {
+    uint32_t start;  // a window boundary plus the warm-up
+    uint32_t end;
+    bool met;
+    uint32_t meeting;
+    Match meetingMatch;  // the match of the meeting position, whose entry holds the first token
+    Match endMatch;      // the match of end, which belongs to the next chunk
+    uint32_t tokenCount;
 };
 
-// Fills the segment. The parses are followed as one set of positions where one of them stands
-// (heads); a head's successor is known once the match length of the position after it is, so
-// the dictionary reports at each head and after it. Once one head is left, the parse goes on
-// through the dictionary alone.
-void FindMatches(Finder* finder, const uint8_t* data, uint32_t size, Segment& segment) {
+// Fills the chunk's part of the match table, indexed by position. The parses are followed as one
+// set of positions where one of them stands (heads); a head's successor is known once the match
+// length of the position after it is, so the dictionary reports at each head and after it. Once
+// one head is left, the parse goes on through the dictionary alone.
+void FindMatches(SlidingDictionary& dictionary, const uint8_t* data, uint32_t size, Match* table, Chunk& chunk) {
     constexpr uint32_t kHeadRing = 2 * kMaxMatch;
     std::bitset<kHeadRing> heads;
-    const uint32_t start = segment.start;
+    const uint32_t start = chunk.start;
     for (uint32_t at = start; at < start + kMaxMatch; ++at) heads.set(at % kHeadRing);
     uint32_t headCount = kMaxMatch;
     uint32_t lastHead = 0;
-    Parser parser(finder->dictionary, data, size, start - kWarmUp);
+    Parser parser(dictionary, data, size, start - kWarmUp);
     parser.Skip(kWarmUp);
+    chunk.met = false;
+    chunk.tokenCount = 0;
+    Match current = parser.Current();
     for (uint32_t at = start;; ++at) {
-        segment.At(at) = parser.Current();
         if (at > start && heads.test((at - 1) % kHeadRing)) {
             heads.reset((at - 1) % kHeadRing);
-            const Match previous = segment.At(at - 1);
-            lastHead = TakesMatch(previous, segment.At(at)) ? at - 1 + previous.length : at;
+            const Match previous = table[at - 1];
+            lastHead = TakesMatch(previous, current) ? at - 1 + previous.length : at;
             if (heads.test(lastHead % kHeadRing)) --headCount;
             heads.set(lastHead % kHeadRing);
         }
-        if (at == segment.end) return;
+        if (at == chunk.end) {
+            chunk.endMatch = current;
+            return;
+        }
+        table[at] = current;
         if (headCount == 1 && lastHead == at) break;
         parser.Advance(1, heads.test(at % kHeadRing) || heads.test((at + 1) % kHeadRing));
+        current = parser.Current();
     }
-    segment.met = true;
-    segment.meeting = parser.At();
-    TokenRecorder recorder(segment.Tokens());
-    CodeThroughDictionary(parser, segment.end, recorder);
-    segment.tokenCount = recorder.Count();
+    chunk.met = true;
+    chunk.meeting = parser.At();
+    chunk.meetingMatch = current;
+    TokenRecorder recorder(&table[chunk.meeting]);
+    FixedEnd end(chunk.end);
+    CodeThroughDictionary(parser, end, recorder);
+    chunk.tokenCount = recorder.Count();
 }
 
-// The work of one finder thread.
-struct FinderTask {
-    Finder* finder;
-    const uint8_t* data;
-    uint32_t size;
-    Segment* segment;
-};
-
-void RunFinderTask(void* context) {
-    const auto* task = static_cast<const FinderTask*>(context);
-    FindMatches(task->finder, task->data, task->size, *task->segment);
-}
-
-// One segment per processor the process may run on, at most kMaxThreads, none shorter than kMinSegment.
-unsigned SegmentCount(uint32_t size) {
-    const unsigned threads = UsableProcessorCount();
-    unsigned count = threads < kMaxThreads ? threads : kMaxThreads;
-    if (count > size / kMinSegment) count = size / kMinSegment;
-    return count > 1 ? count : 1;
-}
-
-// Where segment index of count starts: segments of about equal size.
-uint32_t SegmentStart(uint32_t size, unsigned index, unsigned count) {
-    const uint32_t boundary = static_cast<uint32_t>(uint64_t{size} * index / count) - kWarmUp;
-    return boundary / kWindowSize * kWindowSize + kWarmUp;
-}
-
-// The later segments of an input and their finders.
-class LaterSegments {
+// The later chunks of an input, their finders and the threads that run them.
+class ChunkedSearch {
 public:
-    // False when memory for them is lacking.
-    bool Allocate(uint32_t size, unsigned count) {
-        count_ = count;
-        finders_.reset(new (std::nothrow) Finder[count - 1]);
-        if (finders_ == nullptr) return false;
-        for (unsigned index = 1; index < count; ++index) {
-            Segment& segment = segments_[index];
-            segment.start = SegmentStart(size, index, count);
-            segment.end = index + 1 < count ? SegmentStart(size, index + 1, count) : size;
-            segment.matches.reset(new (std::nothrow) Match[segment.end - segment.start + 1]);
-            if (segment.matches == nullptr) return false;
-        }
-        return true;
+    // False when memory for it is lacking.
+    bool Allocate(uint32_t size, unsigned finders) {
+        size_ = size;
+        finderCount_ = finders;
+        finders_.reset(new (std::nothrow) Finder[finders]);
+        table_.reset(new (std::nothrow) Match[size + 1]);
+        maxChunks_ = 2 * (size / kMinChunk) + 1;
+        chunks_.reset(new (std::nothrow) Chunk[maxChunks_]);
+        return finders_ != nullptr && table_ != nullptr && chunks_ != nullptr;
     }
 
-    // Starts a finder thread per segment; without a thread from the system, this thread fills
-    // the segment itself.
-    void StartFinders(const uint8_t* data, uint32_t size) {
-        for (unsigned index = 1; index < count_; ++index) {
-            tasks_[index] = {&finders_[index - 1], data, size, &segments_[index]};
-            if (!threads_[index].Start(RunFinderTask, &tasks_[index])) RunFinderTask(&tasks_[index]);
+    // Starts the finder threads; a thread the system does not give leaves its share to the others.
+    void Start(const uint8_t* data, WorkShare& share) {
+        data_ = data;
+        share_ = &share;
+        for (unsigned index = 0; index < finderCount_; ++index) {
+            tasks_[index] = {this, &finders_[index]};
+            threads_[index].Start(RunTask, &tasks_[index]);
         }
     }
 
-    void JoinFinders() {
-        for (unsigned index = 1; index < count_; ++index) threads_[index].Join();
+    void Join() {
+        for (unsigned index = 0; index < finderCount_; ++index) threads_[index].Join();
+        std::sort(&chunks_[0], &chunks_[chunkCount_.load()],
+                  [](const Chunk& a, const Chunk& b) { return a.start < b.start; });
     }
 
-    uint32_t First() const { return segments_[1].start; }
-
-    // Codes the segments from the position the parse stands at, which is within the first
-    // match length of the first of them.
+    // Codes the chunks from the position the parse stands at, which is within the first match
+    // length of the first of them.
     void Code(uint32_t at, TokenCoder& coder) {
         uint32_t nextSlide = kFirstSlide;
         while (nextSlide <= at) nextSlide += kWindowSize;
@@ -270,45 +260,90 @@ public:
                 nextSlide += kWindowSize;
             }
         };
-        for (unsigned index = 1; index < count_; ++index) {
-            Segment& segment = segments_[index];
-            const uint32_t parsedTo = segment.met ? segment.meeting : segment.end;
+        const Match* table = table_.get();
+        for (uint32_t index = 0; index < chunkCount_.load(); ++index) {
+            const Chunk& chunk = chunks_[index];
+            const uint32_t parsedTo = chunk.met ? chunk.meeting : chunk.end;
+            const auto matchAt = [&](uint32_t position) {
+                if (position == parsedTo) return chunk.met ? chunk.meetingMatch : chunk.endMatch;
+                return table[position];
+            };
             while (at < parsedTo) {
-                const Match current = segment.At(at);
-                step(TakesMatch(current, segment.At(at + 1)) ? current : Match{0, 0});
+                const Match current = matchAt(at);
+                step(TakesMatch(current, matchAt(at + 1)) ? current : Match{0, 0});
             }
-            if (!segment.met) continue;
-            const Match* tokens = segment.Tokens();
-            for (uint32_t token = 0; token < segment.tokenCount; ++token) step(tokens[token]);
+            for (uint32_t token = 0; token < chunk.tokenCount; ++token) step(table[chunk.meeting + token]);
         }
     }
 
 private:
-    unsigned count_ = 1;
+    struct Task {
+        ChunkedSearch* search;
+        Finder* finder;
+    };
+
+    static void RunTask(void* context) {
+        const auto* task = static_cast<const Task*>(context);
+        task->search->Find(*task->finder);
+    }
+
+    void Find(Finder& finder) {
+        uint32_t start = 0;
+        uint32_t end = 0;
+        while (share_->Take(start, end)) {
+            Chunk& chunk = chunks_[chunkCount_.fetch_add(1)];
+            chunk.start = start;
+            chunk.end = end;
+            FindMatches(finder.dictionary, data_, size_, table_.get(), chunk);
+        }
+    }
+
+    uint32_t size_ = 0;
+    unsigned finderCount_ = 0;
+    const uint8_t* data_ = nullptr;
+    WorkShare* share_ = nullptr;
     std::unique_ptr<Finder[]> finders_;
-    std::array<Segment, kMaxThreads> segments_;
-    std::array<FinderTask, kMaxThreads> tasks_;
+    std::unique_ptr<Match[]> table_;
+    std::unique_ptr<Chunk[]> chunks_;
+    uint32_t maxChunks_ = 0;
+    std::atomic<uint32_t> chunkCount_{0};
+    std::array<Task, kMaxThreads> tasks_;
     std::array<WorkerThread, kMaxThreads> threads_;
 };
 
+// Finder threads besides this one: one per processor the process may run on, at most
+// kMaxThreads in all, and only when each may have kMinSegment of the input.
+unsigned FinderCount(uint32_t size) {
+    const unsigned threads = UsableProcessorCount();
+    unsigned count = threads < kMaxThreads ? threads : kMaxThreads;
+    if (count > size / kMinSegment) count = size / kMinSegment;
+    return count > 1 ? count - 1 : 0;
+}
+
 }  // namespace
 
-// While one thread per later segment finds its matches, this thread ranks the literals, parses
-// and codes the first segment through the dictionary, and then codes the rest from the segments.
+// While the finder threads take chunks from the end of the input and find their matches, this
+// thread ranks the literals, parses and codes from the beginning through the dictionary until it
+// reaches the chunks taken, and then codes the rest from the chunks.
 EncodedStream EncodeLwStream(const uint8_t* data, uint32_t size, uint8_t* stream, uint32_t capacity,
                              const ProgressNotifier& progress) {
-    const unsigned count = SegmentCount(size);
-    LaterSegments later;
-    const bool threaded = count > 1 && later.Allocate(size, count);
-    if (threaded) later.StartFinders(data, size);
+    const unsigned finders = FinderCount(size);
+    WorkShare share(size, finders);
+    ChunkedSearch search;
+    const bool threaded = finders > 0 && search.Allocate(size, finders);
+    if (threaded) search.Start(data, share);
     EncodedStream encoded{LW_OK, 0, RankLiterals(data, size)};
     BitWriter writer(stream, capacity);
     TokenCoder coder(data, encoded.ranking.rankOf, writer, progress);
     Parser parser(dictionary, data, size, 0);
-    CodeThroughDictionary(parser, threaded ? later.First() : size, coder);
     if (threaded) {
-        later.JoinFinders();
-        later.Code(parser.At(), coder);
+        CodeThroughDictionary(parser, share, coder);
+        share.Finish(parser.At());
+        search.Join();
+        search.Code(parser.At(), coder);
+    } else {
+        FixedEnd end(size);
+        CodeThroughDictionary(parser, end, coder);
     }
     writer.Finish();
     if (writer.Full()) return {LW_NOT_SHORTER, 0, encoded.ranking};
