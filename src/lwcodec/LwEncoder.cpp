@@ -220,9 +220,9 @@ public:
         size_ = size;
         finderCount_ = finders;
         finders_.reset(new (std::nothrow) Finder[finders]);
-        table_.reset(new (std::nothrow) Match[size + 1]);
-        maxChunks_ = 2 * (size / kMinChunk) + 1;
-        chunks_.reset(new (std::nothrow) Chunk[maxChunks_]);
+        table_.reset(new (std::nothrow) Match[size]);
+        // Every chunk is at least half the shortest.
+        chunks_.reset(new (std::nothrow) Chunk[2 * (size / kMinChunk) + 1]);
         return finders_ != nullptr && table_ != nullptr && chunks_ != nullptr;
     }
 
@@ -305,7 +305,6 @@ private:
     std::unique_ptr<Finder[]> finders_;
     std::unique_ptr<Match[]> table_;
     std::unique_ptr<Chunk[]> chunks_;
-    uint32_t maxChunks_ = 0;
     std::atomic<uint32_t> chunkCount_{0};
     std::array<Task, kMaxThreads> tasks_;
     std::array<WorkerThread, kMaxThreads> threads_;

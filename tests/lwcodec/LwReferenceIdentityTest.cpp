@@ -110,8 +110,8 @@ std::vector<IdentityCase> Cases() {
         cases.push_back({"a table dump of " + std::to_string(size) + " bytes",
                          [size] { return lwtest::TableDump(size, static_cast<uint32_t>(size)); }});
     }
-    // From 256 KiB on, segments of the input are searched on threads of their own: segment
-    // boundaries inside runs, copies and ties, two to four segments.
+    // From 256 KiB on, chunks of the input are searched on threads of their own: chunk
+    // boundaries inside runs, copies and ties, on two to four threads.
     for (size_t size : {256u * 1024 - 1, 256u * 1024, 300000u}) {
         cases.push_back({"a table dump of " + std::to_string(size) + " bytes",
                          [size] { return lwtest::TableDump(size, static_cast<uint32_t>(size)); }});
