@@ -1,11 +1,11 @@
 // The commands on change sets: compare two sources, make and apply patches.
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "changeset/ApplyChanges.h"
 #include "changeset/CompareData.h"
+#include "changeset/DocumentFile.h"
 #include "changeset/PatchFile.h"
 #include "cli/ChangeReport.h"
 #include "cli/CliSession.h"
@@ -39,13 +39,6 @@ int Compare(const SourceOptions& options, const CompareArgs& args, ChangeSet& ch
     if (const int failed = OpenSource(to, options, args.to); failed != kDone) return failed;
     changes = CompareData(from.Data(), to.Data(), {.table = args.table, .progress = {}});
     return kDone;
-}
-
-bool ReadWhole(const std::string& file, std::string& text) {
-    std::ifstream in(PathArgument(file), std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
 }
 
 // Applies the changes to the target and saves it, or says on stderr what was refused.
@@ -84,7 +77,7 @@ int RunPatchMake(const SourceOptions& options, const CompareArgs& args) {
 
 int RunPatchApply(const SourceOptions& options, const ApplyArgs& args) {
     std::string document;
-    if (!ReadWhole(args.changes, document)) {
+    if (!changeset::ReadDocumentFile(PathArgument(args.changes), document)) {
         PrintError(args.changes + ": cannot be read");
         return kFileError;
     }
@@ -100,7 +93,7 @@ int RunPatchApply(const SourceOptions& options, const ApplyArgs& args) {
 
 int RunTableApply(const SourceOptions& options, const ApplyArgs& args) {
     std::string document;
-    if (!ReadWhole(args.changes, document)) {
+    if (!changeset::ReadDocumentFile(PathArgument(args.changes), document)) {
         PrintError(args.changes + ": cannot be read");
         return kFileError;
     }

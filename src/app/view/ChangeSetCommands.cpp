@@ -1,7 +1,5 @@
 // Compare, patch files and spreadsheets: the view's side of change sets. Each change set is shown
 // in the change window; what the user applies of it is one journal entry.
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "app/view/GameEditorView.h"
 #include "changeset/ApplyChanges.h"
 #include "changeset/CompareData.h"
+#include "changeset/DocumentFile.h"
 #include "changeset/JournalChanges.h"
 #include "changeset/PatchFile.h"
 #include "changeset/TableEdits.h"
@@ -65,13 +64,6 @@ std::vector<MessageLine> RefusalLines(std::span<const changeset::Refusal> refuse
         lines.push_back({RefusalReasonText(refusal.reason), {}});
     }
     return lines;
-}
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
 }
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view text) {
@@ -190,7 +182,7 @@ void CGameEditorView::OnApplyPatch(uint32_t) {
     const std::optional<ChosenFile> chosen = prompts_.ChooseFileToOpen({PatchFileFilters(), kPatchSuffix, 1});
     if (!chosen) return;
     std::string document;
-    if (!ReadWholeFile(chosen->path, document)) {
+    if (!changeset::ReadDocumentFile(chosen->path, document)) {
         ShowFileProblem(MessageId::PatchUnreadable, chosen->path, {FileProblemKind::kMissing, {}});
         return;
     }
@@ -302,7 +294,7 @@ void CGameEditorView::OnImportTable(uint32_t) {
         prompts_.ChooseFileToOpen({TableFileFilters(), kCsvSuffix, 1, CurrentFilePath().parent_path()});
     if (!chosen) return;
     std::string document;
-    if (!ReadWholeFile(chosen->path, document)) {
+    if (!changeset::ReadDocumentFile(chosen->path, document)) {
         ShowFileProblem(MessageId::TableUnreadable, chosen->path, {FileProblemKind::kMissing, {}});
         return;
     }
