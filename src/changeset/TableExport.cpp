@@ -67,27 +67,34 @@ std::string ExportCsv(CGameDataMgr& mgr, const TableExport& request) {
     return out + kLineEnd;
 }
 
-std::string ExportJson(CGameDataMgr& mgr, const TableExport& request) {
-    nlohmann::ordered_json columns = nlohmann::ordered_json::array();
+template <class Json>
+Json TableDocument(CGameDataMgr& mgr, const TableExport& request) {
+    Json columns = Json::array();
     for (const int32_t field : request.fields) {
         columns.push_back({{"id", field}, {"caption", Caption(request.table, static_cast<uint32_t>(field))}});
     }
-    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    Json records = Json::array();
     ForEachRow(mgr, request, [&](uint32_t record, const std::vector<FieldState>& states) {
-        nlohmann::ordered_json values = nlohmann::ordered_json::array();
-        nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+        Json values = Json::array();
+        Json texts = Json::array();
         for (const FieldState& state : states) {
             values.push_back(state.value);
             texts.push_back(textenc::Utf16ToUtf8(state.text));
         }
         records.push_back({{"index", record}, {"values", std::move(values)}, {"texts", std::move(texts)}});
     });
-    const nlohmann::ordered_json document = {{"table", std::string(kTables[request.table].name)},
-                                             {"table_id", request.table},
-                                             {"edition", mgr.EditionIsExpansion() ? "expansion" : "base"},
-                                             {"columns", std::move(columns)},
-                                             {"records", std::move(records)}};
-    return document.dump(1) + '\n';
+    return {{"table", std::string(kTables[request.table].name)},
+            {"table_id", request.table},
+            {"edition", mgr.EditionIsExpansion() ? "expansion" : "base"},
+            {"columns", std::move(columns)},
+            {"records", std::move(records)}};
+}
+
+template nlohmann::json TableDocument<nlohmann::json>(CGameDataMgr& mgr, const TableExport& request);
+template nlohmann::ordered_json TableDocument<nlohmann::ordered_json>(CGameDataMgr& mgr, const TableExport& request);
+
+std::string ExportJson(CGameDataMgr& mgr, const TableExport& request) {
+    return TableDocument<nlohmann::ordered_json>(mgr, request).dump(1) + '\n';
 }
 
 }  // namespace tavrin::changeset

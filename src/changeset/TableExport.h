@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 class CGameDataMgr;
 }
@@ -25,7 +27,11 @@ struct TableExport {
 // An "index" column, then a column per field headed by its caption, or by "id:caption" where the
 // caption is empty or another field's too; each cell the field's shown text.
 std::string ExportCsv(CGameDataMgr& mgr, const TableExport& request);
-// {"table","table_id","edition","columns":[{"id","caption"}],"records":[{"index","values","texts"}]}
+// {"table","table_id","edition","columns":[{"id","caption"}],"records":[{"index","values","texts"}]},
+// its keys in the order of Json: nlohmann::ordered_json as written, nlohmann::json sorted.
+template <class Json>
+Json TableDocument(CGameDataMgr& mgr, const TableExport& request);
+// The document with its keys as written, one element per line.
 std::string ExportJson(CGameDataMgr& mgr, const TableExport& request);
 
 }  // namespace tavrin::changeset

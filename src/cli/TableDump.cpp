@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "changeset/CsvText.h"
+#include "changeset/TableExport.h"
 #include "database/Pages.h"
 #include "textenc/Utf.h"
 
@@ -28,36 +29,19 @@ template <class Visit>
 void ForEachCell(CGameDataMgr& mgr, uint32_t table, uint32_t index, Visit visit) {
     mgr.Arena().Reset();
     for (uint32_t id = 0; id < ColumnCount(table); ++id) {
-        const int32_t value = mgr.GetFieldValue(table, index, id);
         const char16_t* text = nullptr;
         mgr.GetFieldText(table, index, id, nullptr, text);
-        visit(value, Utf8(text));
+        visit(Utf8(text));
     }
 }
 
 }  // namespace
 
 nlohmann::json DumpTableJson(CGameDataMgr& mgr, const DumpOptions& options) {
-    const uint32_t table = options.table;
-    nlohmann::json columns = nlohmann::json::array();
-    for (uint32_t id = 0; id < ColumnCount(table); ++id) {
-        columns.push_back({{"id", id}, {"caption", Utf8(ColumnCaption(table, id))}});
-    }
-    nlohmann::json records = nlohmann::json::array();
-    for (uint32_t index : RecordsToDump(mgr, options)) {
-        nlohmann::json values = nlohmann::json::array();
-        nlohmann::json texts = nlohmann::json::array();
-        ForEachCell(mgr, table, index, [&](int32_t value, std::string text) {
-            values.push_back(value);
-            texts.push_back(std::move(text));
-        });
-        records.push_back({{"index", index}, {"values", std::move(values)}, {"texts", std::move(texts)}});
-    }
-    return {{"table", std::string(kTables[table].name)},
-            {"table_id", table},
-            {"edition", mgr.EditionIsExpansion() ? "expansion" : "base"},
-            {"columns", std::move(columns)},
-            {"records", std::move(records)}};
+    std::vector<int32_t> fields(ColumnCount(options.table));
+    for (size_t id = 0; id < fields.size(); ++id) fields[id] = static_cast<int32_t>(id);
+    const std::vector<uint32_t> records = RecordsToDump(mgr, options);
+    return changeset::TableDocument<nlohmann::json>(mgr, {options.table, fields, records, {}});
 }
 
 void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& out) {
@@ -67,7 +51,7 @@ void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& o
     out << "\r\n";
     for (uint32_t index : RecordsToDump(mgr, options)) {
         out << index;
-        ForEachCell(mgr, table, index, [&](int32_t, const std::string& text) { out << ',' << CsvField(text); });
+        ForEachCell(mgr, table, index, [&](const std::string& text) { out << ',' << CsvField(text); });
         out << "\r\n";
     }
 }
