@@ -62,8 +62,18 @@ private:
 // The processors this process may run on (at least 1).
 unsigned UsableProcessorCount();
 
+// The processor the calling thread runs on, or -1 when the system does not tell.
+int CurrentProcessor();
+
+// Moves the calling thread off the processor once, when it may run on another, and leaves it
+// free to run on all it could before.
+void LeaveProcessor(int processor);
+
 // A thread running one task. Start answers false when the system gives no thread; the caller
 // then runs the task itself. Destroying a started thread waits for it.
+//
+// The thread first leaves the processor of the thread that started it: a system may queue a new
+// thread beside its creator, where the two share one processor until the system moves it.
 class WorkerThread {
 public:
     using Task = void (*)(void* context);
@@ -76,12 +86,15 @@ public:
     bool Start(Task task, void* context);
     void Join();
     // The body of the thread that Start began.
-    static void Run(WorkerThread* self) { self->task_(self->context_); }
+    static void Run(WorkerThread* self) {
+        LeaveProcessor(self->creatorProcessor_);
+        self->task_(self->context_);
+    }
 
 private:
-
     Task task_ = nullptr;
     void* context_ = nullptr;
+    int creatorProcessor_ = -1;
     uintptr_t handle_ = 0;
     bool started_ = false;
 };

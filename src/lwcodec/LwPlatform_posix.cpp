@@ -95,11 +95,23 @@ unsigned UsableProcessorCount() {
     return online > 0 ? static_cast<unsigned>(online) : 1;
 }
 
+int CurrentProcessor() { return sched_getcpu(); }
+
+void LeaveProcessor(int processor) {
+    cpu_set_t allowed;
+    if (processor < 0 || processor >= CPU_SETSIZE || sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+    if (CPU_COUNT(&allowed) < 2 || !CPU_ISSET(processor, &allowed)) return;
+    cpu_set_t elsewhere = allowed;
+    CPU_CLR(processor, &elsewhere);
+    if (sched_setaffinity(0, sizeof(elsewhere), &elsewhere) == 0) sched_setaffinity(0, sizeof(allowed), &allowed);
+}
+
 static_assert(sizeof(pthread_t) <= sizeof(uintptr_t));
 
 bool WorkerThread::Start(Task task, void* context) {
     task_ = task;
     context_ = context;
+    creatorProcessor_ = CurrentProcessor();
     pthread_t thread;
     auto entry = [](void* self) -> void* {
         Run(static_cast<WorkerThread*>(self));

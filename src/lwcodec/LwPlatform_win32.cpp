@@ -75,6 +75,20 @@ unsigned UsableProcessorCount() {
     return count > 0 ? count : 1;
 }
 
+int CurrentProcessor() { return static_cast<int>(::GetCurrentProcessorNumber()); }
+
+void LeaveProcessor(int processor) {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (processor < 0 || processor >= static_cast<int>(8 * sizeof(DWORD_PTR)) ||
+        !::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) {
+        return;
+    }
+    const DWORD_PTR elsewhere = process & ~(DWORD_PTR{1} << processor);
+    if (elsewhere == process || elsewhere == 0) return;
+    if (::SetThreadAffinityMask(::GetCurrentThread(), elsewhere) != 0) ::SetThreadAffinityMask(::GetCurrentThread(), process);
+}
+
 namespace {
 
 DWORD WINAPI RunWorkerThread(LPVOID self) {
@@ -87,6 +101,7 @@ DWORD WINAPI RunWorkerThread(LPVOID self) {
 bool WorkerThread::Start(Task task, void* context) {
     task_ = task;
     context_ = context;
+    creatorProcessor_ = CurrentProcessor();
     HANDLE thread = CreateThread(nullptr, 0, RunWorkerThread, this, 0, nullptr);
     started_ = thread != nullptr;
     if (started_) handle_ = reinterpret_cast<uintptr_t>(thread);
