@@ -75,18 +75,29 @@ unsigned UsableProcessorCount() {
     return count > 0 ? count : 1;
 }
 
-int CurrentProcessor() { return static_cast<int>(::GetCurrentProcessorNumber()); }
+// Processors are numbered across the groups of a large machine: 64 to a group.
+constexpr int kGroupSize = 64;
+
+int CurrentProcessor() {
+    PROCESSOR_NUMBER number;
+    ::GetCurrentProcessorNumberEx(&number);
+    return number.Group * kGroupSize + number.Number;
+}
 
 void LeaveProcessor(int processor) {
-    DWORD_PTR process = 0;
-    DWORD_PTR system = 0;
-    if (processor < 0 || processor >= static_cast<int>(8 * sizeof(DWORD_PTR)) ||
-        !::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system)) {
+    GROUP_AFFINITY allowed;
+    if (processor < 0 || !::GetThreadGroupAffinity(::GetCurrentThread(), &allowed) ||
+        allowed.Group != processor / kGroupSize) {
         return;
     }
-    const DWORD_PTR elsewhere = process & ~(DWORD_PTR{1} << processor);
-    if (elsewhere == process || elsewhere == 0) return;
-    if (::SetThreadAffinityMask(::GetCurrentThread(), elsewhere) != 0) ::SetThreadAffinityMask(::GetCurrentThread(), process);
+    const int bit = processor % kGroupSize;
+    if (bit >= static_cast<int>(8 * sizeof(KAFFINITY))) return;
+    GROUP_AFFINITY elsewhere = allowed;
+    elsewhere.Mask &= ~(KAFFINITY{1} << bit);
+    if (elsewhere.Mask == allowed.Mask || elsewhere.Mask == 0) return;
+    if (::SetThreadGroupAffinity(::GetCurrentThread(), &elsewhere, nullptr)) {
+        ::SetThreadGroupAffinity(::GetCurrentThread(), &allowed, nullptr);
+    }
 }
 
 namespace {
