@@ -25,16 +25,6 @@ std::vector<uint32_t> RecordsToDump(CGameDataMgr& mgr, const DumpOptions& option
     return records;
 }
 
-template <class Visit>
-void ForEachCell(CGameDataMgr& mgr, uint32_t table, uint32_t index, Visit visit) {
-    mgr.Arena().Reset();
-    for (uint32_t id = 0; id < ColumnCount(table); ++id) {
-        const char16_t* text = nullptr;
-        mgr.GetFieldText(table, index, id, nullptr, text);
-        visit(Utf8(text));
-    }
-}
-
 }  // namespace
 
 nlohmann::json DumpTableJson(CGameDataMgr& mgr, const DumpOptions& options) {
@@ -51,7 +41,12 @@ void DumpTableCsv(CGameDataMgr& mgr, const DumpOptions& options, std::ostream& o
     out << "\r\n";
     for (uint32_t index : RecordsToDump(mgr, options)) {
         out << index;
-        ForEachCell(mgr, table, index, [&](const std::string& text) { out << ',' << CsvField(text); });
+        mgr.Arena().Reset();
+        for (uint32_t id = 0; id < ColumnCount(table); ++id) {
+            const char16_t* text = nullptr;
+            mgr.GetFieldText(table, index, id, nullptr, text);
+            out << ',' << CsvField(Utf8(text));
+        }
         out << "\r\n";
     }
 }

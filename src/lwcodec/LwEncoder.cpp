@@ -1,6 +1,7 @@
 #include "LwEncoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <memory>
 #include <new>
